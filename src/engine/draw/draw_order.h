@@ -1,0 +1,42 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/base/math.h"
+#include "engine/draw/sorting.h"
+
+class Drawable;
+
+/// A drawable with what it inherits from the objects above it. Valid until the scene changes.
+struct DrawItem {
+    Drawable* drawable = nullptr;
+    float opacity = 1;
+    std::optional<Box> clip;  ///< World coordinates.
+};
+
+/// Every enabled drawable of the active objects, from the back to the front; transparent ones too.
+std::vector<DrawItem> DrawOrder();
+
+/// What an object hands down to those below it.
+class DrawScope {
+public:
+    void Fade(float factor) { opacity *= factor; }
+    void ClipTo(const Box& world);
+
+    /// What follows is sorted among itself and drawn as one unit. In a canvas, the group is lifted out of it.
+    void BeginGroup(SortingLayerAndOrder sorting);
+
+    /// What follows is drawn in the order of the tree, at this place in the whole scene, and free of outer clipping.
+    void BeginCanvas(SortingLayerAndOrder sorting);
+
+private:
+    friend class DrawSorter;
+    explicit DrawScope(class DrawSorter& sorter) : sorter(&sorter) {}
+
+    DrawSorter* sorter;
+    int group = 0;
+    bool inCanvas = false;
+    float opacity = 1;
+    std::optional<Box> clip;
+};
