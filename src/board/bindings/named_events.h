@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+using Names = std::vector<std::string>;
+
+/// Lists the event names that an object plays through its `ContentAnimator`. A template binds only those it needs.
+struct IAnimated {
+    virtual ~IAnimated() = default;
+    virtual Names GetAnimationNames() const = 0;
+};
+
+/// Likewise for its `ContentSound`.
+struct ISounded {
+    virtual ~ISounded() = default;
+    virtual Names GetSoundNames() const = 0;
+};

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <array>
+
+#include "core/grid/int2.h"
+#include "engine/draw/mesh.h"
+
+/// Bottom left, bottom right, top left, top right.
+inline constexpr std::array<int2, 4> quadCorners{{{0, 0}, {1, 0}, {0, 1}, {1, 1}}};
+
+inline Vec2 CornerOf(const Box& box, int2 corner) {
+    return {corner.x ? box.max.x : box.min.x, corner.y ? box.max.y : box.min.y};
+}
+
+inline void AddQuadTriangles(Mesh& mesh, int bl, int br, int tl, int tr) {
+    mesh.triangles.insert(mesh.triangles.end(), {br, bl, tl, tl, tr, br});
+}
