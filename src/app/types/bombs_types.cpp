@@ -1,0 +1,5 @@
+#include "app/types/types.h"
+
+void ListBombsTypes([[maybe_unused]] ComponentTypes& types) {
+    //
+}

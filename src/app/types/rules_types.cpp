@@ -1,0 +1,5 @@
+#include "app/types/types.h"
+
+void ListRulesTypes([[maybe_unused]] ComponentTypes& types) {
+    //
+}

@@ -1,0 +1,64 @@
+#include "engine/application.h"
+
+#include <stdexcept>
+
+#include "engine/base/per_run.h"
+#include "engine/base/random.h"
+#include "engine/base/time.h"
+#include "engine/data/component_types.h"
+#include "engine/data/templates.h"
+#include "engine/routines/scheduler.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/stage.h"
+
+namespace {
+Application* current = nullptr;
+}
+
+Platform& Platform::Current() {
+    return Application::Current().platform;
+}
+
+Application::Application(Platform machine, void (*listTypes)(ComponentTypes&)) : platform(std::move(machine)) {
+    if (current) throw std::logic_error("An application is already running");
+    PerRunBase::ResetAll();
+    listTypes(ComponentTypes::Current());
+    Random::Seed(platform.randomSeed);
+    current = this;
+}
+
+Application::~Application() {
+    SetPaused(true);
+    Stage::Current().AnnounceQuit();
+
+    Scenes::UnloadAll();
+    Scheduler::Current().StopAll();
+    Templates::Forget();
+    Stage::Current().DestroyCondemned();
+
+    PerRunBase::ResetAll();
+    current = nullptr;
+}
+
+Application& Application::Current() {
+    if (!current) throw std::logic_error("No application is running");
+    return *current;
+}
+
+void Application::Frame(float seconds) {
+    Stage& stage = Stage::Current();
+    Scheduler& routines = Scheduler::Current();
+
+    Time::Advance(seconds);
+    stage.StartNewcomers();
+    stage.Update();
+    routines.ResumeDue();
+    stage.Animate();
+    stage.LateUpdate();
+    routines.ResumeEndOfFrame();
+    stage.DestroyCondemned();
+}
+
+void Application::SetPaused(bool paused) {
+    if (std::exchange(isPaused, paused) != paused) Stage::Current().AnnouncePause(paused);
+}

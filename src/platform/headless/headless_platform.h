@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/platform.h"
+#include "platform/headless/simulated_clock.h"
+
+/// A machine with no window, sound or network, whose time and chance are given: for tests and tools.
+/// It keeps hold of its devices, so that they can be steered and inspected, and can serve one run after another.
+struct HeadlessPlatform {
+    /// Empty for the data beside the program.
+    std::string dataFolder;
+    std::uint64_t seed = 1;
+    std::shared_ptr<SimulatedClock> clock = std::make_shared<SimulatedClock>();
+
+    Platform Make() const;
+};
