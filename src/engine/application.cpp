@@ -7,6 +7,7 @@
 #include "engine/base/time.h"
 #include "engine/data/component_types.h"
 #include "engine/data/templates.h"
+#include "engine/input/input.h"
 #include "engine/routines/scheduler.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/stage.h"
@@ -50,6 +51,7 @@ void Application::Frame(float seconds) {
     Scheduler& routines = Scheduler::Current();
 
     Time::Advance(seconds);
+    Input::BeginFrame();
     stage.StartNewcomers();
     stage.Update();
     routines.ResumeDue();

@@ -92,7 +92,8 @@ Blueprint& Blueprint::Descendant(std::string_view path, const DataNode& asker) {
     Blueprint* found = this;
     for (const std::string_view step : Split(path, "/")) {
         const auto child = Nth(found->children, &Blueprint::name, step, 0);
-        if (child == found->children.end()) throw DataError(asker.place, fmt::format("there is no object \"{}\"", path));
+        if (child == found->children.end())
+            throw DataError(asker.place, fmt::format("there is no object \"{}\"", path));
         found = &*child;
     }
     return *found;

@@ -36,7 +36,8 @@ private:
         DataNode node{.name = element.name(), .place = PlaceAt(element.name() - buffer.data())};
         for (const pugi::xml_attribute attribute : element.attributes()) {
             const DataPlace place = PlaceAt(attribute.name() - buffer.data());
-            if (node.Find(attribute.name())) throw DataError(place, fmt::format("\"{}\" stands twice", attribute.name()));
+            if (node.Find(attribute.name()))
+                throw DataError(place, fmt::format("\"{}\" stands twice", attribute.name()));
             node.attributes.push_back({attribute.name(), attribute.value(), place});
         }
         for (const pugi::xml_node child : element.children()) {

@@ -56,7 +56,8 @@ void FieldList::Read(const DataNode& node, const FieldContext& context) const {
 }
 
 void FieldList::CopyFrom(const FieldList& other, const CloneMap& copies) const {
-    for (std::size_t i = 0; i < fields.size(); ++i) fields[i].operations->assign(fields[i].value, other.fields[i].value);
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        fields[i].operations->assign(fields[i].value, other.fields[i].value);
     Remap(copies);
 }
 
@@ -120,7 +121,8 @@ Curve FieldCodec<Curve>::Parse(std::string_view text) {
         if (words.size() != 2 && words.size() != 3) ThrowUnexpected(key, "a key such as \"0.5: 1 out\"");
         const float time = ParseFloat(words[0]);
         if (!curve.keys.empty() && time < curve.keys.back().time) ThrowUnexpected(key, "later than the key before it");
-        curve.keys.push_back({time, ParseFloat(words[1]), words.size() == 3 ? ParseEnum<Ease>(words[2]) : Ease::Linear});
+        curve.keys.push_back(
+            {time, ParseFloat(words[1]), words.size() == 3 ? ParseEnum<Ease>(words[2]) : Ease::Linear});
     }
     return curve;
 }

@@ -141,7 +141,9 @@ T LoadSettings(const std::string& name) {
 template <class T>
 FieldList& FieldList::operator()(const char* name, T& value) {
     static constexpr Operations operations{
-        [](void* field, std::string_view text, const FieldContext& at) { ReadField(*static_cast<T*>(field), text, at); },
+        [](void* field, std::string_view text, const FieldContext& at) {
+            ReadField(*static_cast<T*>(field), text, at);
+        },
         [](void* field, const DataNode& node, const FieldContext& at) { ReadField(*static_cast<T*>(field), node, at); },
         [](void* field, const void* other) { *static_cast<T*>(field) = *static_cast<const T*>(other); },
         [](void* field, const CloneMap& copies) { RemapField(*static_cast<T*>(field), copies); },
@@ -245,7 +247,8 @@ struct FieldCodec<OrderedMap<Key, Value>> {
         };
         for (const auto& item : node.attributes)
             item.place.Blame([&] { ReadField(entry(item.name), std::string_view(item.value), context); });
-        for (const DataNode& item : node.children) item.place.Blame([&] { ReadField(entry(item.name), item, context); });
+        for (const DataNode& item : node.children)
+            item.place.Blame([&] { ReadField(entry(item.name), item, context); });
     }
 
     static void Remap(OrderedMap<Key, Value>& map, const CloneMap& copies) {

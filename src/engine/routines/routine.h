@@ -170,10 +170,9 @@ private:
 namespace detail {
 
 template <class Parameter, class T = std::remove_cvref_t<Parameter>>
-constexpr bool mayBeTemporary =
-    std::is_same_v<T, std::string_view> || std::is_rvalue_reference_v<Parameter> ||
-    (std::is_reference_v<Parameter> && std::is_const_v<std::remove_reference_t<Parameter>> &&
-     !std::is_polymorphic_v<T>);
+constexpr bool mayBeTemporary = std::is_same_v<T, std::string_view> || std::is_rvalue_reference_v<Parameter> ||
+                                (std::is_reference_v<Parameter> &&
+                                 std::is_const_v<std::remove_reference_t<Parameter>> && !std::is_polymorphic_v<T>);
 
 /// A first parameter may be the object of a const method, which looks like any other const reference.
 template <class Parameter, class T = std::remove_cvref_t<Parameter>>
