@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+class GraphicsDevice;
+class Imaging;
+
 /// Real time, as the device tells it.
 class Clock {
 public:
@@ -34,6 +37,8 @@ public:
 /// Everything the engine needs of the machine that it runs on. `src/platform` makes one for the desktop and one
 /// without a window; a port makes its own.
 struct Platform {
+    std::shared_ptr<GraphicsDevice> graphics;
+    std::shared_ptr<Imaging> imaging;
     std::shared_ptr<Clock> clock;
     std::shared_ptr<DataFiles> files;
     std::uint64_t randomSeed = 0;

@@ -1,5 +1,20 @@
 #include "app/types/types.h"
+#include "engine/draw/box_collider.h"
+#include "engine/draw/camera.h"
+#include "engine/draw/mesh.h"
+#include "engine/draw/particles.h"
+#include "engine/draw/ribbon.h"
+#include "engine/draw/sprite.h"
+#include "engine/draw/text/text.h"
 
-void ListEngineTypes([[maybe_unused]] ComponentTypes& types) {
-    //
+void ListEngineTypes(ComponentTypes& types) {
+    types.Add<BoxCollider>();
+    types.Add<Camera>();
+    types.Add<Mesh>();
+    types.Add<Particles>();
+    types.Add<Polyline>();
+    types.Add<SortingGroup>();
+    types.Add<Sprite>();
+    types.Add<Text>();
+    types.Add<Trail>();
 }

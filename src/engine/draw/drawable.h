@@ -18,6 +18,15 @@ public:
     virtual void Rewrite(Geometry&) const {}
 };
 
+/// Calls `visit` with each enabled visual of an object.
+template <class Visit>
+void ForEachVisual(const SceneObject& object, Visit visit) {
+    for (const Pin<Component>& component : object.ComponentList()) {
+        auto* visual = dynamic_cast<Visual*>(&*component);
+        if (visual && visual->Enabled()) visit(*visual);
+    }
+}
+
 /// Anything that shows. Clips and colour bindings reach every kind through this base.
 class Drawable : public Visual {
 public:
@@ -36,6 +45,10 @@ public:
     Color color;
     SortingLayerAndOrder sorting;  ///< Without effect in a canvas, which draws in the order of the tree.
     bool additive = false;         ///< Adds light instead of covering.
+
+protected:
+    /// How far a repeating picture has moved by now, as a share of its size.
+    static float Scrolled(float picturesPerSecond);
 };
 
 /// Draws its object and all below it as one unit, which takes this place within the group around it.

@@ -8,6 +8,7 @@
 ///
 /// `picture` is laid on by `uv`, and repeats. With a `framePicture` and `uv2` the mesh is a framed area: a triangle
 /// whose `uv2.x` is negative shows `picture` as before, and any other shows `framePicture` by its `uv2`.
+/// Without a `picture` it is plain colour, or, when framed, the frame alone.
 class Mesh : public Drawable {
 public:
     void Fields(FieldList& fields) override;

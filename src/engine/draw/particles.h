@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/draw/drawable.h"
@@ -14,11 +15,18 @@ struct Spread {
     float max;
 };
 
+/// "0.4 0.8", or one number for both bounds.
+template <>
+struct FieldCodec<Spread> {
+    static Spread Parse(std::string_view text);
+};
+
 /// Sparks, shards, smoke and confetti. Lengths are in the object's own units, so in a canvas they are canvas units.
 /// It has a random source of its own and never draws from the game's.
 class Particles final : public Drawable {
 public:
     enum class Shape { Disc, Ring, Box };
+    friend constexpr std::string_view EnumNames(Shape) { return "Disc Ring Box"; }
 
     void Fields(FieldList& fields) override;
     void Build(Geometry& geometry) const override;
@@ -92,16 +100,17 @@ private:
         float tumble;
         float lifetime;
         float age;
-        std::uint16_t picture;
-        std::uint16_t color;
+        std::uint16_t pictureLot;
+        std::uint16_t colorLot;
     };
 
     void Begin();
     void Advance(float seconds);
-    void Spawn(Vec2 origin, float age);
+    void Spawn(const Affine& frame, float age);
+    Affine BirthFrame() const;
     void BuildParticle(const Particle& particle, Geometry& geometry) const;
     float Draw(Spread spread);
-    std::uint16_t DrawIndex(std::size_t count);
+    std::uint16_t DrawLot();
 
     std::vector<Particle> living;
     std::uint32_t randomState = 1;
@@ -109,5 +118,5 @@ private:
     bool burstDue = false;
     float clock = 0;  // seconds into the run; negative during the delay
     float owed = 0;   // the part of a particle that `rate` has earned
-    Vec2 lastPosition{0};
+    std::optional<Vec2> lastOrigin;
 };

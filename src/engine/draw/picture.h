@@ -7,6 +7,8 @@
 #include "engine/base/math.h"
 
 struct PictureData;
+template <class T>
+struct FieldCodec;
 
 /// The margins of a picture that keep their size when it is stretched, in its pixels.
 struct Slice {
@@ -35,6 +37,7 @@ public:
     static Picture CaptureBlurred(float grey);
 
     /// The same picture with its hue turned by a share of the colour wheel, and its saturation and value multiplied.
+    /// A capture stays as it is.
     Picture Adjusted(float hue, float saturation = 1, float value = 1) const;
 
     explicit operator bool() const { return data != nullptr; }
@@ -51,4 +54,10 @@ public:
 
 private:
     std::shared_ptr<const PictureData> data;
+};
+
+/// Its name; "" is none.
+template <>
+struct FieldCodec<Picture> {
+    static Picture Parse(std::string_view text);
 };

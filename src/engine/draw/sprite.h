@@ -10,6 +10,7 @@ class Sprite : public Drawable {
 public:
     /// How the picture fills `size`.
     enum class Mode { Simple, Sliced, Tiled };
+    friend constexpr std::string_view EnumNames(Mode) { return "Simple Sliced Tiled"; }
 
     void Fields(FieldList& fields) override;
     void Build(Geometry& geometry) const override;
@@ -32,4 +33,8 @@ public:
     float hue = 0;
     float saturation = 1;
     float value = 1;
+
+private:
+    Box UnflippedBox() const;
+    Vec2 Flip() const;
 };

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/draw/device/software_device.h"
 #include "engine/platform.h"
 #include "platform/headless/simulated_clock.h"
 
@@ -12,6 +13,7 @@
 struct HeadlessPlatform {
     /// Empty for the data beside the program.
     std::string dataFolder;
+    std::shared_ptr<SoftwareDevice> screen = std::make_shared<SoftwareDevice>(PixelSize{540, 960});
     std::uint64_t seed = 1;
     std::shared_ptr<SimulatedClock> clock = std::make_shared<SimulatedClock>();
 

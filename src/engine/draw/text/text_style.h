@@ -3,13 +3,25 @@
 #include <vector>
 
 #include "engine/base/math.h"
+#include "engine/draw/device/imaging.h"
 #include "engine/draw/picture.h"
 
 class FieldList;
 
-enum class Font { ExtraBold, Bold };
 enum class TextAlign { Left, Center, Right };
 enum class TextVerticalAlign { Top, Middle, Bottom };
+
+constexpr std::string_view EnumNames(Font) {
+    return "ExtraBold Bold";
+}
+
+constexpr std::string_view EnumNames(TextAlign) {
+    return "Left Center Right";
+}
+
+constexpr std::string_view EnumNames(TextVerticalAlign) {
+    return "Top Middle Bottom";
+}
 
 /// How a text looks. Its markup is `<size=110>` or `<size=60%>`, `<color=red>` or `<color=#ffcc00>`, each with its
 /// closing tag, and `<sprite=3>` or `<sprite name="coin">`. Anything else in angle brackets is shown as it stands.
