@@ -4,6 +4,8 @@
 #include <string_view>
 #include <utility>
 
+#include "engine/data/parse.h"
+
 /// What the player can own. The profile stores the numbers.
 enum class ItemID {
     coin = 0,
@@ -56,3 +58,14 @@ constexpr std::optional<ItemID> ParseItemID(std::string_view text) {
         if (name == text) return id;
     return std::nullopt;
 }
+
+template <class T>
+struct FieldCodec;
+
+template <>
+struct FieldCodec<ItemID> {
+    static ItemID Parse(std::string_view text) {
+        if (const auto item = ParseItemID(text)) return *item;
+        ThrowUnexpected(text, "the name of an item");
+    }
+};

@@ -8,6 +8,7 @@
 #include "engine/data/component_types.h"
 #include "engine/data/templates.h"
 #include "engine/input/input.h"
+#include "engine/prefs/prefs.h"
 #include "engine/routines/scheduler.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/stage.h"
@@ -36,6 +37,7 @@ Application::~Application() {
     Scheduler::Current().StopAll();
     Templates::Forget();
     Stage::Current().DestroyCondemned();
+    Prefs::Flush();
 
     PerRunBase::ResetAll();
     current = nullptr;
@@ -63,4 +65,6 @@ void Application::Frame(float seconds) {
 
 void Application::SetPaused(bool paused) {
     if (std::exchange(isPaused, paused) != paused) Stage::Current().AnnouncePause(paused);
+    // A paused game may be killed without another word.
+    if (paused) Prefs::Flush();
 }

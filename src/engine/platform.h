@@ -8,6 +8,9 @@
 
 class GraphicsDevice;
 class Imaging;
+class AudioDevice;
+class DeviceInfo;
+class PrefsStore;
 
 /// Real time, as the device tells it.
 class Clock {
@@ -41,6 +44,9 @@ struct Platform {
     std::shared_ptr<Imaging> imaging;
     std::shared_ptr<Clock> clock;
     std::shared_ptr<DataFiles> files;
+    std::shared_ptr<PrefsStore> prefs;
+    std::shared_ptr<AudioDevice> audio;
+    std::shared_ptr<DeviceInfo> device;
     std::uint64_t randomSeed = 0;
 
     /// That of the running application.

@@ -1,4 +1,5 @@
 #include "app/types/types.h"
+#include "engine/audio/audio_source.h"
 #include "engine/draw/box_collider.h"
 #include "engine/draw/camera.h"
 #include "engine/draw/mesh.h"
@@ -17,4 +18,5 @@ void ListEngineTypes(ComponentTypes& types) {
     types.Add<Sprite>();
     types.Add<Text>();
     types.Add<Trail>();
+    types.Add<AudioSource>();
 }

@@ -2,6 +2,7 @@
 
 #include "platform/imaging/sdl_imaging.h"
 #include "platform/storage/data_folder.h"
+#include "platform/storage/sqlite_prefs_store.h"
 
 Platform HeadlessPlatform::Make() const {
     Platform platform;
@@ -9,6 +10,10 @@ Platform HeadlessPlatform::Make() const {
     platform.files = std::make_shared<DataFolder>(dataFolder.empty() ? DataFolder::DefaultPath() : dataFolder);
     platform.graphics = screen;
     platform.imaging = MakeSdlImaging(platform.files);
+    platform.prefs = prefs;
+    if (!profileFolder.empty()) platform.prefs = std::make_shared<SqlitePrefsStore>(profileFolder);
+    platform.audio = audio;
+    platform.device = device;
     platform.randomSeed = seed;
     return platform;
 }
