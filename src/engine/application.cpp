@@ -12,6 +12,9 @@
 #include "engine/routines/scheduler.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/stage.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/pointer.h"
+#include "engine/ui/rect.h"
 
 namespace {
 Application* current = nullptr;
@@ -54,13 +57,17 @@ void Application::Frame(float seconds) {
 
     Time::Advance(seconds);
     Input::BeginFrame();
+    Canvas::FollowCamera();
+    Pointer::Dispatch();
     stage.StartNewcomers();
     stage.Update();
     routines.ResumeDue();
     stage.Animate();
+    Rect::RefreshAnimated();
     stage.LateUpdate();
     routines.ResumeEndOfFrame();
     stage.DestroyCondemned();
+    Canvas::FollowCamera();
 }
 
 void Application::SetPaused(bool paused) {

@@ -40,7 +40,7 @@ private:
             auto* drawable = dynamic_cast<Drawable*>(&visual);
             if (!drawable) return;
             const SortingLayerAndOrder sorting = scope.inCanvas ? SortingLayerAndOrder{} : drawable->sorting;
-            groups[scope.group].push_back({sorting, ++arrivals, {drawable, scope.opacity, scope.clip}});
+            groups[scope.group].push_back({sorting, ++arrivals, {drawable, scope.opacity, scope.clip, scope.grey}});
         });
         for (const Pin<SceneObject>& child : object.ChildList()) Gather(*child, scope);
     }

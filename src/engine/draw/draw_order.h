@@ -13,6 +13,7 @@ struct DrawItem {
     Drawable* drawable = nullptr;
     float opacity = 1;
     std::optional<Box> clip;  ///< World coordinates.
+    bool grey = false;
 };
 
 /// Every enabled drawable of the active objects, from the back to the front; transparent ones too.
@@ -22,6 +23,7 @@ std::vector<DrawItem> DrawOrder();
 class DrawScope {
 public:
     void Fade(float factor) { opacity *= factor; }
+    void Grey() { grey = true; }
     void ClipTo(const Box& world);
 
     /// What follows is sorted among itself and drawn as one unit. In a canvas, the group is lifted out of it.
@@ -37,6 +39,7 @@ private:
     DrawSorter* sorter;
     int group = 0;
     bool inCanvas = false;
+    bool grey = false;
     float opacity = 1;
     std::optional<Box> clip;
 };

@@ -4,6 +4,8 @@
 #include <optional>
 #include <utility>
 
+#include "engine/base/per_run.h"
+
 namespace {
 
 struct QueuedEvent {
@@ -71,8 +73,8 @@ struct State {
 };
 
 State& Current() {
-    static State state;
-    return state;
+    static PerRun<State> state;
+    return *state;
 }
 
 }  // namespace

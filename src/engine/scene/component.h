@@ -54,6 +54,9 @@ protected:
     /// Once, before the first update.
     virtual void OnStart() {}
 
+    /// Its own object was given another parent; also when inactive.
+    virtual void OnParentChanged() {}
+
     /// Losing the focus and quitting both pause.
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationQuit() {}

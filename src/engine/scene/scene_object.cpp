@@ -67,6 +67,7 @@ void SceneObject::SetParent(const Ref<SceneObject>& next, bool keepWorldPosition
     const Pin<SceneObject> keep(this);
     LeaveParent();
     target.Adopt(*this);
+    for (std::size_t i = 0; i < components.size(); ++i) components[i]->Call(&Component::OnParentChanged);
 
     if (keepWorldPosition) {
         SetPosition(position);

@@ -19,6 +19,17 @@ bool IsBlank(const Vertex& vertex) {
     return vertex.color == Color{0, 0, 0, 0};
 }
 
+void DrainColor(Geometry& geometry) {
+    constexpr float saturation = 0.08f;
+    constexpr float value = 0.8f;
+    for (Geometry::Run& run : geometry.runs)
+        if (!run.picture.Name().empty()) run.picture = run.picture.Adjusted(0, saturation, value);
+    for (Vertex& vertex : geometry.vertices) {
+        const float light = std::max({vertex.color.r, vertex.color.g, vertex.color.b});
+        vertex.color = Lerp(Color{light, light, light, vertex.color.a}, vertex.color, saturation);
+    }
+}
+
 /// Leaves in `geometry` the item's triangles in the world.
 void BuildItem(const DrawItem& item, float pixelsPerWorldUnit, Geometry& geometry) {
     geometry.Clear();
@@ -29,6 +40,7 @@ void BuildItem(const DrawItem& item, float pixelsPerWorldUnit, Geometry& geometr
     geometry.pixelsPerUnit = pixelsPerWorldUnit * std::max(Length(space.x), Length(space.y));
     drawable.Build(geometry);
     ForEachVisual(drawable.Owner(), [&](const Visual& visual) { visual.Rewrite(geometry); });
+    if (item.grey) DrainColor(geometry);
     for (Vertex& vertex : geometry.vertices) {
         vertex.position = space.Point(vertex.position);
         vertex.color = Premultiplied(vertex.color, item.opacity, drawable.additive);
