@@ -1,0 +1,7 @@
+#include "app/start_up.h"
+
+#include "engine/scene/scenes.h"
+
+void StartGame() {
+    Scenes::Load("Logo");
+}

@@ -1,0 +1,84 @@
+#include <CLI/CLI.hpp>
+#include <cstdio>
+#include <ctime>
+#include <fstream>
+#include <iostream>
+
+#include "engine/base/log.h"
+#include "playtest/game_driver.h"
+#include "playtest/monkey.h"
+#include "playtest/script.h"
+
+namespace {
+
+void AddCommonOptions(CLI::App& app, PlayOptions& options) {
+    const auto readSize = [&](const std::string& text) {
+        constexpr int smallest = 64;
+        constexpr int largest = 4096;
+        char extra = 0;
+        if (std::sscanf(text.c_str(), "%5dx%5d%c", &options.width, &options.height, &extra) != 2 ||
+            std::min(options.width, options.height) < smallest || std::max(options.width, options.height) > largest)
+            throw CLI::ValidationError("--size", "expected a size such as 540x960");
+    };
+    const auto readNow = [&](const std::string& text) {
+        std::tm now{};
+        const char* rest = strptime(text.c_str(), "%Y-%m-%dT%H:%M:%S", &now);
+        if (!rest || *rest) throw CLI::ValidationError("--now", "expected a date such as 2027-03-12T21:30:00");
+        options.nowUtcMilliseconds = timegm(&now) * 1000;
+    };
+
+    app.add_option("--seed", options.seed, "Seed of all chance")->capture_default_str();
+    app.add_option("--fps", options.fps, "Frames to a second")->check(CLI::Range(10, 1000))->capture_default_str();
+    app.add_option_function<std::string>("--size", readSize, "Of the screen, WxH; 540x960 unless given");
+    app.add_option_function<std::string>("--now", readNow, "The date at the start, such as 2027-03-12T21:30:00");
+    app.add_option("--profile", options.profileFolder, "Keep the profile in this folder");
+    app.add_option("--data", options.dataFolder, "Read the built data from here")->check(CLI::ExistingDirectory);
+    app.add_flag_callback("--verbose", [] { Log::PrintFrom(Log::Level::Info); }, "Print the whole log");
+}
+
+void AddScript(CLI::App& app, const PlayOptions& options) {
+    CLI::App& command = *app.add_subcommand("script", "Carry out a file of commands, one a line");
+    const auto file = std::make_shared<std::string>();
+    command.add_option("file", *file, "The script, or - for the standard input")->required();
+    command.footer("Commands:\n" + ScriptHelp());
+    command.callback([&options, file] {
+        std::ifstream opened;
+        if (*file != "-") opened.open(*file);
+        if (!opened) throw PlayFailure("cannot read " + *file);
+        GameDriver game(options);
+        RunScript(game, opened.is_open() ? opened : std::cin, *file, std::cout);
+        game.Quit();
+    });
+}
+
+void AddMonkey(CLI::App& app, const PlayOptions& options) {
+    CLI::App& command = *app.add_subcommand("monkey", "Tap, drag and go back at random through the whole game");
+    const auto frames = std::make_shared<std::int64_t>(20'000);
+    command.add_option("--frames", *frames, "How long")->check(CLI::PositiveNumber)->capture_default_str();
+    command.callback([&options, frames] {
+        GameDriver game(options);
+        RunMonkey(game, options.seed, *frames, std::cout);
+        game.Quit();
+    });
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App app("Plays Ombrelia without a window. Any logged error or stall is a failure.", "playtest");
+    app.require_subcommand(1)->fallthrough();
+    PlayOptions options;
+    AddCommonOptions(app, options);
+    AddScript(app, options);
+    AddMonkey(app, options);
+
+    try {
+        app.parse(argc, argv);
+        return 0;
+    } catch (const CLI::ParseError& mistake) {
+        return app.exit(mistake);
+    } catch (const std::exception& failure) {
+        std::cerr << "playtest: " << failure.what() << '\n';
+        return 1;
+    }
+}

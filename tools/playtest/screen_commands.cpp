@@ -1,0 +1,85 @@
+#include <algorithm>
+#include <nlohmann/json.hpp>
+#include <ostream>
+
+#include "engine/data/parse.h"
+#include "engine/draw/camera.h"
+#include "engine/scene/scenes.h"
+#include "playtest/game_driver.h"
+#include "playtest/script.h"
+#include "playtest/state.h"
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+bool IsShowing(const SceneObject& object, const std::string& name) {
+    if (!object.ActiveInTree()) return false;
+    if (object.name == name) return true;
+    return std::ranges::any_of(object.ChildList(), [&](const auto& child) { return IsShowing(*child, name); });
+}
+
+void WaitForName(const ScriptCall& call) {
+    const std::string name = call.Rest();
+    const auto shows = [&] {
+        return std::ranges::any_of(Scenes::Roots(), [&](const auto& root) { return IsShowing(*root, name); });
+    };
+    call.game.WaitUntil(shows, "\"" + name + "\" to show");
+}
+
+/// Scripts name places as a screenshot shows them: pixels from the top left corner.
+Vec2 PixelAt(const ScriptCall& call, std::size_t first) {
+    return {call.Number(first), Screen::Size().y - call.Number(first + 1)};
+}
+
+Json StateOf(const ScriptCall& call) {
+    call.game.Frames(0);
+    return DescribeState(call.game);
+}
+
+std::string Plain(const Json& value) {
+    return value.is_string() ? value.get<std::string>() : value.dump();
+}
+
+bool Holds(const Json& value, const std::string& relation, const std::string& wanted) {
+    const auto isWanted = [&](const Json& item) { return Plain(item) == wanted; };
+    if (relation == "is") return isWanted(value);
+    if (relation == "not") return !isWanted(value);
+    if (relation == "has") return std::ranges::any_of(value, isWanted);
+    if (relation == "lacks") return std::ranges::none_of(value, isWanted);
+    if (relation == ">") return value.get<double>() > ParseDouble(wanted);
+    if (relation == "<") return value.get<double>() < ParseDouble(wanted);
+    ThrowUnexpected(relation, "is, not, has, lacks, > or <");
+}
+
+void Expect(const ScriptCall& call) {
+    std::string path = "/" + call.arguments[0];
+    std::ranges::replace(path, '.', '/');
+    const Json state = StateOf(call);
+    const Json::json_pointer field(path);
+    if (!state.contains(field)) throw PlayFailure("no such field in " + state.dump());
+    if (!Holds(state[field], call.arguments[1], call.Rest(2))) throw PlayFailure("it is " + state[field].dump());
+}
+
+}  // namespace
+
+std::vector<ScriptCommand> ScreenCommands() {
+    using Call = const ScriptCall&;
+    return {
+        {"wait SECONDS", [](Call call) { call.game.Wait(call.Number(0)); }},
+        {"until NAME", WaitForName},
+        {"tap NAME", [](Call call) { call.game.Tap(call.Rest()); }},
+        {"click X Y", [](Call call) { call.game.TapAt(PixelAt(call, 0)); }},
+        {"drag X Y X Y", [](Call call) { call.game.Drag({PixelAt(call, 0), PixelAt(call, 2)}); }},
+        {"wheel NOTCHES", [](Call call) { call.game.TurnWheel(Screen::Size() * 0.5f, call.Number(0)); }},
+        {"back", [](Call call) { call.game.Back(); }},
+        {"type TEXT ...", [](Call call) { call.game.Type(call.Rest()); }},
+        {"clock SECONDS", [](Call call) { call.game.machine.clock->MoveDate(ParseDouble(call.Rest())); }},
+        {"restart", [](Call call) { call.game.Restart(); }},
+        {"shot FILE.png", [](Call call) { call.game.SaveShot(call.Rest()); }},
+        {"state", [](Call call) { call.out << StateOf(call).dump() << std::endl; }},
+        {"expect FIELD RELATION VALUE ...", Expect},
+        {"scene NAME", [](Call call) { call.game.LoadScene(call.Rest()); }},
+        {"show TEMPLATE", [](Call call) { call.game.ShowTemplate(call.Rest()); }},
+    };
+}

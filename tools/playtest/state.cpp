@@ -1,0 +1,43 @@
+#include "playtest/state.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
+#include "playtest/game_driver.h"
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+template <class T>
+Json NamesOf(const std::vector<Ref<T>>& components) {
+    Json names = Json::array();
+    for (const auto& component : components) names.push_back(component->Owner().name);
+    return names;
+}
+
+void DescribeControls(const GameDriver& game, Json& state) {
+    state["buttons"] = NamesOf(game.TappableControls());
+}
+
+void DescribeTexts(const GameDriver&, Json& state) {
+    Json& texts = state["texts"] = Json::array();
+    for (const auto& label : FindObjectsOfType<Label>())
+        if (label->Enabled() && !label->text.empty() && label->Owner().World().Determinant() != 0)
+            texts.push_back(label->text);
+}
+
+/// Each adds its fields, in the order in which the line shows them.
+constexpr void (*describers[])(const GameDriver&, Json&) = {
+    DescribeControls,
+    DescribeTexts,
+};
+
+}  // namespace
+
+Json DescribeState(const GameDriver& game) {
+    Json state = Json::object();
+    for (const auto describe : describers) describe(game, state);
+    return state;
+}
