@@ -9,6 +9,10 @@ namespace Velmora::GameCore {
 /// The eight directions, counter-clockwise from +x. Level files store these numbers.
 enum class Side { Null = -1, Right, TopRight, Top, TopLeft, Left, BottomLeft, Bottom, BottomRight };
 
+constexpr std::string_view EnumNames(Side) {
+    return "Null=-1 Right TopRight Top TopLeft Left BottomLeft Bottom BottomRight";
+}
+
 namespace Utils {
 
 inline constexpr std::array allSides{Side::Right, Side::TopRight,   Side::Top,    Side::TopLeft,

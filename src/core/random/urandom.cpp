@@ -1,8 +1,11 @@
 #include "core/random/urandom.h"
 
 #include <cmath>
+#include <limits>
 
 #include "core/utils/text.h"
+#include "engine/base/per_run.h"
+#include "engine/base/random.h"
 
 namespace Velmora::GameCore {
 namespace {
@@ -17,6 +20,18 @@ int64_t Step(int64_t value, int64_t factor = 1) {
 }
 
 }  // namespace
+
+URandom::URandom() : URandom(Random::Range(std::numeric_limits<int>::min(), std::numeric_limits<int>::max())) {}
+
+URandom& URandom::main() {
+    static PerRun<URandom> source;
+    return *source;
+}
+
+URandom& URandom::staticMain() {
+    static PerRun<URandom, 12> source;
+    return *source;
+}
 
 float URandom::Value(Key key) {
     return std::abs(static_cast<float>(Evaluate(last, key)) * 0x1p-32f);

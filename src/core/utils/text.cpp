@@ -6,6 +6,8 @@
 #include <bit>
 #include <cstdint>
 
+#include "engine/base/random.h"
+
 namespace Velmora::GameCore::Utils {
 namespace {
 
@@ -39,6 +41,13 @@ std::string NameFormat(std::string_view name, std::string_view prefix, std::stri
         result += letter;
     }
     return result;
+}
+
+std::string GenerateKey(int length) {
+    constexpr std::string_view alphabet = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ1234567890";
+    std::string key;
+    for (int i = 0; i < length; ++i) key += alphabet[Random::Range(0, static_cast<int>(alphabet.size()))];
+    return key;
 }
 
 double CheckSum(std::string_view text) {
