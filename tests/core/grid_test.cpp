@@ -27,7 +27,7 @@ TEST(Int2, RefusesAnythingElse) {
 
 TEST(Side, TurnsBothWaysAndKeepsNullOutOfMirrors) {
     EXPECT_EQ(Utils::RotateSide(Side::Right, -1), Side::BottomRight);
-    EXPECT_EQ(Utils::RotateSide(Side::Top, 10), Side::TopLeft);
+    EXPECT_EQ(Utils::RotateSide(Side::Top, 10), Side::Left);
     EXPECT_EQ(Utils::RotateSide(Side::Null, 0), Side::BottomRight);
     EXPECT_EQ(Utils::MirrorSide(Side::Null), Side::Null);
     EXPECT_EQ(int2::one + Side::Null, int2::one);

@@ -9,7 +9,7 @@
 
 TEST(CheckSum, WrapsEachTermOfUtf16UnitsAndIsStoredAsDigits) {
     const std::pair<const char*, const char*> cases[] = {
-        {"", "0"},   {"abc", "49202"}, {"\uEA60\uEA60", "-1389634589"}, {"\U0001F600", "1997410490"},
+        {"", "0"},    {"abc", "49202"}, {"\uEA60\uEA60", "-1389634589"}, {"\U0001F600", "1997410490"},
         {"é", "234"}, {"\xE9", "234"}};
     for (const auto& [text, sum] : cases) EXPECT_EQ(Utils::CheckSumText(text), sum) << text;
     EXPECT_EQ(Utils::CheckSumText(std::string(2000, 'c')), "20009990100");

@@ -1,4 +1,5 @@
 #include "app/types/types.h"
+#include "engine/animation/clip_player.h"
 #include "engine/audio/audio_source.h"
 #include "engine/draw/box_collider.h"
 #include "engine/draw/camera.h"
@@ -19,4 +20,5 @@ void ListEngineTypes(ComponentTypes& types) {
     types.Add<Text>();
     types.Add<Trail>();
     types.Add<AudioSource>();
+    types.Add<ClipPlayer>();
 }

@@ -12,6 +12,10 @@ float Cube(float t) {
     return t * t * t;
 }
 
+float Sine(float t) {
+    return 1 - std::cos(t * pi / 2);
+}
+
 float Back(float t) {
     constexpr float pull = 1.7f;  // dips by a tenth
     return t * t * ((pull + 1) * t - pull);
@@ -66,6 +70,12 @@ float Eased(Ease ease, float t) {
             return Swing(t);
         case Ease::OutBounce:
             return Bounce(t);
+        case Ease::InSine:
+            return Sine(t);
+        case Ease::OutSine:
+            return Out(Sine, t);
+        case Ease::InOutSine:
+            return InOut(Sine, t);
     }
     return t;
 }

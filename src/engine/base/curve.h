@@ -18,11 +18,14 @@ enum class Ease {
     InOutBack,
     OutElastic,
     OutBounce,
+    InSine,
+    OutSine,
+    InOutSine,
 };
 
 constexpr std::string_view EnumNames(Ease) {
     return "linear step in out in-out in-cubic out-cubic in-out-cubic in-back out-back in-out-back out-elastic "
-           "out-bounce";
+           "out-bounce in-sine out-sine in-out-sine";
 }
 
 /// The way made at time `t`: exactly 0 up to 0, and exactly 1 from 1 on.
