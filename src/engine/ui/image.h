@@ -24,7 +24,6 @@ public:
     void SetNativeSize();
 
     float* AnimatedValue(std::string_view name) override { return name == "fill" ? &fill : nullptr; }
-    Picture* AnimatedPicture() override { return &picture; }
 
     Picture picture;
     bool keepAspect = false;  ///< As large as fits, in the middle of the rectangle.
