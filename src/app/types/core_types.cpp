@@ -4,6 +4,7 @@
 #include "core/animators/one_shot_animations.h"
 #include "core/animators/parallax.h"
 #include "core/animators/random_transform.h"
+#include "core/audio/audio_asset.h"
 #include "core/content/content.h"
 #include "core/content/object_tag.h"
 #include "core/content/pool_manager.h"
@@ -39,4 +40,7 @@ void ListCoreTypes(ComponentTypes& types) {
     types.Add<ConnectHeartLineEffect>();
     types.Add<EffectController>();
     types.Add<TransitionEffect>();
+    types.Add<AudioAsset>();
+    types.Add<AudioAssistant>();
+    types.Add<ostrel::SoundManager>();
 }
