@@ -24,7 +24,7 @@ HeadlessPlatform MachineFor(const PlayOptions& options) {
     machine.profileFolder = options.profileFolder;
     machine.seed = options.seed;
     machine.clock = std::make_shared<SimulatedClock>(options.nowUtcMilliseconds);
-    machine.screen = std::make_shared<SoftwareDevice>(PixelSize{options.width, options.height});
+    machine.screen = std::make_shared<SoftwareDevice>(options.size);
     return machine;
 }
 

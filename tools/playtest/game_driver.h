@@ -18,8 +18,7 @@ class Control;
 struct PlayOptions {
     std::uint64_t seed = 1;
     int fps = 60;
-    int width = 540;
-    int height = 960;
+    PixelSize size{540, 960};
     std::int64_t nowUtcMilliseconds = SimulatedClock::defaultStart;
     std::string profileFolder;  ///< Empty for a profile that is thrown away.
     std::string dataFolder;     ///< Empty for the data beside the program.

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "app/start_up.h"
 #include "engine/base/log.h"
 #include "playtest/game_driver.h"
 #include "playtest/monkey.h"
@@ -12,14 +13,7 @@
 namespace {
 
 void AddCommonOptions(CLI::App& app, PlayOptions& options) {
-    const auto readSize = [&](const std::string& text) {
-        constexpr int smallest = 64;
-        constexpr int largest = 4096;
-        char extra = 0;
-        if (std::sscanf(text.c_str(), "%5dx%5d%c", &options.width, &options.height, &extra) != 2 ||
-            std::min(options.width, options.height) < smallest || std::max(options.width, options.height) > largest)
-            throw CLI::ValidationError("--size", "expected a size such as 540x960");
-    };
+    const auto readSize = [&](const std::string& text) { options.size = ParseScreenSize(text); };
     const auto readNow = [&](const std::string& text) {
         std::tm now{};
         const char* rest = strptime(text.c_str(), "%Y-%m-%dT%H:%M:%S", &now);
