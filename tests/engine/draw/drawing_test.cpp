@@ -170,6 +170,13 @@ TEST_F(Drawing, AMeshRepeatsItsTilesAndTakesItsFrameFromTheSecondCoordinates) {
     EXPECT_EQ(At(-3.5f, -3.5f), white);
 }
 
+TEST_F(Drawing, ABrokenDrawableIsReportedAndTheRestIsDrawn) {
+    app.Spawn<Mesh>()->triangles = {0, 1, 2};
+    Show(Plain(red), {2, 2});
+    EXPECT_EQ(At(0, 0), red);
+    EXPECT_THAT(app.TakeErrors(), testing::ElementsAre(testing::HasSubstr("cannot be drawn")));
+}
+
 TEST_F(Drawing, ATrailFollowsItsObjectAndThenRunsOut) {
     const Ref<Trail> trail = app.Spawn<Trail>();
     trail->width = 1;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/log.h"
 #include "engine/draw/camera.h"
 #include "engine/draw/draw_order.h"
 #include "engine/draw/drawable.h"
@@ -72,7 +73,11 @@ void DrawList::Record() {
     const float pixelsPerWorldUnit = Screen::Size().y / view.Size().y;
     Geometry built;
     for (const DrawItem& item : DrawOrder()) {
-        BuildItem(item, pixelsPerWorldUnit, built);
-        AddClipped(built, item.clip.value_or(surroundings), geometry);
+        try {
+            BuildItem(item, pixelsPerWorldUnit, built);
+            AddClipped(built, item.clip.value_or(surroundings), geometry);
+        } catch (const std::exception& failure) {
+            Log::Error("{} cannot be drawn: {}", item.drawable->Owner().Path(), failure.what());
+        }
     }
 }
