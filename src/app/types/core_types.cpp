@@ -12,6 +12,7 @@
 #include "core/screen_effects/connect_heart_line_effect.h"
 #include "core/screen_effects/transition_effect.h"
 #include "core/tween/tween_clips.h"
+#include "core/audio/sound_bindings.h"
 
 void ListCoreTypes(ComponentTypes& types) {
     types.Add<Content>();
@@ -43,4 +44,6 @@ void ListCoreTypes(ComponentTypes& types) {
     types.Add<AudioAsset>();
     types.Add<AudioAssistant>();
     types.Add<ostrel::SoundManager>();
+    types.Add<ButtonSound>();
+    types.Add<ostrel::SoundAnimationEvent>();
 }
