@@ -5,6 +5,7 @@
 #include "core/animators/parallax.h"
 #include "core/animators/random_transform.h"
 #include "core/audio/audio_asset.h"
+#include "core/audio/sound_bindings.h"
 #include "core/content/content.h"
 #include "core/content/object_tag.h"
 #include "core/content/pool_manager.h"
@@ -12,7 +13,6 @@
 #include "core/screen_effects/connect_heart_line_effect.h"
 #include "core/screen_effects/transition_effect.h"
 #include "core/tween/tween_clips.h"
-#include "core/audio/sound_bindings.h"
 
 void ListCoreTypes(ComponentTypes& types) {
     types.Add<Content>();

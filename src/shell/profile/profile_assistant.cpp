@@ -1,0 +1,49 @@
+#include "shell/profile/profile_assistant.h"
+
+#include "engine/data/fields.h"
+#include "shell/profile/current_user.h"
+#include "shell/profile/user_utils.h"
+
+namespace {
+
+void Grant(ItemID item, int count) {
+    CurrentUser::main->SetItem(item, CurrentUser::main->Item(item) + count);
+}
+
+}  // namespace
+
+void InitialItem::Fields(FieldList& fields) {
+    fields("type", type)("initialCount", initialCount);
+}
+
+void ProfileAssistant::Fields(FieldList& fields) {
+    fields("firstStartInventory", firstStartInventory);
+}
+
+std::vector<std::string> ProfileAssistant::RequriedLocalizationKeys() const {
+    return {"notifications/lives-title",         "notifications/lives-message",
+            "notifications/i-miss-you-title",    "notifications/i-miss-you-message1",
+            "notifications/i-miss-you-message2", "notifications/i-miss-you-message3"};
+}
+
+void ProfileAssistant::OnCreate() {
+    CurrentUser::SetMain(UserUtils::ReadProfileFromDevice());
+}
+
+void ProfileAssistant::TryToSaveProfile() {
+    CurrentUser::main->Save();
+}
+
+void ProfileAssistant::ClearData() {
+    UserUtils::RemoveProfileFromDevice();
+    CurrentUser::SetMain(Pin<CurrentUser>::Make());
+}
+
+void ProfileAssistant::AddCoins() {
+    Grant(ItemID::coin, 100);
+}
+
+void ProfileAssistant::AddSomeStuff() {
+    for (const auto& [item, name] : allItems)
+        if (item != ItemID::life && item != ItemID::lifeslot) Grant(item, 10);
+}

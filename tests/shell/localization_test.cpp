@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include "core/localized.h"
+#include "engine/data/resources.h"
+#include "engine/data/templates.h"
+#include "engine/prefs/prefs.h"
+#include "engine/ui/label.h"
+#include "shell/localization/language_selector.h"
+#include "shell/localization/localization_assistant.h"
+#include "shell/profile/current_user.h"
+#include "support/test_app.h"
+
+namespace {
+
+TEST(Localization, EveryPhraseThatATemplateNeedsIsInEnglish) {
+    TestApp app;
+    const auto english = LocalizationAssistant::Load(SystemLanguage::English);
+    for (const std::string& name : Templates::Names())
+        for (const auto& user : Templates::Get(name).GetComponentsInChildren<ILocalized>(Search::WithInactive))
+            for (const std::string& key : user->RequriedLocalizationKeys())
+                EXPECT_TRUE(english.contains(key)) << name << " needs \"" << key << '"';
+}
+
+class TwoLanguages : public testing::Test {
+protected:
+    TwoLanguages() {
+        Resources::Provide("languages/Japanese.xml", R"(<any>
+            <phrase key="play" text="first"/><note key="note" text="skipped"/><phrase text="play" key="asobu"/></any>)");
+        app.Define(R"(<template name="Scene">
+            <object name="Title"><Label/><LocalizationText key="play" dynamicFontInfo="true">
+              <fontInfos><info language="English" fontSize="50"/><info language="Japanese" fontSize="40"/></fontInfos>
+            </LocalizationText></object>
+            <object name="Manager" template="Localization">
+              <LocalizationAssistant languages="Korean, Japanese" default_language="Japanese"/>
+            </object></template>)");
+        scene = app.Spawn("Scene");
+    }
+
+    TestApp app;
+    Ref<SceneObject> scene;
+};
+
+TEST_F(TwoLanguages, ALabelGetsItsPhraseEvenWhenItIsCreatedFirst) {
+    EXPECT_EQ(scene->GetComponentInChildren<Label>()->text, "asobu");
+    EXPECT_EQ(scene->GetComponentInChildren<Label>()->style.fontSize, 40);
+    EXPECT_EQ(Phrase("note"), "note");
+}
+
+TEST_F(TwoLanguages, TheSelectorGoesRoundBothWays) {
+    const auto selector = app.Spawn<LanguageSelector>();
+    selector->Select(+1);
+    EXPECT_EQ(Prefs::GetString("Language"), "Korean");
+    EXPECT_EQ(Phrase("play"), "play");
+    selector->Select(-1);
+    EXPECT_EQ(Phrase("play"), "asobu");
+
+    LocalizationAssistant::main->languages.clear();
+    selector->Select(+1);
+    EXPECT_EQ(Phrase("play"), "asobu");
+}
+
+}  // namespace
