@@ -3,6 +3,7 @@
 #include <glm/common.hpp>
 
 #include "engine/base/per_run.h"
+#include "engine/draw/camera.h"
 #include "engine/ui/ui_fields.h"
 
 namespace {
@@ -56,6 +57,11 @@ Box Rect::WorldBox() const {
 
 Vec2 Rect::WorldCentre() const {
     return Owner().World().Point(LocalBox().Centre());
+}
+
+Vec2 Rect::ScreenCentre() const {
+    const Box view = Camera::MainView();
+    return (WorldCentre() - view.min) / view.Size() * Screen::Size();
 }
 
 void Rect::PlaceIn(const Box& place) {

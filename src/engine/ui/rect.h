@@ -61,6 +61,7 @@ public:
     std::array<Vec2, 4> WorldCorners() const;
     Box WorldBox() const;
     Vec2 WorldCentre() const;
+    Vec2 ScreenCentre() const;  ///< Pixels.
 
     /// For layout groups: hangs the element on the middle of that place in its parent instead of on its anchors.
     void PlaceIn(const Box& place);
