@@ -13,6 +13,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "platform/imaging/sdl_imaging.h"
+#include "shell/pages/panel.h"
 
 namespace {
 
@@ -79,7 +80,9 @@ void GameDriver::ShowTemplate(const std::string& name) {
         parent = SceneObject::Create("Shown");
         parent->AddComponent<Canvas>();
     }
-    Instantiate(original, parent)->SetActive(true);
+    const auto shown = Instantiate(original, parent);
+    if (const auto panel = shown->GetComponent<CPanel>()) panel->SetVisible(true);
+    shown->SetActive(true);
     Frames();
 }
 
@@ -113,8 +116,7 @@ std::vector<Ref<Control>> GameDriver::TappableControls() const {
 }
 
 Vec2 GameDriver::MiddleOf(const Control& control) {
-    const Box view = Camera::MainView();
-    return (Rect::Of(control.Owner()).WorldCentre() - view.min) / view.Size() * Screen::Size();
+    return Rect::Of(control.Owner()).ScreenCentre();
 }
 
 void GameDriver::Tap(const std::string& name) {

@@ -1,10 +1,10 @@
 #include <CLI/CLI.hpp>
 #include <cstdio>
-#include <ctime>
 #include <fstream>
 #include <iostream>
 
 #include "app/start_up.h"
+#include "engine/base/date_time.h"
 #include "engine/base/log.h"
 #include "playtest/game_driver.h"
 #include "playtest/monkey.h"
@@ -15,10 +15,9 @@ namespace {
 void AddCommonOptions(CLI::App& app, PlayOptions& options) {
     const auto readSize = [&](const std::string& text) { options.size = ParseScreenSize(text); };
     const auto readNow = [&](const std::string& text) {
-        std::tm now{};
-        const char* rest = strptime(text.c_str(), "%Y-%m-%dT%H:%M:%S", &now);
-        if (!rest || *rest) throw CLI::ValidationError("--now", "expected a date such as 2027-03-12T21:30:00");
-        options.nowUtcMilliseconds = timegm(&now) * 1000;
+        const auto now = DateTime::Parse(text, "yyyy-MM-ddTHH:mm:ss");
+        if (!now) throw CLI::ValidationError("--now", "expected a date such as 2027-03-12T21:30:00");
+        options.nowUtcMilliseconds = now->UnixSeconds() * 1000;
     };
 
     app.add_option("--seed", options.seed, "Seed of all chance")->capture_default_str();

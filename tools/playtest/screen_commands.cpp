@@ -5,9 +5,12 @@
 #include "engine/data/parse.h"
 #include "engine/draw/camera.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/canvas.h"
 #include "playtest/game_driver.h"
 #include "playtest/script.h"
 #include "playtest/state.h"
+#include "shell/pages/panel.h"
+#include "shell/pages/ui_assistant.h"
 
 namespace {
 
@@ -15,13 +18,20 @@ using Json = nlohmann::ordered_json;
 
 bool IsShowing(const SceneObject& object, const std::string& name) {
     if (!object.ActiveInTree()) return false;
-    if (object.name == name) return true;
+    if (object.name == name) {
+        const auto panel = object.GetComponent<CPanel>();
+        const auto group = object.GetComponent<CanvasGroup>();
+        if (!(panel && panel->isPlaying()) && !(group && group->opacity == 0)) return true;
+    }
     return std::ranges::any_of(object.ChildList(), [&](const auto& child) { return IsShowing(*child, name); });
 }
 
 void WaitForName(const ScriptCall& call) {
     const std::string name = call.Rest();
     const auto shows = [&] {
+        const auto pages = UIAssistant::main;
+        if (pages && !pages->history.empty() && pages->history.back()->name == name && !pages->FindPanel(name))
+            return true;
         return std::ranges::any_of(Scenes::Roots(), [&](const auto& root) { return IsShowing(*root, name); });
     };
     call.game.WaitUntil(shows, "\"" + name + "\" to show");

@@ -5,6 +5,8 @@
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "playtest/game_driver.h"
+#include "shell/pages/panel.h"
+#include "shell/pages/ui_assistant.h"
 
 namespace {
 
@@ -15,6 +17,12 @@ Json NamesOf(const std::vector<Ref<T>>& components) {
     Json names = Json::array();
     for (const auto& component : components) names.push_back(component->Owner().name);
     return names;
+}
+
+void DescribePages(const GameDriver&, Json& state) {
+    const UIAssistant::Page* page = UIAssistant::main ? UIAssistant::main->GetCurrentPage() : nullptr;
+    state["page"] = page ? Json(page->name) : Json();
+    state["panels"] = NamesOf(FindObjectsOfType<CPanel>());
 }
 
 void DescribeControls(const GameDriver& game, Json& state) {
@@ -30,6 +38,7 @@ void DescribeTexts(const GameDriver&, Json& state) {
 
 /// Each adds its fields, in the order in which the line shows them.
 constexpr void (*describers[])(const GameDriver&, Json&) = {
+    DescribePages,
     DescribeControls,
     DescribeTexts,
 };
