@@ -1,6 +1,7 @@
 #include "shell/profile/profile_assistant.h"
 
 #include "engine/data/fields.h"
+#include "shell/pages/ui_assistant.h"
 #include "shell/profile/current_user.h"
 #include "shell/profile/user_utils.h"
 
@@ -28,6 +29,7 @@ std::vector<std::string> ProfileAssistant::RequriedLocalizationKeys() const {
 
 void ProfileAssistant::OnCreate() {
     CurrentUser::SetMain(UserUtils::ReadProfileFromDevice());
+    UIAssistant::onShowPage->Add(*this, &ProfileAssistant::TryToSaveProfile);
 }
 
 void ProfileAssistant::TryToSaveProfile() {

@@ -2,12 +2,14 @@
 
 #include "engine/base/time.h"
 #include "engine/draw/renderer.h"
+#include "engine/prefs/prefs.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/slider.h"
 #include "shell/pages/hole_rect_image.h"
 #include "shell/pages/panel.h"
 #include "shell/pages/ui_assistant.h"
+#include "shell/profile/profile_assistant.h"
 #include "support/ui_screen.h"
 
 namespace {
@@ -71,6 +73,14 @@ TEST(UIAssistant, GoesBackThroughAtMostAHundredPages) {
         screen.ui.ShowPreviousPage();
         EXPECT_EQ(screen.ui.GetCurrentPage()->name, expected);
     }
+}
+
+TEST(UIAssistant, HasTheProfileSavedAtEachPageChange) {
+    Pages screen;
+    screen.Spawn<ProfileAssistant>();
+    Prefs::Delete("currentUser");
+    screen.ui.ShowPage("Map");
+    EXPECT_TRUE(Prefs::Has("currentUser"));
 }
 
 TEST(BasePopup, SpringsInWhileTimeStandsAndClosesOnceOnTheBackKey) {
