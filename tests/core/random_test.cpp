@@ -3,7 +3,7 @@
 #include "core/random/picks.h"
 #include "support/test_app.h"
 
-using namespace testing;
+using testing::AnyOf, testing::ElementsAre, testing::UnorderedElementsAre, testing::UnorderedElementsAreArray;
 
 namespace {
 

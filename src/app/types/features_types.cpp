@@ -1,5 +1,8 @@
 #include "app/types/types.h"
+#include "features/timers/limited_time_item.h"
+#include "features/timers/timer.h"
 
-void ListFeaturesTypes([[maybe_unused]] ComponentTypes& types) {
-    //
+void ListFeaturesTypes(ComponentTypes& types) {
+    types.Add<LimitedTimeItem>();
+    types.Add<Timer>();
 }

@@ -1,6 +1,7 @@
 #include "core/utils/hierarchy.h"
 
 #include "engine/data/parse.h"
+#include "engine/ui/rect.h"
 
 namespace Velmora::GameCore::Utils {
 
@@ -36,6 +37,10 @@ void Reset(SceneObject& object) {
     object.SetLocalRotation(0);
     object.SetLocalPosition(Vec2(0));
     object.SetLocalScale(1);
+}
+
+Ref<Rect> rect(const SceneObject& object) {
+    return object.GetComponent<Rect>();
 }
 
 }  // namespace Velmora::GameCore::Utils

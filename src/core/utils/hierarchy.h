@@ -5,6 +5,8 @@
 
 #include "engine/scene/scene_object.h"
 
+class Rect;
+
 namespace Velmora::GameCore::Utils {
 
 /// At the end of the frame unless `immediate`.
@@ -19,6 +21,9 @@ Ref<SceneObject> GetChildByPath(const SceneObject& object, std::string_view path
 
 /// Puts the object on its parent, unturned and unscaled.
 void Reset(SceneObject& object);
+
+/// Absent for an object that is no element of the UI.
+Ref<Rect> rect(const SceneObject& object);
 
 }  // namespace Velmora::GameCore::Utils
 
