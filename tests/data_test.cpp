@@ -20,7 +20,8 @@ void ExpectClipsFindTheirTargets(const SceneObject& root) {
 
 TEST(GameData, EveryTemplateBuilds) {
     TestApp app;
-    for (const std::string& name : Templates::Names()) EXPECT_NO_THROW(ExpectClipsFindTheirTargets(Templates::Get(name))) << name;
+    for (const std::string& name : Templates::Names())
+        EXPECT_NO_THROW(ExpectClipsFindTheirTargets(Templates::Get(name))) << name;
 }
 
 TEST(GameData, EverySceneBuilds) {

@@ -10,7 +10,8 @@
 #include "engine/draw/sprite.h"
 #include "support/test_app.h"
 
-using testing::AllOf, testing::ElementsAre, testing::FloatNear, testing::Ge, testing::IsEmpty, testing::Le, testing::Pointwise;
+using testing::AllOf, testing::ElementsAre, testing::FloatNear, testing::Ge, testing::IsEmpty, testing::Le,
+    testing::Pointwise;
 
 namespace {
 
@@ -26,8 +27,9 @@ protected:
     /// An object with those components, and the two anchors that they may name.
     Ref<SceneObject> Make(const std::string& components) {
         const std::string name = "Mover" + std::to_string(++made);
-        app.Define("<template name='" + name + "'>" + components +
-                   "<object name='Dot'><Sprite/></object><object name='A'/><object name='B' position='4 0'/></template>");
+        app.Define(
+            "<template name='" + name + "'>" + components +
+            "<object name='Dot'><Sprite/></object><object name='A'/><object name='B' position='4 0'/></template>");
         return app.Spawn(name);
     }
 
@@ -38,8 +40,9 @@ protected:
 }  // namespace
 
 TEST_F(Motion, AMoveTweenCompletesAFrameAfterItArrives) {
-    const auto tween = Make("<MoveTween target='Dot' startLocation='A' endLocation='B' duration='0.25' playOnAwake='true'/>")
-                           ->GetComponent<Tween>();
+    const auto tween =
+        Make("<MoveTween target='Dot' startLocation='A' endLocation='B' duration='0.25' playOnAwake='true'/>")
+            ->GetComponent<Tween>();
     app.frameTime = 0.075f;
     app.Frames();
     std::vector<float> way;
@@ -72,7 +75,8 @@ TEST_F(Motion, ASequenceDrivesTweensInTheirStretchAndFinishesACurve) {
 }
 
 TEST_F(Motion, AFlightKeepsItsFirstAimThenReportsAndDies) {
-    const auto flight = Make("<CurveAnimation target='B' controlPointAsAbsolute='false'/>")->GetComponent<CurveAnimation>();
+    const auto flight =
+        Make("<CurveAnimation target='B' controlPointAsAbsolute='false'/>")->GetComponent<CurveAnimation>();
     Vec2 landing(0);
     flight->Play([&] { landing = flight->Owner().Position(); });
     app.Run(1.1f);
@@ -91,7 +95,8 @@ TEST_F(Motion, AnimatorsPutTheirObjectWhereTheirSettingsSay) {
     const std::pair<std::string, float> xAfterHalfASecond[] = {
         {"<LinearAnimatior localTime='true' posX='true' posXampl='2' posXfreq='2' posXphase='0.5708'/>", 2},
         {"<ClipPlayer clip='test/Slide' playOnEnable='true'/><AnimationSpeed speed='0.5' offset='0.5'/>", 7.5f},
-        {"<Camera/><ClipPlayer clip='test/Slide' playOnEnable='true'/><ParallaxAnimator parallaxCamera='.' end='2'/>", 2.5f},
+        {"<Camera/><ClipPlayer clip='test/Slide' playOnEnable='true'/><ParallaxAnimator parallaxCamera='.' end='2'/>",
+         2.5f},
         {"<Camera/><ParallaxTweenAnimator parallaxCamera='.' start='0.25' position='true' endPosition='9 0'/>", 3},
     };
     for (const auto& [components, x] : xAfterHalfASecond) {

@@ -27,7 +27,9 @@ void Image::Fields(FieldList& fields) {
 
 void Image::OnConstruct() {
     Graphic::OnConstruct();
-    if (GetRect().IsUnsized()) SetNativeSize();
+    if (!GetRect().IsUnsized()) return;
+    SetNativeSize();
+    if (picture && GetRect().Pivot() == Vec2(0.5f)) GetRect().SetPivot(picture.Pivot());
 }
 
 void Image::SetNativeSize() {

@@ -3,7 +3,7 @@
 #include "engine/ui/graphic.h"
 
 /// A picture over an element's rectangle, nine-sliced when it has borders; without a picture, plain colour.
-/// An element that is given no size takes that of its picture.
+/// An element that is given no size takes that of its picture, and its pivot too unless it has its own.
 class Image : public Graphic, public IAnimatable {
 public:
     /// `Horizontal` fills from the left, `Vertical` from the bottom, and `Radial` clockwise from the top.
