@@ -156,7 +156,7 @@ private:
     Routine GiveUp();
 
     Routine SwapChips(std::vector<Ref<IChip>> chips);
-    Routine MoveToCenter(Ref<IChip> chip, Ref<IChip> center, float duration);
+    Routine MoveToCenter(Ref<IChip> chip, Vec2 center, float duration);
     Routine SwapChip(Ref<IChip> chip);
 
     PlayingMode mode = PlayingMode::NA;

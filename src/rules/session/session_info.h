@@ -70,6 +70,8 @@ public:
     /// Once true it stays true, whatever the goals say later.
     bool IsCompleteTarget();
     bool IsFaildedTarget() const;
+    /// What a hit on that cell is worth to the goals that are still open.
+    int Assess(Slot& slot) const;
 
     /// The first goal that is a `T`, if any.
     template <class T>

@@ -26,7 +26,7 @@ class MatchThreeSwapRule final : public LevelRule, public IDefault, public ISoun
 public:
     /// The match that passes through one cell.
     struct Solution {
-        using Condition = std::function<bool(ISlotContent&)>;
+        using Condition = std::function<bool(const Ref<ISlotContent>&)>;
 
         /// Where the match's bomb belongs: a cell just swapped, else the heart of the shape. Only cells whose content
         /// meets the condition, if one is given, come into question.
@@ -140,6 +140,7 @@ private:
 
     int matchTrick = 0;     ///< matches and mixes since the board last rested
     bool mixTrick = false;  ///< a mix has been made
+    int cascade = 0;  ///< matching passes since the board last rested
     bool swaping = false;
     Vec2 startPoint{0};
     Ref<Slot> pressedSlot;

@@ -1,0 +1,73 @@
+#include "rules/session/color_generation.h"
+
+#include "core/random/picks.h"
+#include "rules/level_rule.h"
+
+namespace {
+
+using Colors = LevelRule::Colors;
+using Pass = LevelRule::GenerationType;
+
+constexpr std::string_view colorKey = "color";
+
+/// Colours the design like a chessboard, so that the cells of one pass are never each other's straight neighbours.
+class Painter {
+public:
+    Painter(LevelDesign& design, Colors palette, LevelRule& rule) : palette(std::move(palette)), rule(rule) {
+        for (SlotSettings& slot : design.slots)
+            if (SlotContent* entry = slot.current()) colors[slot.position] = &(*entry)[colorKey].ItemColor;
+    }
+
+    void Paint() {
+        OrderedMap<int2, std::optional<Colors>> candidates;
+        for (const auto& [cell, color] : colors)
+            if (ItemColorUtils::IsUnknown(*color)) candidates[cell] = Ask(palette, cell, Pass::AllUnkonwn);
+
+        for (const auto& [cell, list] : candidates)
+            if (IsOdd(cell)) Choose(cell, list);
+        for (const auto& [cell, list] : candidates)
+            if (!IsOdd(cell)) Choose(cell, list);
+        for (const auto& [cell, list] : candidates)
+            if (IsOdd(cell)) Choose(cell, Ask(palette, cell, Pass::EvenFinal));
+    }
+
+private:
+    static bool IsOdd(int2 cell) { return (cell.x + cell.y) % 2 != 0; }
+
+    std::optional<Colors> Ask(const Colors& from, int2 cell, Pass pass) const {
+        LevelRule::NearColors nears;
+        for (const Side side : Utils::allSides) {
+            const ItemColor* color = Utils::Get(colors, cell + side);
+            if (color && ItemColorUtils::IsMatchableColor(*color)) nears[side] = *color;
+        }
+        return rule.ColorGeneration(from, nears, pass);
+    }
+
+    void Choose(int2 cell, const std::optional<Colors>& list) {
+        if (!list) return;
+        const Pass pass = IsOdd(cell) ? Pass::OddSlots : Pass::EvenSlots;
+        const Colors chosen = list->empty() ? Colors{} : Ask(*list, cell, pass).value_or(Colors{});
+        *colors.at(cell) = chosen.empty() ? Utils::GetRandom(palette) : chosen.front();
+    }
+
+    const Colors palette;
+    LevelRule& rule;
+    OrderedMap<int2, ItemColor*> colors;  ///< into the design's entries
+};
+
+}  // namespace
+
+void GenerateColors(LevelDesign& design, const ColorMask& mask, LevelRule& rule) {
+    const Colors palette = mask.keys();
+    Painter(design, palette, rule).Paint();
+
+    for (SlotSettings& slot : design.slots) {
+        for (SlotContent& entry : slot.content) {
+            if (!entry.HasParameter(colorKey)) continue;
+            ItemColor& color = entry[colorKey].ItemColor;
+            if (ItemColorUtils::IsUnknown(color)) color = Utils::GetRandom(palette);
+            const bool masked = &entry == slot.chip() || &entry == slot.block();
+            if (masked && ItemColorUtils::IsPhysicalColor(color)) color = Utils::Get(mask, color);
+        }
+    }
+}
