@@ -2,7 +2,7 @@
 
 #include <deque>
 #include <functional>
-#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,6 +11,7 @@
 #include "board/reaction.h"
 #include "core/content/live_content.h"
 #include "core/grid/side.h"
+#include "core/localized.h"
 #include "engine/base/ordered_map.h"
 #include "rules/playing_mode.h"
 
@@ -45,7 +46,7 @@ public:
 ///
 /// Each mode runs three stages in turn: a common one, the kind's `SessionModes`, and another common one. A stage
 /// switches mode with `co_yield PlayingMode::X`, which takes a frame and never returns.
-class LevelRule : public ILiveContent {
+class LevelRule : public ILiveContent, public ILocalized {
 public:
     /// The passes in which the cells of unknown colour get theirs, like the two colours of a chessboard.
     enum class GenerationType { AllUnkonwn = 0, EvenSlots = 1, OddSlots = 2, EvenFinal = 3 };
@@ -57,6 +58,7 @@ public:
 
     void Fields(FieldList& fields) override;
     void Initialize() override;
+    void OnKill() override;
 
     /// Builds the board and plays the level, until it ends or the rule is killed.
     void Run();
@@ -68,6 +70,8 @@ public:
     void Fail();
 
     bool TargetIsReached() const { return targetIsReached; }
+    /// Whether the level is lost unless the player takes the offer of more moves.
+    bool IsOfferOpen() const { return offerIsOpen; }
     /// Null when the rule has no praise of that name.
     const ScoreBonus* FindScoreBonus(std::string_view name) const;
     /// Keeps the reactions in step with the moves. `SessionInfo::AddMove` calls it.
@@ -100,7 +104,7 @@ public:
     virtual void Serialize(pugi::xml_node element) const;
     virtual void Deserialize(pugi::xml_node element);
 
-    virtual std::vector<std::string> RequriedLocalizationKeys() const;
+    std::vector<std::string> RequriedLocalizationKeys() const override;
 
     /// Rises with every matching pass. A content born at the current date cannot be hit, and a rise while the loop
     /// waits wakes it.
@@ -125,21 +129,21 @@ private:
     /// One queued run of a reaction.
     class Reactor {
     public:
-        Reactor(std::shared_ptr<Reaction> reaction, std::function<Routine()> provider);
+        Reactor(Pin<Reaction> source, std::function<Routine()> makeLogic);
         static std::deque<Reactor> GenerateRectionList(const LevelRule& rule, ReactionType type);
 
         void Reset() { logic = provider(); }
 
-        std::shared_ptr<Reaction> reaction;  ///< null for one that the session carries
+        Pin<Reaction> reaction;  ///< null for one that the session carries
         std::function<Routine()> provider;
         Routine logic;
     };
 
     Routine _Session();
     Routine OpenLevel();
-    Routine SessionPipeline(PlayingMode mode);
-    Routine PreSessionModes(PlayingMode mode);
-    Routine PostSessionModes(PlayingMode mode);
+    Routine SessionPipeline(PlayingMode current);
+    Routine PreSessionModes(PlayingMode current);
+    Routine PostSessionModes(PlayingMode current);
 
     Routine BeginWait();
     Routine WaitForMove();
@@ -148,6 +152,7 @@ private:
     Routine RunNextReaction();
     Routine EnsureAMove();
     Routine CheckTargets();
+    Routine CheckMoves();
     Routine AnnounceTargets();
     Routine RunBonus();
     Routine RunBooster();
@@ -163,9 +168,10 @@ private:
     int startMatchingDate = 0;  ///< `matchDate` when this Matching began
     int matchDateMemory = -1;   ///< `matchDate` when the board last settled
     bool targetIsReached = false;
+    bool offerIsOpen = false;
     int failedShuffles = 0;  ///< in a row
 
-    std::vector<std::shared_ptr<Reaction>> reactions;
+    std::vector<Pin<Reaction>> reactions;
     std::deque<Reactor> reactors;
     int eachMoveReaction = -1;  ///< the moves left for which the Move reactions have been queued
     Ref<CompleteBonus> bonus;

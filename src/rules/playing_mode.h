@@ -19,9 +19,6 @@ enum class PlayingMode {
     Booster = 11,
 };
 
-constexpr std::string_view ToString(PlayingMode mode) {
-    constexpr std::string_view names[] = {"NA",       "Wait",           "Matching", "Gravity",
-                                          "Reaction", "TargetChecking", "Shuffle",  "ResourceChecking",
-                                          "Bonus",    "YouWin",         "YouLose",  "Booster"};
-    return names[static_cast<int>(mode)];
+constexpr std::string_view EnumNames(PlayingMode) {
+    return "NA Wait Matching Gravity Reaction TargetChecking Shuffle ResourceChecking Bonus YouWin YouLose Booster";
 }

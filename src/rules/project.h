@@ -9,11 +9,11 @@
 #include "engine/base/event.h"
 #include "rules/playing_mode.h"
 
-class HitContext;
 class IChip;
 class ISlotContent;
 class Match3GoalVariableAsset;
 class Slot;
+struct HitContext;
 
 /// The scene's tuning values, and the hub of static events through which the pieces of a level talk without knowing
 /// each other. Every level's start and end empties the events, so listeners subscribe anew for each level.
@@ -25,8 +25,9 @@ public:
     static void ClearDelegates();
     static void DrawRandomSeed();
 
-    std::string storeAppLink() const;
-    std::string internalAppLink() const;
+    /// The game's page, for a browser and for the device's own store. A desktop has no store, so both are `webPage`.
+    std::string storeAppLink() const { return webPage; }
+    std::string internalAppLink() const { return webPage; }
 
     // World units and seconds. These three are replaced from `goalVariableAsset` when the scene starts.
     float chip_acceleration = 20;
@@ -45,57 +46,58 @@ public:
     std::string webPage;
 
     /// Called once a frame.
-    static std::function<void()> update;
+    static inline std::function<void()> update;
     /// Drawn before each level; with the level's number it decides which gems stand for the level's colours.
-    static int randomSeed;
+    static inline int randomSeed = 0;
 
     // The course of a level.
-    static Event<> onLevelCreate;  ///< the board stands
-    static Event<> onLevelStart;   ///< one frame later
-    static Event<PlayingMode> onPlayingModeChanged;
-    static Event<> onStartWaitingNextMove;
-    static Event<> onLevelShuffled;
-    static Event<> onAllTargetsIsReached;  ///< may come more than once
-    static Event<> onLevelComplete;
-    static Event<> onLevelFailed;
-    static Event<> onLevelClose;  ///< left or restarted by the player
-    static Event<> onLevelEnd;    ///< follows each of the three above
+    static inline Event<> onLevelCreate;  ///< the board stands
+    static inline Event<> onLevelStart;   ///< one frame later
+    static inline Event<PlayingMode> onPlayingModeChanged;
+    static inline Event<> onStartWaitingNextMove;
+    static inline Event<> onLevelShuffled;
+    static inline Event<> onAllTargetsIsReached;  ///< may come more than once
+    static inline Event<> onLevelComplete;
+    static inline Event<> onLevelFailed;
+    static inline Event<> onLevelClose;  ///< left or restarted by the player
+    static inline Event<> onLevelEnd;    ///< follows each of the three above
 
     // Moves.
-    static Event<> onSwapSuccess;
-    static Event<> onStartFillingStack;
-    static Event<> onStackCountChanged;
-    static Event<const std::vector<Ref<Slot>>&> onReleaseStack;
-    static Event<> onSuperMatch;
-    static Event<> onHintShown;
+    static inline Event<> onSwapSuccess;
+    static inline Event<> onStartFillingStack;
+    static inline Event<> onStackCountChanged;
+    static inline Event<const std::vector<Ref<Slot>>&> onReleaseStack;
+    static inline Event<> onSuperMatch;
+    static inline Event<> onHintShown;
 
     // Hits, in the order in which one raises them.
-    static Event<const HitContext&> onHitSolution;
-    static Event<> onChipCrush;
-    static Event<ISlotContent&> onSlotContentPrepareToDestroy;
-    static Event<ISlotContent&> onSlotContentDestroyed;
-    static Event<> onSomeContentDestroyed;
+    static inline Event<const HitContext&> onHitSolution;
+    static inline Event<> onChipCrush;
+    static inline Event<ISlotContent&> onSlotContentPrepareToDestroy;
+    static inline Event<ISlotContent&> onSlotContentDestroyed;
+    static inline Event<> onSomeContentDestroyed;
     /// The bomb's template, then the new bomb.
-    static Event<IChip&, ISlotContent&> onBombGenerated;
+    static inline Event<IChip&, ISlotContent&> onBombGenerated;
 
-    static Event<> onScoreChanged;
-    static Event<> onReachedTheStar;
+    static inline Event<> onScoreChanged;
+    static inline Event<> onReachedTheStar;
 
     // For the level screen.
-    static Event<> onInventoryWarned;
-    static Event<> onCameraShakeEffect;
-    static Event<> onSlotAnimationEffect;
-    static Event<> onBoosterCanceled;
-    static Event<> onPreviewGoalCanceled;
+    static inline Event<> onInventoryWarned;
+    static inline Event<> onCameraShakeEffect;
+    static inline Event<> onSlotAnimationEffect;
+    static inline Event<> onBoosterCanceled;
+    static inline Event<> onPreviewGoalCanceled;
 
     /// Holds the completion bonus back until it has called its argument with true.
-    static std::function<void(std::function<void(bool)> proceed)> onMovesBonusBefore;
+    static inline std::function<void(std::function<void(bool)> proceed)> onMovesBonusBefore;
     /// Hands the level screen's object of that name to `use`, when it has one.
-    static std::function<void(const std::string& name, std::function<void(Ref<SceneObject>)> use)> onSceneObjectAccess;
+    static inline std::function<void(const std::string& name, std::function<void(Ref<SceneObject>)> use)> onSceneObjectAccess;
     /// A match is about to become a bomb in the cell `target`.
-    static std::function<void(const std::vector<Ref<ISlotContent>>& contents, Ref<SceneObject> target)> onBombCombined;
+    static inline std::function<void(const std::vector<Ref<ISlotContent>>& contents, Ref<SceneObject> target)> onBombCombined;
 
 protected:
+    void OnConstruct() override;
     void OnCreate() override;
     void OnStart() override;
     void OnUpdate() override;

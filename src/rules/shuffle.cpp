@@ -4,7 +4,7 @@
 #include "board/slot.h"
 #include "core/audio/sound_manager.h"
 #include "core/random/picks.h"
-#include "engine/time.h"
+#include "engine/base/time.h"
 #include "rules/host/level_host.h"
 #include "rules/level_rule.h"
 #include "rules/session/session_info.h"
@@ -58,9 +58,9 @@ Routine LevelRule::SwapChips(std::vector<Ref<IChip>> chips) {
     const Ref<IChip> center = Utils::GetRandom(chips);
     float longest = 0;
     for (const auto& chip : chips) {
-        const float duration = secondsPerUnit * Distance(chip->Owner().Position(), center->Owner().Position());
+        const float duration = secondsPerUnit * Distance(chip->Position(), center->Position());
         longest = std::max(longest, duration);
-        StartRoutine(MoveToCenter(chip, center->Owner().Position(), duration));
+        StartRoutine(MoveToCenter(chip, center->Position(), duration));
     }
     co_await Seconds(longest + pauseInThePile);
 
@@ -73,7 +73,7 @@ Routine LevelRule::SwapChips(std::vector<Ref<IChip>> chips) {
 
 Routine LevelRule::MoveToCenter(Ref<IChip> chip, Vec2 center, float duration) {
     chip->toLand = false;
-    const Vec2 start = chip->Owner().Position();
+    const Vec2 start = chip->Position();
     for (float time = 0; chip && time < duration; co_await NextFrame()) {
         time += Time::Delta();
         chip->Owner().SetPosition(Lerp(start, center, time / duration));

@@ -12,7 +12,7 @@
 namespace pugi {
 class xml_node;
 }
-class CollectionEffect;
+class CollectionFlight;
 class ContentSound;
 class ISlotContent;
 class SessionInfo;
@@ -52,9 +52,9 @@ public:
     virtual Counters GetPreviewCounters(ILevelGoal& goal, const LevelDesign& design, const LevelGoalInfo& info,
                                         PreviewType type);
     /// Writes what is left into the counter, or completes it.
-    virtual void ShowValue(TargetCounter& counter) = 0;
+    virtual void ShowValue(TargetCounter& shown) = 0;
 
-    void SubsribeToUpdate(Ref<TargetCounter> counter);
+    void SubsribeToUpdate(Ref<TargetCounter> subscriber);
     /// Refreshes the subscribed counters.
     void Control();
     void ForceUpdateCounters() { Control(); }
@@ -65,7 +65,7 @@ public:
 
     Picture miniIconSprite;                  ///< also the icon of its counters
     Ref<TargetCounter> counter;              ///< template
-    Ref<CollectionEffect> collectionEffect;  ///< template; without one, items count at once
+    Ref<CollectionFlight> collectionEffect;  ///< template; without one, items count at once
 
 protected:
     /// An event on which the counters refresh by themselves, if there is one.
@@ -78,9 +78,9 @@ protected:
     /// Flies the content's icon to the goal's counter, calls `count` when it arrives, and refreshes the counters.
     /// With no flight or no counter that happens at once.
     void Collect(ISlotContent& content, std::function<void()> count);
-    /// For a goal that changes something about the flight before it plays it: takes one from the pool, puts it on the
+    /// For a goal that changes something about the flight before it plays it: makes one, puts it on the
     /// content with its icon, and aims it. Absent, with the item already counted, when there is to be no flight.
-    Ref<CollectionEffect> PrepareFlight(ISlotContent& content, Ref<TargetCounter> to, std::function<void()> count);
+    Ref<CollectionFlight> PrepareFlight(ISlotContent& content, Ref<TargetCounter> to, std::function<void()> count);
 
     /// The destroy reward of the cell's current content; 0 when it has none or cannot be destroyed.
     static int RewardOf(Slot& slot);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "board/level/level_parameter.h"
-#include "engine/scene/ref.h"
+#include "engine/base/object.h"
 
 class ILevelGoal;
 

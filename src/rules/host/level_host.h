@@ -5,7 +5,8 @@
 #include <string_view>
 
 #include "engine/routines/routine.h"
-#include "engine/scene/ref.h"
+#include "engine/base/object.h"
+#include "rules/host/play_outcome.h"
 #include "rules/playing_mode.h"
 
 namespace Velmora::GameCore {
@@ -65,8 +66,6 @@ public:
     /// Shows the rule's `ScoreBonus` of that name, if it has one, and adds its points.
     virtual void Play(std::string_view name) = 0;
 };
-
-enum class PlayOutcome { Won, Failed, Escaped };
 
 /// How a level has gone for this player so far.
 struct PlayStatistic {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <typeinfo>
@@ -12,6 +13,7 @@
 #include "engine/base/ordered_map.h"
 #include "rules/goals/level_goal.h"
 #include "rules/goals/star_type.h"
+#include "rules/host/play_outcome.h"
 
 class IChipPhysic;
 class IReactionProvider;
@@ -92,11 +94,14 @@ public:
         return HasGoalOfType(typeid(T));
     }
 
-    const std::vector<std::shared_ptr<IReactionProvider>>& GetReactions() const { return reactions; }
-    void AddReaction(std::shared_ptr<IReactionProvider> provider);
+    const std::vector<Pin<IReactionProvider>>& GetReactions() const { return reactions; }
+    void AddReaction(Pin<IReactionProvider> provider);
 
     /// Moves a deep level's window to where its goal wants it, and answers whether it moved.
     bool DeepIndexUpdate(bool force);
+
+    /// Counts the play in the profile and forgets its saved state.
+    void Conclude(PlayOutcome result);
 
     /// The play's figures as "Name:value" texts.
     std::vector<std::string> SessionEventKeys() const;
@@ -118,25 +123,27 @@ public:
     LevelDesign design;  ///< its `movesCount` counts down
     ColorMask colorMask;
     OrderedMap<ItemColor, int> colorTarget;
-    std::shared_ptr<IChipPhysic> chipPhysic;
+    Ref<IChipPhysic> chipPhysic;
 
     area activeArea;    ///< the cells in play: in a deep level, only its window
     int deepIndex = 0;  ///< the bottom row of that window
 
     Ref<LevelRule> rule;  ///< absent once the field is removed
     std::vector<Ref<ILevelGoal>> goals;
-    std::vector<std::shared_ptr<IReactionProvider>> reactions;
+    std::vector<Pin<IReactionProvider>> reactions;
 
     Ref<ILiveContent> mBooster;  ///< the template of the booster that the player chose and that has yet to run
     bool boosterSelected = false;
 
     bool isPlaying = false;  ///< whether the player may act
+    std::optional<PlayOutcome> outcome;
     int score = 0;
     int swapEvent = 0;  ///< successful swaps
 
 private:
     void CreateGoals();
     void PlaceDeepWindow();
+    void MoveWindow(int bottomRow);
     bool HasGoalOfType(const std::type_info& type) const;
 
     bool baked = false;

@@ -19,8 +19,8 @@ ItemColor ColorOf(const Ref<ISlotContent>& content) {
 }
 
 bool MayTakePart(const Ref<ISlotContent>& content) {
-    return content && content->slot && !content->destroying() && !content.Is<ICannotMatch>() &&
-           !content->slot->HasModifier<IModifierBlockChip>();
+    return content && content->slot && !content->destroying && !content.Is<ICannotMatch>() &&
+           !content->slot->GetModifier<IModifierBlockChip>();
 }
 
 /// The content of that cell, when it can carry on a match of that colour.

@@ -5,8 +5,8 @@
 #include "board/slot.h"
 #include "core/audio/sound_manager.h"
 #include "core/random/picks.h"
-#include "engine/data/field_list.h"
-#include "engine/time.h"
+#include "engine/data/fields.h"
+#include "engine/base/time.h"
 #include "rules/host/level_host.h"
 #include "rules/project.h"
 #include "rules/session/session_info.h"
@@ -25,8 +25,7 @@ constexpr int cascadeNotes = 8;
 PerLevel<std::vector<Ref<Slot>>> MatchThreeSwapRule::lastSwaped;
 
 void MatchThreeSwapRule::Combination::Fields(FieldList& fields) {
-    fields("bomb", bomb)("minCount", minCount);
-    fields("type", type, {"Horizontal", "Vertical", "Cross", "Square", "Lined", "Any"});
+    fields("bomb", bomb)("type", type)("minCount", minCount);
 }
 
 void MatchThreeSwapRule::Fields(FieldList& fields) {

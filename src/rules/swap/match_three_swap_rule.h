@@ -15,10 +15,7 @@ class ISlotContent;
 class Slot;
 
 /// A bomb that clears a row or a column, and that a match earns only by being long enough in one direction.
-class ILineBomb {
-public:
-    virtual ~ILineBomb() = default;
-};
+struct ILineBomb : Capability {};
 
 /// The classic rule: drag a chip onto its neighbour. The swap stands when it lines up three of a colour or makes a
 /// square, or when the two are bombs that mix. Larger matches leave a bomb behind.
@@ -50,6 +47,7 @@ public:
     /// A row of the table that turns shapes into bombs. The first row that fits a match wins.
     struct Combination {
         enum class Type { Horizontal = 0, Vertical = 1, Cross = 2, Square = 3, Lined = 4, Any = 5 };
+        friend constexpr std::string_view EnumNames(Type) { return "Horizontal Vertical Cross Square Lined Any"; }
 
         void Fields(FieldList& fields);
 
@@ -72,7 +70,7 @@ public:
     };
 
     void Fields(FieldList& fields) override;
-    std::vector<std::string> GetSoundNames() const override { return {"SwapBegin", "SwapFailed"}; }
+    Names GetSoundNames() const override { return {"SwapBegin", "SwapFailed"}; }
 
     // Swapping. A swap that is not allowed is refused without a sound.
     void Control(bool isBegan, bool isPress, bool IsOverUI, Vec2 point) override;
@@ -132,7 +130,7 @@ private:
 
     void ChooseBomb(Solution& solution) const;
     bool Fits(const Combination& row, const Solution& solution) const;
-    Routine GatherChips(const std::vector<Match>& matches);
+    Routine GatherChips(std::vector<Match> matches);
     void AddBomb(const Solution& solution, int birthDate);
 
     Routine ComeToRest();

@@ -10,7 +10,7 @@
 #include "board/slot.h"
 #include "board/tuning.h"
 #include "core/random/picks.h"
-#include "engine/time.h"
+#include "engine/base/time.h"
 #include "rules/project.h"
 #include "rules/session/session_info.h"
 #include "rules/swap/match_three_swap_rule.h"
@@ -96,7 +96,7 @@ struct MatchThreeSwapRule::Match {
 
     /// The cells whose chips merge are kept out of every hit until they have arrived.
     void Strike() const {
-        const HitContextPtr context = HitContext::Create(cells, HitReason::Matching, 0);
+        const HitContextPtr context = HitContext::Make(cells, HitReason::Matching, 0);
         for (const Member& member : members) {
             if (member.merges) {
                 member.cell->isActiveSlot = false;
@@ -108,16 +108,16 @@ struct MatchThreeSwapRule::Match {
     }
 
     void Gather(float progress) const {
-        const Vec2 to = solution.bombSlot->Owner().Position();
+        const Vec2 to = solution.bombSlot->Position();
         for (const Member& member : members) {
             if (!member.merges || !member.content.Is<IChip>()) continue;
-            const Vec2 from = member.cell->Owner().Position();
+            const Vec2 from = member.cell->Position();
             member.content->Owner().SetPosition({easeInSine(from.x, to.x, progress), easeInSine(from.y, to.y, progress)});
         }
     }
 
     void Merge() const {
-        const HitContextPtr context = HitContext::Create(cells, HitReason::Matching, 0);
+        const HitContextPtr context = HitContext::Make(cells, HitReason::Matching, 0);
         for (const Member& member : members) {
             if (member.merges) member.cell->isActiveSlot = Slot::allActive->Get(member.cell->position) == member.cell;
             if (member.content && member.content->slot == member.cell) member.cell->Hit(context);
@@ -143,7 +143,7 @@ Routine MatchThreeSwapRule::MatchSolutions(std::vector<Solution> solutions) {
 
     if (Project::onBombCombined)
         for (const Match& match : bombMakers)
-            Project::onBombCombined(match.solution.contents, &match.solution.bombSlot->Owner());
+            Project::onBombCombined(match.solution.contents, match.solution.bombSlot->Owner());
     for (const Match& match : matches) match.Strike();
     matchTrick += static_cast<int>(matches.size());
     if (bombMakers.empty()) co_return;
@@ -176,7 +176,7 @@ bool MatchThreeSwapRule::Fits(const Combination& row, const Solution& solution) 
     return row.horizontal() == solution.horizontal && row.vertical() == solution.vertical;
 }
 
-Routine MatchThreeSwapRule::GatherChips(const std::vector<Match>& matches) {
+Routine MatchThreeSwapRule::GatherChips(std::vector<Match> matches) {
     // A swap made during a cascade is matched while the board is falling. Its chips must stay in their cells.
     const BoardLock lock(*this);
     for (float progress = 0; progress < 1;) {
@@ -192,8 +192,8 @@ void MatchThreeSwapRule::AddBomb(const Solution& solution, int birthDate) {
     Project::onBombGenerated.Invoke(*solution.bomb, *bomb);
     if (!bombAwakeEffect) return;
 
-    const Ref<IEffect> effect = Instantiate(bombAwakeEffect, &bomb->Owner());
-    effect->Owner().SetPosition(solution.bombSlot->Owner().Position());
+    const Ref<IEffect> effect = Instantiate(*bombAwakeEffect, bomb->Owner());
+    effect->Owner().SetPosition(solution.bombSlot->Position());
     effect->Repaint(solution.color);
     effect->Play();
 }

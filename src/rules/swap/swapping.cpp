@@ -7,7 +7,7 @@
 #include "board/tuning.h"
 #include "core/content/content.h"
 #include "core/utils/easing_functions.h"
-#include "engine/time.h"
+#include "engine/base/time.h"
 #include "rules/control_assistant.h"
 #include "rules/project.h"
 #include "rules/session/session_info.h"
@@ -24,15 +24,15 @@ bool PointsTo(Vec2 drag, Side side) {
 }
 
 bool IsFreeToMove(const Ref<IChip>& chip) {
-    return !chip || (Slot::IsInteractive(*chip->slot) && !chip->destroying() && !chip->falling);
+    return !chip || (Slot::IsInteractive(chip->slot) && !chip->destroying && !chip->falling);
 }
 
 bool StillHolds(const Slot& slot, const Ref<IChip>& chip) {
-    return chip ? slot.chip() == chip && !chip->destroying() : !slot.chip();
+    return chip ? slot.chip() == chip && !chip->destroying : !slot.chip();
 }
 
 void Remove(IChip& chip) {
-    if (chip.slot) chip.slot->DetachContent(&chip);
+    if (chip.slot) chip.slot->DetachContent(chip);
     chip.Hide();
 }
 
@@ -93,7 +93,7 @@ bool MatchThreeSwapRule::HoldsSwappableChips(Slot& a, Slot& b) const {
     const bool chipInB = b.GetCurrentContent().Is<IChip>();
     const bool enough = oneChipsSwaps ? (chipInA || chipInB) && !a.block && !b.block : chipInA && chipInB;
     const auto isHeld = [](Slot& slot) {
-        return slot.chip().Is<ICannotSwap>() || slot.HasModifier<IModifierBlockChip>();
+        return slot.chip().Is<ICannotSwap>() || slot.GetModifier<IModifierBlockChip>();
     };
     return enough && !isHeld(a) && !isHeld(b);
 }
@@ -107,9 +107,9 @@ bool MatchThreeSwapRule::MaySwap(const Ref<Slot>& a, const Ref<Slot>& b) const {
 
 const BombMix* MatchThreeSwapRule::FindMix(const Ref<IChip>& first, const Ref<IChip>& second) const {
     if (!first || !second) return nullptr;
-    const Pair<std::string_view> names{first->Name(), second->Name()};
+    const Pair<std::string_view> names{first->Owner().name, second->Name()};
     for (const BombMix& row : bombMixes)
-        if (names == Pair<std::string_view>{row.firstBomb->Name(), row.secondBomb->Name()}) return &row;
+        if (names == Pair<std::string_view>{row.firstBomb->Owner().name, row.secondBomb->Owner().name}) return &row;
     return nullptr;
 }
 
@@ -134,8 +134,8 @@ Routine MatchThreeSwapRule::SwapByPlayerRoutine(Ref<Slot> a, Ref<Slot> b) {
 }
 
 Routine MatchThreeSwapRule::Slide(Swap& swap, bool forward, bool both) {
-    const Vec2 posA = swap.a->Owner().Position();
-    const Vec2 posB = swap.b->Owner().Position();
+    const Vec2 posA = swap.a->Position();
+    const Vec2 posB = swap.b->Position();
     const float velocity = Project::main->goalVariableAsset->chipSwapVelocity * (forward ? 1.0f : -1.0f);
     while ((forward ? swap.progress < swap_duration : swap.progress > 0) && swap.IsIntact()) {
         const float eased = EasingFunctions::easeInOutQuad(Clamp01(swap.progress / swap_duration));
@@ -174,10 +174,10 @@ Routine MatchThreeSwapRule::MixSwap(Swap& swap, BombMix mix) {
     if (!swap.IsIntact() || !swap.first || !swap.second) co_return;
 
     const Ref<IChipMix> chipMix = Content::Emit(mix.mix);
-    chipMix->Owner().SetPosition(swap.b->Owner().Position());
+    chipMix->Owner().SetPosition(swap.b->Position());
     *lastSwaped = {swap.a, swap.b};
-    chipMix->Prepare(swap.first, swap.second);
-    const HitContextPtr context = HitContext::Create({swap.a, swap.b}, HitReason::Matching, 0);
+    chipMix->Prepare(*swap.first, *swap.second);
+    const HitContextPtr context = HitContext::Make(std::vector{swap.a, swap.b}, HitReason::Matching, 0);
     chipMix->Activate();
     ++matchDate;
 
