@@ -92,6 +92,8 @@ public:
 
     /// The pointer, once a frame while the player may act. `point` is in the world, and zero when nothing is pressed.
     virtual void Control(bool isBegan, bool isPress, bool IsOverUI, Vec2 point) = 0;
+    /// Whether the player has begun a move that the loop has not been told of yet.
+    virtual bool IsMoveUnderWay() const { return false; }
     virtual bool IsThereAnyMoves() = 0;
     /// Whether a match is lying ready.
     virtual bool IsThereAnySolutions() = 0;

@@ -76,7 +76,7 @@ public:
     void Control(bool isBegan, bool isPress, bool IsOverUI, Vec2 point) override;
     void SwapByPlayer(Ref<Slot> slot, Side side);
     Routine SwapByPlayerRoutine(Ref<Slot> a, Ref<Slot> b);
-    bool IsSwapping() const { return swaping; }
+    bool IsMoveUnderWay() const override { return swaping; }
 
     // Finding matches.
     std::optional<Solution> MatchAnaliz(const Ref<Slot>& slot) const;
