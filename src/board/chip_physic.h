@@ -1,11 +1,9 @@
 #pragma once
 
-#include <memory>
 #include <string>
-#include <string_view>
-#include <vector>
 
 #include "board/contents/capabilities.h"
+#include "board/slot_map.h"
 #include "core/grid/side.h"
 #include "engine/base/ordered_map.h"
 #include "rules/playing_mode.h"
@@ -44,5 +42,5 @@ private:
     void OnStartFalling(PlayingMode mode);
     Ref<Slot> CheckTarget(const Slot& current, bool locked, Side side, int offset) const;
 
-    std::vector<Ref<Slot>> straightSlots;  // those that generators fill by straight falls
+    SlotMap straightSlots;  // those that generators fill by straight falls
 };

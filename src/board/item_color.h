@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string_view>
 
 #include "engine/base/math.h"
 
@@ -16,6 +17,10 @@ enum class ItemColor {
     Uncolored = 101,
     Universal = 102,  ///< Matches every physical colour.
 };
+
+constexpr std::string_view EnumNames(ItemColor) {
+    return "Red Green Blue Yellow Purple Orange Unknown=100 Uncolored Universal";
+}
 
 namespace ItemColorUtils {
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "board/item_color.h"
+#include "engine/base/ordered_map.h"
 #include "engine/draw/picture.h"
 #include "engine/scene/component.h"
 
@@ -13,13 +14,14 @@ class SetSpriteColor : public Component {
 public:
     enum class Target { Sprite, Image, Text, ParticleSystem, TrailRenderer, LineRenderer };
     enum class Action { ChangeColor, ChangeSprite };
+    friend constexpr std::string_view EnumNames(Target) {
+        return "Sprite Image Text ParticleSystem TrailRenderer LineRenderer";
+    }
+    friend constexpr std::string_view EnumNames(Action) { return "ChangeColor ChangeSprite"; }
 
-    struct SpriteInfo {
-        void Fields(FieldList& fields);
-
-        ItemColor color = ItemColor::Red;
-        Picture sprite;
-    };
+    /// In data: <sprites Red="gems/red" Green="gems/green"/>.
+    using Sprites = OrderedMap<ItemColor, Picture>;
+    using SpriteInfo = Sprites::value_type;
 
     /// Every binding on that object and below it, switched off or not.
     static void SetAll(const SceneObject& root, ItemColor itemColor, bool changeAlpha = false);
@@ -40,7 +42,7 @@ public:
 
     Target target = Target::Sprite;
     Action action = Action::ChangeColor;
-    std::vector<SpriteInfo> sprites;
+    Sprites sprites;
 
 protected:
     Drawable* FindDrawable() const;
@@ -59,19 +61,12 @@ public:
 /// Runs through the colour's pictures, again and again.
 class SetSequenceSpriteColor final : public SetSpriteColor {
 public:
-    struct SequenceSpriteInfo {
-        void Fields(FieldList& fields);
-
-        ItemColor color = ItemColor::Red;
-        std::vector<Picture> sprites;
-    };
-
     void Fields(FieldList& fields) override;
     void SetColor(ItemColor itemColor, bool changeAlpha = false) override;
     /// Starts the sequence over.
     void Refresh();
 
-    std::vector<SequenceSpriteInfo> sequences;
+    OrderedMap<ItemColor, std::vector<Picture>> sequences;
     bool pause = false;
     float timePerFrame = 1.0f / 60;  ///< Seconds.
 
@@ -87,17 +82,10 @@ private:
 /// Switches on the object of the colour, and leaves the others as they are.
 class SetSceneObjectColor final : public SetSpriteColor {
 public:
-    struct ObjectInfo {
-        void Fields(FieldList& fields);
-
-        ItemColor color = ItemColor::Red;
-        Ref<SceneObject> object;
-    };
-
     void Fields(FieldList& fields) override;
     void SetColor(ItemColor itemColor, bool changeAlpha = false) override;
 
-    std::vector<ObjectInfo> objects;
+    OrderedMap<ItemColor, Ref<SceneObject>> objects;
 };
 
 /// Labels its object with a gem colour.

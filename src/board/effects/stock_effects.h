@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 #include "board/bindings/named_events.h"
 #include "board/bindings/set_sprite_color.h"
 #include "board/effects/effect.h"
@@ -58,7 +56,7 @@ public:
 
     Ref<Particles> crushEffect;
     Ref<Particles> ringEffect;
-    std::vector<SetSpriteColor::SpriteInfo> crushParticleSprites;
+    SetSpriteColor::Sprites crushParticleSprites;
 };
 
 /// Lasts for `duration`, while its particles and clips do the showing.

@@ -58,6 +58,8 @@ public:
     FloatRange offsetAngle;  ///< Degrees.
 
 protected:
+    void Launch() override;
+
     float _speed = 0;
     Vec2 offset{0};
 };

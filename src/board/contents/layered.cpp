@@ -1,0 +1,69 @@
+#include "board/contents/layered.h"
+
+#include <algorithm>
+#include <pugixml.hpp>
+
+#include "board/effects/effect.h"
+#include "board/level/slot_settings.h"
+#include "board/level/xml_reading.h"
+#include "engine/data/fields.h"
+#include "engine/draw/drawable.h"
+
+template <class Base>
+void Layered<Base>::Fields(FieldList& fields) {
+    Base::Fields(fields);
+    fields("layer", layer)("layerRenderer", layerRenderer)("layerSprites", layerSprites);
+    fields("layerDownEffect", layerDownEffect);
+}
+
+template <class Base>
+void Layered<Base>::Initialize() {
+    Base::Initialize();
+    SetLayer(layer);
+}
+
+template <class Base>
+int Layered<Base>::GetLayerCount() const {
+    return std::max(1, static_cast<int>(layerSprites.size()));
+}
+
+template <class Base>
+void Layered<Base>::SetLayer(int count) {
+    layer = std::clamp(count, 1, GetLayerCount());
+    ShowLayer();
+}
+
+template <class Base>
+void Layered<Base>::ShowLayer() {
+    if (!layerRenderer || layerSprites.empty()) return;
+    layerRenderer->SetPicture(layerSprites[std::clamp(layer, 1, static_cast<int>(layerSprites.size())) - 1]);
+}
+
+template <class Base>
+void Layered<Base>::OnSetupByContentInfo(Slot& /*cell*/, const SlotContent& info) {
+    SetLayer(info["layer"].Int());
+}
+
+template <class Base>
+void Layered<Base>::OnChangeLayer(int /*remaining*/) {
+    ShowLayer();
+    this->PlayClip("LayerDown");
+    this->PlayHitSound("LayerDown");
+    this->PlayEffect(layerDownEffect ? layerDownEffect : this->destroyingEffect);
+}
+
+template <class Base>
+void Layered<Base>::Serialize(pugi::xml_node element) const {
+    Xml::Set(element, "layer", layer);
+}
+
+template <class Base>
+void Layered<Base>::Deserialize(pugi::xml_node element, SlotContent& entry) const {
+    entry["layer"].SetInt(Xml::Int(element, "layer"));
+}
+
+template class Layered<IChip>;
+template class Layered<IBlock>;
+template class Layered<ISlotModifier>;
+template class Layered<IBigBlock>;
+template class Layered<IBigModifier>;
