@@ -3,7 +3,14 @@
 #include <array>
 
 #include "core/grid/int2.h"
+#include "engine/data/fields.h"
 #include "engine/draw/mesh.h"
+
+/// "x y width height".
+template <>
+struct FieldCodec<Box> {
+    static Box Parse(std::string_view text);
+};
 
 /// Bottom left, bottom right, top left, top right.
 inline constexpr std::array<int2, 4> quadCorners{{{0, 0}, {1, 0}, {0, 1}, {1, 1}}};
