@@ -2,7 +2,7 @@
 
 #include "board/bindings/set_sprite_color.h"
 #include "board/contents/slot_content.h"
-#include "core/animation/curve_animation.h"
+#include "core/animators/one_shot_animations.h"
 #include "core/content/pool_manager.h"
 #include "engine/base/time.h"
 #include "engine/data/fields.h"
