@@ -18,7 +18,8 @@ namespace {
 class FieldBuilder : public Object {
 public:
     Routine Build() {
-        if (const Ref<SlotRenderer>& frame = session->rule->slotRenderer) SlotRenderer::Cover(frame, design.Positions());
+        if (const Ref<SlotRenderer>& frame = session->rule->slotRenderer)
+            SlotRenderer::Cover(frame, design.Positions());
         Slot::all->clear();
         co_await CreateCells();
         Slot::InitializeAll();

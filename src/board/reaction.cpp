@@ -16,9 +16,11 @@ std::vector<Pin<Reaction>> MakeAllReactions() {
 }  // namespace
 
 std::vector<Pin<Reaction>> Reaction::GetReactions() {
-    std::vector<Pin<Reaction>> reactions = MakeAllReactions();
-    std::erase_if(reactions, [](const Pin<Reaction>& reaction) { return !reaction->IsSuitable(); });
-    std::ranges::stable_sort(reactions, {}, [](const Pin<Reaction>& reaction) { return reaction->GetPriority(); });
+    const auto priority = [](const Pin<Reaction>& reaction) { return reaction->GetPriority(); };
+    std::vector<Pin<Reaction>> reactions;
+    for (const Pin<Reaction>& reaction : MakeAllReactions())
+        if (reaction->IsSuitable())
+            reactions.insert(std::ranges::upper_bound(reactions, priority(reaction), {}, priority), reaction);
     return reactions;
 }
 

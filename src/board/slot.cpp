@@ -185,7 +185,8 @@ int Slot::Hit(const HitContextPtr& context) {
     if (!isActiveSlot) return 0;
     OnUnpress();
 
-    auto shields = Utils::Where(modifiers, [](const auto& modifier) { return modifier.template Is<IModifierBlockChip>(); });
+    auto shields =
+        Utils::Where(modifiers, [](const auto& modifier) { return modifier.template Is<IModifierBlockChip>(); });
     if (!shields.empty()) return HitEach(std::move(shields), context);
     if (block) return block->Hit(context);
 

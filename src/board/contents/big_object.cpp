@@ -15,7 +15,8 @@ void BigObjectHelper::Setup(const Ref<Slot>& anchor, std::vector<Ref<Slot>>& slo
         cell->AttachContent(content);
         slots.push_back(cell);
     }
-    if (!Utils::Has(shape, int2::zero)) throw LevelError("The shape is not centered. It must contain a zero coordinate");
+    if (!Utils::Has(shape, int2::zero))
+        throw LevelError("The shape is not centered. It must contain a zero coordinate");
 }
 
 std::vector<int2> BigObjectHelper::DefaultShape() {

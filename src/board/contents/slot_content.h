@@ -11,12 +11,12 @@
 #include "board/hit_context.h"
 #include "board/slot.h"
 #include "core/content/live_content.h"
+#include "core/content/object_pool.h"
 #include "engine/base/event.h"
 
 class ContentAnimator;
 class ContentSound;
 class IEffect;
-class ObjectPool;
 
 /// Anything that sits in a cell. Derive from `IChip`, `IBlock` or `ISlotModifier`, add capabilities, and override only
 /// what is the content's own; docs/contents.md shows how.

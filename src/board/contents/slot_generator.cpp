@@ -95,7 +95,8 @@ void SlotGenerator::InitializeContent() {
     Controllers& tables = *controllers = {};
     for (const Ref<IChip>& kind : Content::GetTemplateList<IChip>()) {
         if (kind.Is<IGeneratedWithProbability>()) tables.probabilityTemplates[kind] = {};
-        if (const auto conditional = kind.As<IGeneratedWithCondition>()) tables.conditionTemplates[kind].chip = conditional;
+        if (const auto conditional = kind.As<IGeneratedWithCondition>())
+            tables.conditionTemplates[kind].chip = conditional;
     }
     for (const auto& [kind, controller] : tables.conditionTemplates) tables.generatedChips[kind] = &controller;
     for (const auto& [kind, controller] : tables.probabilityTemplates) tables.generatedChips[kind] = &controller;
@@ -137,8 +138,8 @@ void SlotGenerator::Spawn() {
         return;
     }
     const auto& special = controllers->generatedChips;
-    const auto allowed =
-        std::ranges::find_if(special, [&](const auto& entry) { return entry.second->CanItBeGenerated(slot->position); });
+    const auto allowed = std::ranges::find_if(
+        special, [&](const auto& entry) { return entry.second->CanItBeGenerated(slot->position); });
     field.CreateNewContent(allowed != special.end() ? allowed->first : plainChip, slot);
 }
 

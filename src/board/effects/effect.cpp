@@ -4,7 +4,6 @@
 #include "board/bindings/content_sound.h"
 #include "board/bindings/set_sprite_color.h"
 #include "board/field_assistant.h"
-#include "core/content/object_pool.h"
 #include "engine/data/fields.h"
 #include "engine/draw/ribbon.h"
 

@@ -2,10 +2,10 @@
 
 #include "board/item_color.h"
 #include "core/content/live_content.h"
+#include "core/content/object_pool.h"
 
 class ContentAnimator;
 class ContentSound;
-class ObjectPool;
 
 /// Something that flashes, flies or bursts once. Get one, set it up, `Play` it: it then removes itself, or returns to
 /// its pool. One that nobody plays plays itself on its first frame.

@@ -55,7 +55,7 @@ void LevelManager::LoadLevelsFromResourceFolder() {
     std::vector<LevelDesign> designs;
     for (const std::string& name : Resources::TextNames("Levels"))
         designs.push_back(LevelDesign::Parse(RequireText("Levels/" + name)));
-    std::ranges::stable_sort(designs, {}, &LevelDesign::number);
+    std::ranges::sort(designs, {}, &LevelDesign::number);
     LevelAssistant::main->designs = std::move(designs);
 }
 

@@ -44,7 +44,8 @@ const SlotContent* SlotSettings::GetSlotContent(std::string_view name) const {
 
 SlotSettings SlotSettings::Deserialize(pugi::xml_node element) {
     SlotSettings settings(Xml::Coordinate(element, "position"));
-    for (const pugi::xml_node child : element.children("c")) settings.content.push_back(SlotContent::Deserialize(child));
+    for (const pugi::xml_node child : element.children("c"))
+        settings.content.push_back(SlotContent::Deserialize(child));
     return settings;
 }
 

@@ -110,7 +110,8 @@ private:
         for (auto& [coord, cell] : cells)
             for (const Side side : {Side::TopRight, Side::TopLeft}) {
                 if (!cell.TouchesOnlyAt(side)) continue;
-                for (const int turn : {2, -2}) corners.push_back({cell.face.Point(side), RotateSide(side, turn), false, 0});
+                for (const int turn : {2, -2})
+                    corners.push_back({cell.face.Point(side), RotateSide(side, turn), false, 0});
             }
     }
 
@@ -183,7 +184,7 @@ private:
         std::vector<Face> faces;
         for (const auto& [coord, cell] : cells) faces.push_back(cell.face);
         faces.insert(faces.end(), pieces.begin(), pieces.end());
-        std::ranges::stable_sort(faces, {}, &Face::sortID);
+        std::ranges::sort(faces, {}, &Face::sortID);
         for (const auto& [sortID, p] : faces) AddQuadTriangles(mesh, p[0][0], p[1][0], p[0][1], p[1][1]);
     }
 
@@ -235,7 +236,8 @@ void SlotRenderer::Rebuild() {
 }
 
 void SlotRenderer::LoadLevel() {
-    if (const auto& designs = LevelAssistant::main->designs; !designs.empty()) Rebuild(designs.back().Load().Positions());
+    if (const auto& designs = LevelAssistant::main->designs; !designs.empty())
+        Rebuild(designs.back().Load().Positions());
 }
 
 void SlotRenderer::Clear() {
