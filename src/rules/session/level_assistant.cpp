@@ -57,7 +57,7 @@ Routine LevelAssistant::LoadLevels() {
         loaded.push_back(LevelDesign::Preload(Resources::Text("Levels/" + name).value()));
         if (pause.GetAccess()) co_await NextFrame();
     }
-    std::ranges::stable_sort(loaded, {}, &LevelDesign::number);
+    std::ranges::sort(loaded, {}, &LevelDesign::number);
     designs = std::move(loaded);
     UpdateNumbers();
 }

@@ -60,7 +60,7 @@ bool IsLongEnough(const MatchThreeSwapRule::Combination& row, const Solution& so
 
 /// The largest first, and of those that share a cell only the first.
 std::vector<Solution> WithoutOverlaps(std::vector<Solution> solutions) {
-    std::ranges::stable_sort(solutions, std::greater{}, &Solution::potential);
+    std::ranges::sort(solutions, {}, [](const Solution& one) { return std::tuple(-one.potential, one.y, one.x); });
     std::vector<Ref<Slot>> taken;
     const auto isUnavailable = [&](const Ref<ISlotContent>& content) {
         const Ref<Slot> cell = content ? content->slot : Ref<Slot>{};

@@ -107,7 +107,7 @@ bool MatchThreeSwapRule::MaySwap(const Ref<Slot>& a, const Ref<Slot>& b) const {
 
 const BombMix* MatchThreeSwapRule::FindMix(const Ref<IChip>& first, const Ref<IChip>& second) const {
     if (!first || !second) return nullptr;
-    const Pair<std::string_view> names{first->Owner().name, second->Name()};
+    const Pair<std::string_view> names{first->Owner().name, second->Owner().name};
     for (const BombMix& row : bombMixes)
         if (names == Pair<std::string_view>{row.firstBomb->Owner().name, row.secondBomb->Owner().name}) return &row;
     return nullptr;
