@@ -112,6 +112,9 @@ public:
     /// waits wakes it.
     int matchDate = 0;
 
+    /// Off only for boards that are studied and not played.
+    bool shufflesWhenStuck = true;
+
     int movesOfferPrice = 500;
     int movesOfferCount = 5;
     std::vector<ScoreBonus> scoreBonus;

@@ -52,7 +52,7 @@ Routine LevelRule::OpenLevel() {
     reactions = Reaction::GetReactions();
     eachMoveReaction = Session().GetMovesCount();
     co_await FieldAssistant::main->CreateField();
-    if (!IsThereAnyMoves()) Shuffle(true);
+    if (shufflesWhenStuck && !IsThereAnyMoves()) Shuffle(true);
 
     LevelHost::Get().pages->ShowPage("Field");
     Project::onLevelCreate();
@@ -152,7 +152,7 @@ Routine LevelRule::RunNextReaction() {
 }
 
 Routine LevelRule::EnsureAMove() {
-    if (!IsThereAnyMoves() && !Session().IsCompleteTarget()) {
+    if (shufflesWhenStuck && !IsThereAnyMoves() && !Session().IsCompleteTarget()) {
         if (NeedWaitJam() || NeedWaitGoal()) co_yield Mode::Shuffle;
         if (!Shuffle(false)) {
             ++failedShuffles;

@@ -7,6 +7,7 @@
 #include "engine/base/date_time.h"
 #include "engine/base/log.h"
 #include "playtest/game_driver.h"
+#include "playtest/levels.h"
 #include "playtest/monkey.h"
 #include "playtest/script.h"
 
@@ -55,6 +56,18 @@ void AddMonkey(CLI::App& app, const PlayOptions& options) {
     });
 }
 
+void AddLevels(CLI::App& app, const PlayOptions& options) {
+    CLI::App& command = *app.add_subcommand("levels", "Let a bot play levels, and tell how it fared");
+    const auto own = std::make_shared<LevelsOptions>();
+    CLI::Option* range = command.add_option("--levels", own->levels, "N or A-B; all unless given");
+    command.add_option("--file", own->file, "A level text or XML")->check(CLI::ExistingFile)->excludes(range);
+    command.add_option("--seeds", own->seeds, "Plays of each level")->check(CLI::Range(1, 100'000))->capture_default_str();
+    command.add_option("--jobs", own->jobs, "Worker processes")->check(CLI::Range(1, 64))->capture_default_str();
+    command.add_flag("--one-run", own->oneRun, "Play one level after another without restarting the game");
+    command.add_flag("--json", own->json, "One line for each play, in place of the table");
+    command.callback([&options, own] { RunLevels(options, *own, std::cout); });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -63,6 +76,7 @@ int main(int argc, char** argv) {
     PlayOptions options;
     AddCommonOptions(app, options);
     AddScript(app, options);
+    AddLevels(app, options);
     AddMonkey(app, options);
 
     try {

@@ -11,7 +11,7 @@ namespace {
 
 std::vector<ScriptCommand> AllCommands() {
     std::vector<ScriptCommand> all;
-    for (const auto& family : {ScreenCommands()}) all.insert(all.end(), family.begin(), family.end());
+    for (const auto& family : {ScreenCommands(), BoardCommands()}) all.insert(all.end(), family.begin(), family.end());
     return all;
 }
 

@@ -28,6 +28,9 @@ struct ScriptCommand {
 /// The commands that work the screens.
 std::vector<ScriptCommand> ScreenCommands();
 
+/// The commands that start and play levels.
+std::vector<ScriptCommand> BoardCommands();
+
 /// Runs one command a line. Throws a `PlayFailure` that begins with the name and the line at the first that fails.
 void RunScript(GameDriver& game, std::istream& script, const std::string& name, std::ostream& out);
 

@@ -4,7 +4,12 @@
 
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
+#include "engine/data/parse.h"
+#include "playtest/board_view.h"
 #include "playtest/game_driver.h"
+#include "rules/goals/target_counter.h"
+#include "rules/level_rule.h"
+#include "rules/session/session_info.h"
 #include "shell/pages/panel.h"
 #include "shell/pages/ui_assistant.h"
 
@@ -36,10 +41,28 @@ void DescribeTexts(const GameDriver&, Json& state) {
             texts.push_back(label->text);
 }
 
+void DescribeLevel(const GameDriver&, Json& state) {
+    if (!SessionInfo::current) return;
+    const SessionInfo& session = *SessionInfo::current;
+    state["level"] = session.level();
+    state["mode"] = EnumName(session.rule ? session.rule->GetMode() : PlayingMode::NA);
+    state["outcome"] = session.outcome ? EnumName(*session.outcome) : "";
+    state["moves"] = session.GetMovesCount();
+    state["score"] = session.score;
+    state["stars"] = session.GetStarCount();
+    if (!session.rule) return;
+
+    Json& goals = state["goals"] = Json::array();
+    for (const auto& counter : FindObjectsOfType<TargetCounter>())
+        if (counter->mode && !counter->mode->Owner().IsTemplate()) goals.push_back(counter->ToString());
+    state["board"] = BoardRows();
+}
+
 /// Each adds its fields, in the order in which the line shows them.
 constexpr void (*describers[])(const GameDriver&, Json&) = {
     DescribePages,
     DescribeControls,
+    DescribeLevel,
     DescribeTexts,
 };
 

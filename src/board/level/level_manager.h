@@ -35,6 +35,7 @@ public:
     /// Parses every level file into `LevelAssistant::designs`.
     void LoadLevelsFromResourceFolder();
 
+    bool IsReady() const { return _asset.has_value(); }
     int Count() const { return static_cast<int>(_asset.value().infos.size()); }
     bool Exist(int levelNumber) const { return levelNumber >= 1 && levelNumber <= Count(); }
 

@@ -1,0 +1,117 @@
+#include "playtest/bot.h"
+
+#include "board/contents/chip.h"
+#include "core/utils/collections.h"
+#include "playtest/board_view.h"
+#include "playtest/game_driver.h"
+#include "rules/session/session_info.h"
+#include "rules/swap/match_three_swap_rule.h"
+
+namespace {
+
+// Seconds.
+constexpr float longestCascade = 180;
+constexpr float inputDeafness = 0.25f;  // the board ignores the pointer for a little less than this after a pause
+
+constexpr int mostRefusals = 10;
+
+// What a move gains, in chips, for each point by which the goals value a cell that it hits or that lies beside one.
+constexpr float hitWeight = 3;
+constexpr float besideWeight = 2;
+constexpr int bombWorth = 6;
+constexpr int mixWorth = 30;
+
+std::vector<Option> Swaps(LevelRule& rule) {
+    auto* swapRule = dynamic_cast<MatchThreeSwapRule*>(&rule);
+    if (!swapRule) return {};
+
+    std::vector<Option> options;
+    for (const MatchThreeSwapRule::Move& move : swapRule->FindMoves()) {
+        Option option{.gesture = {move.from, move.to}, .size = std::min(move.potencial, mixWorth)};
+        if (!Slot::all->Get(move.from)->chip()) option.gesture = {move.to, move.from};
+        if (move.solution.count > 3) option.size += bombWorth;
+        for (const auto& content : move.solution.contents) {
+            option.cleared.push_back(content->slot->position);
+            if (content.Is<IBomb>()) option.size += bombWorth;
+        }
+        options.push_back(std::move(option));
+    }
+    return options;
+}
+
+/// One for each kind of rule; it answers nothing for the other kinds.
+constexpr std::vector<Option> (*optionFinders[])(LevelRule&) = {
+    Swaps,
+};
+
+/// Blockers and obstacles are worn down by the matches beside them.
+std::vector<Ref<Slot>> ObstaclesBeside(const std::vector<int2>& cells) {
+    std::vector<Ref<Slot>> obstacles;
+    for (const int2 cell : cells) {
+        for (const Side side : Utils::straightSides) {
+            const Ref<Slot>& near = Slot::allActive->Get(cell + side);
+            if (near && !near->IsEmpty() && !near->GetCurrentContent().Is<IDefaultSlotContent>() &&
+                !Utils::Has(cells, near->position) && !Utils::Has(obstacles, near))
+                obstacles.push_back(near);
+        }
+    }
+    return obstacles;
+}
+
+float WorthOf(const Option& option) {
+    const SessionInfo& session = *SessionInfo::current;
+    auto worth = static_cast<float>(option.size);
+    for (const int2 cell : option.cleared) worth += hitWeight * session.Assess(*Slot::all->Get(cell));
+    for (const auto& obstacle : ObstaclesBeside(option.cleared)) worth += besideWeight * (1 + session.Assess(*obstacle));
+    return worth;
+}
+
+bool IsAllowed(const Option& option) {
+    return std::ranges::all_of(option.gesture, [](int2 cell) { return Slot::IsInteractive(Slot::all->Get(cell)); });
+}
+
+}  // namespace
+
+void Perform(GameDriver& game, const Gesture& gesture) {
+    constexpr int framesPerCell = 2;
+    std::vector<Vec2> path;
+    for (const int2 cell : gesture) path.push_back(CellOnScreen(cell));
+    game.Drag(path, framesPerCell);
+}
+
+void Settle(GameDriver& game) {
+    RestWatch watch;
+    float playingFor = 0;
+    const auto isReady = [&] {
+        if (IsLevelOver()) return true;
+        playingFor = SessionInfo::current->isPlaying ? playingFor + game.FrameTime() : 0;
+        return watch.IsAtRest() && playingFor > inputDeafness + 2 * game.FrameTime();
+    };
+    game.WaitUntil(isReady, "the board to come to rest", longestCascade);
+}
+
+void Bot::PlayToTheEnd() {
+    Settle(game);
+    for (int refusals = 0; !IsLevelOver();) {
+        const int movesBefore = SessionInfo::current->GetMovesCount();
+        if (const Gesture gesture = Choose(); !gesture.empty()) Perform(game, gesture);
+        movesSpared = movesBefore - 1;
+        Settle(game);
+        refusals = SessionInfo::current->GetMovesCount() == movesBefore ? refusals + 1 : 0;
+        if (refusals > mostRefusals) throw Stall("stalled: the level waits for a move, but takes none");
+    }
+}
+
+Gesture Bot::Choose() {
+    Gesture best;
+    float bestWorth = 0;
+    for (const auto find : optionFinders) {
+        for (const Option& option : Utils::Where(find(*LevelRule::Current()), IsAllowed)) {
+            const float worth = WorthOf(option) + chance.Value();
+            if (worth < bestWorth) continue;
+            bestWorth = worth;
+            best = option.gesture;
+        }
+    }
+    return best;
+}

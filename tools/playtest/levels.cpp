@@ -1,0 +1,153 @@
+#include "playtest/levels.h"
+
+#include <fmt/core.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <ctime>
+#include <iostream>
+#include <nlohmann/json.hpp>
+
+#include "board/level/level_manager.h"
+#include "core/utils/collections.h"
+#include "engine/data/parse.h"
+#include "playtest/bot.h"
+#include "playtest/game_driver.h"
+#include "playtest/level_start.h"
+#include "playtest/workers.h"
+#include "rules/session/session_info.h"
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+struct Play {
+    std::string level;  ///< its number, or its file
+    int number = 0;
+    std::uint64_t seed = 0;
+};
+
+std::vector<std::string> LevelsToPlay(const LevelsOptions& options) {
+    if (!options.file.empty()) return {options.file};
+    const auto bounds = Split(options.levels, "-");
+    const int first = bounds.empty() ? 1 : ParseInt(bounds.front());
+    const int last = bounds.empty() ? LevelManager::Instance->Count() : ParseInt(bounds.back());
+    if (bounds.size() > 2 || first > last || !LevelManager::Instance->Exist(first) || !LevelManager::Instance->Exist(last))
+        throw PlayFailure(fmt::format("the levels are 1-{}", LevelManager::Instance->Count()));
+
+    std::vector<std::string> levels;
+    for (int number = first; number <= last; ++number) levels.push_back(std::to_string(number));
+    return levels;
+}
+
+/// Seed by seed, so that in one run every level follows a different one.
+std::vector<Play> PlanPlays(const PlayOptions& common, const LevelsOptions& options) {
+    GameDriver game(common);
+    PrepareForLevels(game);
+    std::vector<Play> round;
+    for (const std::string& level : LevelsToPlay(options)) round.push_back({level, FindLevel(game, level).number});
+
+    std::vector<Play> plays;
+    for (int i = 0; i < options.seeds; ++i)
+        for (const Play& play : round) plays.push_back({play.level, play.number, common.seed + i});
+    return plays;
+}
+
+Json Blank(const Play& play) {
+    return {{"level", play.number}, {"seed", play.seed}, {"result", "error"}, {"moves_left", 0},
+            {"score", 0},           {"stars", 0},        {"frames", 0},       {"cpu_ms", 0}};
+}
+
+bool Ended(const Json& report) {
+    return report["result"] == "won" || report["result"] == "lost";
+}
+
+Json PlayOnce(GameDriver& game, const Play& play) {
+    Json report = Blank(play);
+    const std::clock_t started = std::clock();
+    const std::int64_t firstFrame = game.FramesRun();
+    try {
+        const LevelDesign design = FindLevel(game, play.level);
+        Random::Seed(play.seed);
+        StartLevel(game, design);
+        Bot bot(game, play.seed);
+        bot.PlayToTheEnd();
+
+        const SessionInfo& session = *SessionInfo::current;
+        report["result"] = session.outcome == PlayOutcome::Won ? "won" : "lost";
+        report["moves_left"] = bot.MovesSpared();
+        report["score"] = session.score;
+        report["stars"] = session.GetStarCount();
+    } catch (const std::exception& failure) {
+        report["result"] = dynamic_cast<const Stall*>(&failure) ? "stalled" : "error";
+        report["message"] = failure.what();
+    }
+    report["frames"] = game.FramesRun() - firstFrame;
+    report["cpu_ms"] = (std::clock() - started) * 1000 / CLOCKS_PER_SEC;
+    return report;
+}
+
+std::vector<Json> PlayAll(const PlayOptions& common, const LevelsOptions& options, const std::vector<Play>& plays) {
+    std::optional<GameDriver> game;  // each worker gets its own
+    const auto work = [&](std::size_t index) {
+        PlayOptions seeded = common;
+        seeded.seed = plays[index].seed;
+        if (!game) game.emplace(seeded);
+        const Json report = PlayOnce(*game, plays[index]);
+        if (!options.oneRun || !Ended(report)) game.reset();
+        return report.dump();
+    };
+    const auto showProgress = [&](std::size_t done) {
+        if (isatty(STDERR_FILENO)) std::cerr << fmt::format("\r{} of {} plays{}", done, plays.size(), done == plays.size() ? "\n" : "");
+    };
+
+    std::vector<Json> reports;
+    for (const std::optional<std::string>& line : RunInWorkers(plays.size(), options.jobs, work, showProgress)) {
+        Json report = line ? Json::parse(*line) : Blank(plays[reports.size()]);
+        if (!line) report["message"] = "the game crashed";
+        reports.push_back(std::move(report));
+    }
+    std::ranges::sort(reports, {}, [](const Json& report) { return std::pair(report["level"], report["seed"]); });
+    return reports;
+}
+
+/// The value below which that share of the reports lies; "-" without any.
+std::string Percentile(const std::vector<Json>& reports, const char* field, double share) {
+    std::vector<int> values;
+    for (const Json& report : reports) values.push_back(report[field]);
+    std::ranges::sort(values);
+    return values.empty() ? "-" : std::to_string(values[static_cast<std::size_t>(share * values.size())]);
+}
+
+void PrintTable(const std::vector<Json>& reports, std::ostream& out) {
+    constexpr const char* row = "{:>5} {:>6} {:>5} {:>7} {:>12} {:>9} {:>7} {:>7} {:>6}\n";
+    out << fmt::format(row, "level", "plays", "won", "broken", "moves spared", "score 10%", "50%", "90%", "stars");
+    OrderedMap<int, std::vector<Json>> byLevel;
+    for (const Json& report : reports) byLevel[report["level"]].push_back(report);
+
+    for (const auto& [level, plays] : byLevel) {
+        const auto wins = Utils::Where(plays, [](const Json& report) { return report["result"] == "won"; });
+        out << fmt::format(row, level, plays.size(), fmt::format("{}%", 100 * wins.size() / plays.size()),
+                           plays.size() - Utils::Count(plays, Ended), Percentile(wins, "moves_left", 0.5),
+                           Percentile(wins, "score", 0.1), Percentile(wins, "score", 0.5),
+                           Percentile(wins, "score", 0.9), Percentile(wins, "stars", 0.5));
+    }
+    out << "Moves, scores and stars are those of the wins; the median unless a percentile is named.\n";
+}
+
+}  // namespace
+
+void RunLevels(const PlayOptions& common, const LevelsOptions& options, std::ostream& out) {
+    const std::vector<Json> reports = PlayAll(common, options, PlanPlays(common, options));
+    if (options.json)
+        for (const Json& report : reports) out << report.dump() << '\n';
+    else
+        PrintTable(reports, out);
+
+    std::string failures;
+    for (const Json& report : reports)
+        if (!Ended(report))
+            failures += fmt::format("\n  level {}, seed {}: {}", report["level"].dump(), report["seed"].dump(),
+                                    report["message"].get<std::string>());
+    if (!failures.empty()) throw PlayFailure("not every play came to an end:" + failures);
+}
