@@ -21,7 +21,8 @@ Routine PlaySwaps(Ref<MatchThreeSwapRule> rule) {
         co_await Until([rule] { return rule->GetMode() == PlayingMode::Wait; });
         if (const auto moves = rule->FindMoves(); !moves.empty()) {
             const MatchThreeSwapRule::Move best = Utils::GetMax(moves, Worth);
-            rule->StartRoutine(rule->SwapByPlayerRoutine(Slot::allActive->Get(best.from), Slot::allActive->Get(best.to)));
+            rule->StartRoutine(
+                rule->SwapByPlayerRoutine(Slot::allActive->Get(best.from), Slot::allActive->Get(best.to)));
         }
         co_await Seconds(secondsPerMove);
     }

@@ -78,27 +78,44 @@ Routine LevelRule::SessionPipeline(Mode current) {
 
 Routine LevelRule::PreSessionModes(Mode current) {
     switch (current) {
-        case Mode::Wait: return BeginWait();
-        case Mode::Matching: startMatchingDate = matchDate; return {};
-        case Mode::Reaction: return RunNextReaction();
-        case Mode::Shuffle: return EnsureAMove();
-        case Mode::TargetChecking: return CheckTargets();
-        case Mode::ResourceChecking: return CheckMoves();
-        case Mode::Bonus: return RunBonus();
-        case Mode::Booster: return RunBooster();
-        case Mode::YouWin: return Win();
-        case Mode::YouLose: return OfferMoves();
-        default: return {};
+        case Mode::Wait:
+            return BeginWait();
+        case Mode::Matching:
+            startMatchingDate = matchDate;
+            return {};
+        case Mode::Reaction:
+            return RunNextReaction();
+        case Mode::Shuffle:
+            return EnsureAMove();
+        case Mode::TargetChecking:
+            return CheckTargets();
+        case Mode::ResourceChecking:
+            return CheckMoves();
+        case Mode::Bonus:
+            return RunBonus();
+        case Mode::Booster:
+            return RunBooster();
+        case Mode::YouWin:
+            return Win();
+        case Mode::YouLose:
+            return OfferMoves();
+        default:
+            return {};
     }
 }
 
 Routine LevelRule::PostSessionModes(Mode current) {
     switch (current) {
-        case Mode::Wait: return WaitForMove();
-        case Mode::Matching: return EndMatching();
-        case Mode::Gravity: return Settle();
-        case Mode::TargetChecking: return AnnounceTargets();
-        default: return {};
+        case Mode::Wait:
+            return WaitForMove();
+        case Mode::Matching:
+            return EndMatching();
+        case Mode::Gravity:
+            return Settle();
+        case Mode::TargetChecking:
+            return AnnounceTargets();
+        default:
+            return {};
     }
 }
 

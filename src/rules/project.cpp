@@ -11,15 +11,35 @@ constexpr int lowestSeed = 9;
 constexpr int highestSeed = 998;
 
 /// Every event of the hub.
-const std::initializer_list<EventBase*> events{
-    &Project::onLevelCreate, &Project::onLevelStart, &Project::onPlayingModeChanged, &Project::onStartWaitingNextMove,
-    &Project::onLevelShuffled, &Project::onAllTargetsIsReached, &Project::onLevelComplete, &Project::onLevelFailed,
-    &Project::onLevelClose, &Project::onLevelEnd, &Project::onSwapSuccess, &Project::onStartFillingStack,
-    &Project::onStackCountChanged, &Project::onReleaseStack, &Project::onSuperMatch, &Project::onHintShown,
-    &Project::onHitSolution, &Project::onChipCrush, &Project::onSlotContentPrepareToDestroy,
-    &Project::onSlotContentDestroyed, &Project::onSomeContentDestroyed, &Project::onBombGenerated,
-    &Project::onScoreChanged, &Project::onReachedTheStar, &Project::onInventoryWarned, &Project::onCameraShakeEffect,
-    &Project::onSlotAnimationEffect, &Project::onBoosterCanceled, &Project::onPreviewGoalCanceled};
+const std::initializer_list<EventBase*> events{&Project::onLevelCreate,
+                                               &Project::onLevelStart,
+                                               &Project::onPlayingModeChanged,
+                                               &Project::onStartWaitingNextMove,
+                                               &Project::onLevelShuffled,
+                                               &Project::onAllTargetsIsReached,
+                                               &Project::onLevelComplete,
+                                               &Project::onLevelFailed,
+                                               &Project::onLevelClose,
+                                               &Project::onLevelEnd,
+                                               &Project::onSwapSuccess,
+                                               &Project::onStartFillingStack,
+                                               &Project::onStackCountChanged,
+                                               &Project::onReleaseStack,
+                                               &Project::onSuperMatch,
+                                               &Project::onHintShown,
+                                               &Project::onHitSolution,
+                                               &Project::onChipCrush,
+                                               &Project::onSlotContentPrepareToDestroy,
+                                               &Project::onSlotContentDestroyed,
+                                               &Project::onSomeContentDestroyed,
+                                               &Project::onBombGenerated,
+                                               &Project::onScoreChanged,
+                                               &Project::onReachedTheStar,
+                                               &Project::onInventoryWarned,
+                                               &Project::onCameraShakeEffect,
+                                               &Project::onSlotAnimationEffect,
+                                               &Project::onBoosterCanceled,
+                                               &Project::onPreviewGoalCanceled};
 
 }  // namespace
 

@@ -92,9 +92,11 @@ public:
     /// Holds the completion bonus back until it has called its argument with true.
     static inline std::function<void(std::function<void(bool)> proceed)> onMovesBonusBefore;
     /// Hands the level screen's object of that name to `use`, when it has one.
-    static inline std::function<void(const std::string& name, std::function<void(Ref<SceneObject>)> use)> onSceneObjectAccess;
+    static inline std::function<void(const std::string& name, std::function<void(Ref<SceneObject>)> use)>
+        onSceneObjectAccess;
     /// A match is about to become a bomb in the cell `target`.
-    static inline std::function<void(const std::vector<Ref<ISlotContent>>& contents, Ref<SceneObject> target)> onBombCombined;
+    static inline std::function<void(const std::vector<Ref<ISlotContent>>& contents, Ref<SceneObject> target)>
+        onBombCombined;
 
 protected:
     void OnConstruct() override;

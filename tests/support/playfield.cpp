@@ -67,7 +67,8 @@ void Playfield::Settle() {
         return IsLevelOver() || (watch.IsAtRest() && playingFor > inputDeafness);
     };
     if (!RunUntil(isReady, 120))
-        throw std::runtime_error("The board does not settle; the mode is " + EnumName(Rule().GetMode()) + "\n" + Board());
+        throw std::runtime_error("The board does not settle; the mode is " + EnumName(Rule().GetMode()) + "\n" +
+                                 Board());
 }
 
 void Playfield::Drag(const std::vector<int2>& cells) {

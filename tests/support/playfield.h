@@ -61,15 +61,25 @@ public:
     /// These throw when there is no such thing.
     Slot& Cell(int2 cell) const { return *Slot::all->Get(cell); }
     template <class T = IChip>
-    T& Chip(int2 cell) const { return *Cell(cell).chip().As<T>(); }
+    T& Chip(int2 cell) const {
+        return *Cell(cell).chip().As<T>();
+    }
     template <class T = IBlock>
-    T& Block(int2 cell) const { return *Cell(cell).block.As<T>(); }
+    T& Block(int2 cell) const {
+        return *Cell(cell).block.As<T>();
+    }
     template <class T>
-    T& Modifier(int2 cell) const { return *Cell(cell).GetModifier<T>(); }
+    T& Modifier(int2 cell) const {
+        return *Cell(cell).GetModifier<T>();
+    }
     template <class T>
-    T& Goal() const { return *Session().GetGoal<T>(); }
+    T& Goal() const {
+        return *Session().GetGoal<T>();
+    }
     template <class T = LevelRule>
-    T& Rule() const { return *LevelRule::Current().As<T>(); }
+    T& Rule() const {
+        return *LevelRule::Current().As<T>();
+    }
 
     SessionInfo& Session() const { return *SessionInfo::current; }
     int Moves() const { return Session().GetMovesCount(); }

@@ -7,7 +7,7 @@
 #include <pugixml.hpp>
 
 #include "engine/data/resources.h"
-#include "support/test_app.h"
+#include "support/playfield.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ using ::testing::ThrowsMessage;
 using enum ItemColor;
 
 TEST(LevelText, GemsAndGoalsKeepTheirColoursThroughTheLevelFile) {
-    TestApp app;
+    Playfield field;
     const std::string xml = ParseLevelText(R"(
         moves: 7
         colors: 3
@@ -52,13 +52,13 @@ TEST(LevelText, GemsAndGoalsKeepTheirColoursThroughTheLevelFile) {
 }
 
 TEST(LevelText, ErrorsNameTheFileAndTheLine) {
-    TestApp app;
+    Playfield field;
     EXPECT_THAT([] { ParseLevelText("\nQ = Slot\nr Q", "oasis.txt"); },
                 ThrowsMessage<LevelTextError>(HasSubstr("oasis.txt:2: there is no template \"Slot\"")));
 }
 
 TEST(LevelText, TheCatalogueAgreesWithEveryLevelFile) {
-    TestApp app;
+    Playfield field;
     pugi::xml_document catalogue;
     ASSERT_TRUE(catalogue.load_string(Resources::Text("LevelInfoAsset").value().c_str()));
     int number = 0;

@@ -1,5 +1,6 @@
 #include "playtest/board_view.h"
 
+#include "board/contents/chip.h"
 #include "board/field_assistant.h"
 #include "core/utils/text.h"
 #include "engine/draw/camera.h"
@@ -13,9 +14,8 @@ constexpr int framesOfRest = 3;
 
 bool IsStill() {
     const Ref<LevelRule> rule = LevelRule::Current();
-    return rule && SessionInfo::current->isPlaying && rule->GetMode() == PlayingMode::Wait &&
-           !rule->IsMoveUnderWay() && !BoardLock::IsHeld() && rule->IsFalling() && !rule->NeedWaitGoal() &&
-           !rule->NeedWaitJam();
+    return rule && SessionInfo::current->isPlaying && rule->GetMode() == PlayingMode::Wait && !rule->IsMoveUnderWay() &&
+           !BoardLock::IsHeld() && rule->IsFalling() && !rule->NeedWaitGoal() && !rule->NeedWaitJam();
 }
 
 std::string WordOf(const ISlotContent& content) {

@@ -62,7 +62,8 @@ float WorthOf(const Option& option) {
     const SessionInfo& session = *SessionInfo::current;
     auto worth = static_cast<float>(option.size);
     for (const int2 cell : option.cleared) worth += hitWeight * session.Assess(*Slot::all->Get(cell));
-    for (const auto& obstacle : ObstaclesBeside(option.cleared)) worth += besideWeight * (1 + session.Assess(*obstacle));
+    for (const auto& obstacle : ObstaclesBeside(option.cleared))
+        worth += besideWeight * (1 + session.Assess(*obstacle));
     return worth;
 }
 

@@ -32,7 +32,8 @@ std::vector<std::string> LevelsToPlay(const LevelsOptions& options) {
     const auto bounds = Split(options.levels, "-");
     const int first = bounds.empty() ? 1 : ParseInt(bounds.front());
     const int last = bounds.empty() ? LevelManager::Instance->Count() : ParseInt(bounds.back());
-    if (bounds.size() > 2 || first > last || !LevelManager::Instance->Exist(first) || !LevelManager::Instance->Exist(last))
+    if (bounds.size() > 2 || first > last || !LevelManager::Instance->Exist(first) ||
+        !LevelManager::Instance->Exist(last))
         throw PlayFailure(fmt::format("the levels are 1-{}", LevelManager::Instance->Count()));
 
     std::vector<std::string> levels;
@@ -98,7 +99,8 @@ std::vector<Json> PlayAll(const PlayOptions& common, const LevelsOptions& option
         return report.dump();
     };
     const auto showProgress = [&](std::size_t done) {
-        if (isatty(STDERR_FILENO)) std::cerr << fmt::format("\r{} of {} plays{}", done, plays.size(), done == plays.size() ? "\n" : "");
+        if (isatty(STDERR_FILENO))
+            std::cerr << fmt::format("\r{} of {} plays{}", done, plays.size(), done == plays.size() ? "\n" : "");
     };
 
     std::vector<Json> reports;

@@ -61,7 +61,9 @@ void AddLevels(CLI::App& app, const PlayOptions& options) {
     const auto own = std::make_shared<LevelsOptions>();
     CLI::Option* range = command.add_option("--levels", own->levels, "N or A-B; all unless given");
     command.add_option("--file", own->file, "A level text or XML")->check(CLI::ExistingFile)->excludes(range);
-    command.add_option("--seeds", own->seeds, "Plays of each level")->check(CLI::Range(1, 100'000))->capture_default_str();
+    command.add_option("--seeds", own->seeds, "Plays of each level")
+        ->check(CLI::Range(1, 100'000))
+        ->capture_default_str();
     command.add_option("--jobs", own->jobs, "Worker processes")->check(CLI::Range(1, 64))->capture_default_str();
     command.add_flag("--one-run", own->oneRun, "Play one level after another without restarting the game");
     command.add_flag("--json", own->json, "One line for each play, in place of the table");

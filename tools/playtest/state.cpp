@@ -2,9 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/data/parse.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
-#include "engine/data/parse.h"
 #include "playtest/board_view.h"
 #include "playtest/game_driver.h"
 #include "rules/goals/target_counter.h"

@@ -89,6 +89,7 @@ std::vector<std::optional<std::string>> RunInWorkers(std::size_t count, int jobs
         }
     }
     for (Worker& worker : workers)
-        while (worker.pipe >= 0 && worker.Read()) {}
+        while (worker.pipe >= 0 && worker.Read()) {
+        }
     return lines;
 }

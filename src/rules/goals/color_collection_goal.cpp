@@ -50,7 +50,8 @@ void ColorCollectionGoal::OnSlotContentPrepareToDestroy(ISlotContent& content) {
     const ItemColor color = content.colored() ? content.colored()->color() : ItemColor::Unknown;
     if (Utils::Get(colorTarget, color) < 1) return;
 
-    const auto flight = PrepareFlight(content, Utils::Get(colorCounters, color), [this, color] { --colorTarget[color]; });
+    const auto flight =
+        PrepareFlight(content, Utils::Get(colorCounters, color), [this, color] { --colorTarget[color]; });
     if (!flight) return;
     flight->Repaint(color);
     flight->Play();

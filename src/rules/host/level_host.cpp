@@ -80,8 +80,11 @@ void PlayStatistic::Count(PlayOutcome outcome, int score) {
 }
 
 LevelHost::LevelHost()
-    : pages(std::make_unique<NoPages>()), camera(std::make_unique<FittedCamera>()), offer(std::make_unique<NoOffer>()),
-      boosters(std::make_unique<NoBoosters>()), praise(std::make_unique<SilentPraise>()),
+    : pages(std::make_unique<NoPages>()),
+      camera(std::make_unique<FittedCamera>()),
+      offer(std::make_unique<NoOffer>()),
+      boosters(std::make_unique<NoBoosters>()),
+      praise(std::make_unique<SilentPraise>()),
       record(std::make_unique<UnsavedRecord>()) {}
 
 LevelHost& LevelHost::Get() {

@@ -4,8 +4,8 @@
 #include <optional>
 #include <string_view>
 
-#include "engine/routines/routine.h"
 #include "engine/base/object.h"
+#include "engine/routines/routine.h"
 #include "rules/host/play_outcome.h"
 #include "rules/playing_mode.h"
 

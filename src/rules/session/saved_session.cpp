@@ -115,7 +115,8 @@ std::string SessionInfo::ToXml() const {
     Xml::Set(root, "color_mask", MaskText(colorMask));
     Xml::Set(root, "boosterSelected", std::string(boosterSelected ? "True" : "False"));
     Xml::Set(root, "deepIndex", deepIndex);
-    for (const char* list : {"rule", "slots", "bigObjects", "goals", "reactions", "extensions"}) root.append_child(list);
+    for (const char* list : {"rule", "slots", "bigObjects", "goals", "reactions", "extensions"})
+        root.append_child(list);
 
     rule->Serialize(root.child("rule"));
     WriteBoard(design, root.child("slots"), root.child("bigObjects"));

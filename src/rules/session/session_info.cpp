@@ -56,7 +56,8 @@ ColorMask SessionInfo::GetMask(const LevelDesign& design) {
 
     const auto isUnused = [&](ItemColor color) { return !Utils::Has(gems, color); };
     for (ItemColor& gem : gems)
-        if (ItemColorUtils::IsUnknown(gem)) gem = Utils::GetRandom(Utils::Where(ItemColorUtils::physiscalColors, isUnused));
+        if (ItemColorUtils::IsUnknown(gem))
+            gem = Utils::GetRandom(Utils::Where(ItemColorUtils::physiscalColors, isUnused));
 
     ColorMask mask;
     for (int i = 0; i < design.colorCount; ++i) mask[ItemColorUtils::physiscalColors[i]] = gems[i];

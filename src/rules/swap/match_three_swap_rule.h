@@ -138,7 +138,7 @@ private:
 
     int matchTrick = 0;     ///< matches and mixes since the board last rested
     bool mixTrick = false;  ///< a mix has been made
-    int cascade = 0;  ///< matching passes since the board last rested
+    int cascade = 0;        ///< matching passes since the board last rested
     bool swaping = false;
     Vec2 startPoint{0};
     Ref<Slot> pressedSlot;

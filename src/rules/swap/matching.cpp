@@ -112,7 +112,8 @@ struct MatchThreeSwapRule::Match {
         for (const Member& member : members) {
             if (!member.merges || !member.content.Is<IChip>()) continue;
             const Vec2 from = member.cell->Position();
-            member.content->Owner().SetPosition({easeInSine(from.x, to.x, progress), easeInSine(from.y, to.y, progress)});
+            member.content->Owner().SetPosition(
+                {easeInSine(from.x, to.x, progress), easeInSine(from.y, to.y, progress)});
         }
     }
 
