@@ -55,7 +55,7 @@ void Application::Frame(float seconds) {
     Stage& stage = Stage::Current();
     Scheduler& routines = Scheduler::Current();
 
-    Time::Advance(seconds);
+    Time::Advance(seconds, isCovered);
     Input::BeginFrame();
     Canvas::FollowCamera();
     Pointer::Dispatch();
@@ -71,6 +71,17 @@ void Application::Frame(float seconds) {
 }
 
 void Application::SetPaused(bool paused) {
+    isUnfocused = paused;
+    AnnouncePause();
+}
+
+void Application::SetCovered(bool covered) {
+    isCovered = covered;
+    AnnouncePause();
+}
+
+void Application::AnnouncePause() {
+    const bool paused = isUnfocused || isCovered;
     if (std::exchange(isPaused, paused) != paused) Stage::Current().AnnouncePause(paused);
     // A paused game may be killed without another word.
     if (paused) Prefs::Flush();

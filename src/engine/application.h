@@ -22,8 +22,11 @@ public:
     /// end-of-frame routines and deferred destruction.
     void Frame(float seconds);
 
-    /// The game lost or regained the focus, or something such as an advert lies over it. Only changes are announced.
+    /// The game lost or regained the focus. Only changes are announced.
     void SetPaused(bool paused);
+
+    /// Something such as an advert lies over the game: that pauses it too, and holds game time still.
+    void SetCovered(bool covered);
 
     /// Asks the owner to end the run with that exit status.
     void RequestQuit(int status = 0) { exitStatus = status; }
@@ -32,7 +35,11 @@ public:
 private:
     friend struct Platform;
 
+    void AnnouncePause();
+
     Platform platform;
+    bool isUnfocused = false;
+    bool isCovered = false;
     bool isPaused = false;
     std::optional<int> exitStatus;
 };

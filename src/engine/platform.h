@@ -10,6 +10,8 @@ class GraphicsDevice;
 class Imaging;
 class AudioDevice;
 class DeviceInfo;
+class Journal;
+class Network;
 class PrefsStore;
 
 /// Real time, as the device tells it.
@@ -47,6 +49,8 @@ struct Platform {
     std::shared_ptr<PrefsStore> prefs;
     std::shared_ptr<AudioDevice> audio;
     std::shared_ptr<DeviceInfo> device;
+    std::shared_ptr<Network> network;
+    std::shared_ptr<Journal> journal;
     std::uint64_t randomSeed = 0;
 
     /// That of the running application.

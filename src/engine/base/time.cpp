@@ -69,11 +69,11 @@ int ZoneOffsetMinutes() {
     return Platform::Current().clock->ZoneOffsetMinutes();
 }
 
-void Advance(float seconds) {
+void Advance(float seconds, bool isHeld) {
     Platform::Current().clock->Tick(seconds);
     State& time = *state;
     time.unscaledDelta = std::clamp(seconds, 0.0f, maxDelta);
-    time.delta = time.unscaledDelta * time.scale;
+    time.delta = isHeld ? 0 : time.unscaledDelta * time.scale;
     time.unscaledNow += time.unscaledDelta;
     time.now += time.delta;
     ++time.frame;

@@ -28,7 +28,7 @@ double RealElapsed();
 std::int64_t UtcMilliseconds();
 int ZoneOffsetMinutes();
 
-/// Begins a frame of that length. Only the application calls this.
-void Advance(float seconds);
+/// Begins a frame of that length, in which game time may be held still. Only the application calls this.
+void Advance(float seconds, bool isHeld = false);
 
 }  // namespace Time

@@ -37,6 +37,7 @@ struct State {
     PointerDevice device = PointerDevice::Mouse;
     bool held = false;
     Changes frame;
+    Event<> backInterceptors;
 
     /// Whether taking the event now would hide something that this frame has to show.
     bool MustWait(const QueuedEvent& event) const {
@@ -117,6 +118,10 @@ const std::string& Input::TypedText() {
     return Current().frame.text;
 }
 
+Event<>& Input::BackInterceptors() {
+    return Current().backInterceptors;
+}
+
 void Input::QueuePress(Vec2 position, PointerDevice device) {
     Current().queue.push_back({.kind = Kind::Press, .position = position, .device = device});
 }
@@ -152,5 +157,9 @@ void Input::BeginFrame() {
     while (!state.queue.empty() && !state.MustWait(state.queue.front())) {
         state.Take(state.queue.front());
         state.queue.pop_front();
+    }
+    if (KeyDown(Key::Back) && state.backInterceptors.HasListeners()) {
+        state.frame.key.reset();
+        state.backInterceptors();
     }
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/base/event.h"
 #include "engine/base/math.h"
 
 /// `Back` is Escape on a desktop; `Home` and `Menu` are a phone's keys.
@@ -30,6 +31,9 @@ public:
 
     static bool KeyDown(Key key);
     static const std::string& TypedText();  ///< UTF-8
+
+    /// While this has listeners they get the back key, and `KeyDown` does not: for what lies over all pages.
+    static Event<>& BackInterceptors();
 
     /// The platform, or a test in its place, reports events at any time. They are queued and spread over as many
     /// frames as it takes for the game to see each press, the place it was dragged to, and its release.

@@ -2,6 +2,7 @@
 
 #include "platform/imaging/sdl_imaging.h"
 #include "platform/storage/data_folder.h"
+#include "platform/storage/file_journal.h"
 #include "platform/storage/sqlite_prefs_store.h"
 
 Platform HeadlessPlatform::Make() const {
@@ -14,6 +15,9 @@ Platform HeadlessPlatform::Make() const {
     if (!profileFolder.empty()) platform.prefs = std::make_shared<SqlitePrefsStore>(profileFolder);
     platform.audio = audio;
     platform.device = device;
+    platform.network = network;
+    platform.journal = journal;
+    if (!profileFolder.empty()) platform.journal = std::make_shared<FileJournal>(profileFolder);
     platform.randomSeed = seed;
     return platform;
 }

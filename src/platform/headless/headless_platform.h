@@ -8,6 +8,8 @@
 #include "engine/platform.h"
 #include "platform/headless/headless_audio.h"
 #include "platform/headless/headless_device.h"
+#include "platform/headless/headless_network.h"
+#include "platform/headless/memory_journal.h"
 #include "platform/headless/memory_prefs_store.h"
 #include "platform/headless/simulated_clock.h"
 
@@ -24,6 +26,8 @@ struct HeadlessPlatform {
     std::shared_ptr<MemoryPrefsStore> prefs = std::make_shared<MemoryPrefsStore>();
     std::shared_ptr<HeadlessAudio> audio = std::make_shared<HeadlessAudio>();
     std::shared_ptr<HeadlessDevice> device = std::make_shared<HeadlessDevice>();
+    std::shared_ptr<Network> network = std::make_shared<HeadlessNetwork>();
+    std::shared_ptr<MemoryJournal> journal = std::make_shared<MemoryJournal>();
 
     Platform Make() const;
 };

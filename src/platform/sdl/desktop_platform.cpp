@@ -4,9 +4,11 @@
 #include <stdexcept>
 
 #include "platform/imaging/sdl_imaging.h"
+#include "platform/network/socket_network.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_device.h"
 #include "platform/storage/data_folder.h"
+#include "platform/storage/file_journal.h"
 #include "platform/storage/sqlite_prefs_store.h"
 #include "platform/system_clock.h"
 
@@ -24,6 +26,8 @@ Platform MakeDesktopPlatform(std::string dataFolder, std::string profileFolder) 
     platform.imaging = MakeSdlImaging(platform.files);
     platform.audio = OpenSdlAudio(dataFolder);
     platform.device = std::make_shared<SdlDevice>();
+    platform.network = MakeSocketNetwork();
+    platform.journal = std::make_shared<FileJournal>(profileFolder);
     platform.randomSeed = std::random_device()();
     return platform;
 }

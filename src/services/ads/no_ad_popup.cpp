@@ -1,0 +1,24 @@
+#include "services/ads/no_ad_popup.h"
+
+#include "engine/input/input.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/button.h"
+
+namespace {
+constexpr const char* sceneName = "NoAds";
+}
+
+void NoAdPopup::Show() {
+    if (!Scenes::IsLoaded(sceneName) && !Scenes::IsLoading(sceneName))
+        Scenes::LoadAsync(sceneName, Scenes::Mode::Additive);
+}
+
+void NoAdPopup::Hide() {
+    Scenes::Unload(sceneName);
+}
+
+void NoAdPopup::OnCreate() {
+    BindButton(*this, "Close", &NoAdPopup::BtnCloseClicked);
+    BindButton(*this, "Ok", &NoAdPopup::BtnCloseClicked);
+    Input::BackInterceptors().Add(*this, &NoAdPopup::BtnCloseClicked);
+}
