@@ -5,6 +5,7 @@
 #include "engine/data/templates.h"
 #include "engine/prefs/prefs.h"
 #include "engine/ui/label.h"
+#include "shell/localization/dina_label.h"
 #include "shell/localization/language_selector.h"
 #include "shell/localization/localization_assistant.h"
 #include "shell/profile/current_user.h"
@@ -57,6 +58,22 @@ TEST_F(TwoLanguages, TheSelectorGoesRoundBothWays) {
     LocalizationAssistant::main->languages.clear();
     selector->Select(+1);
     EXPECT_EQ(Phrase("play"), "asobu");
+}
+
+TEST(DinaLabel, FillsItsPlaceholdersWithWhateverExists) {
+    TestApp app;
+    app.Define(R"(<template name="Live"><Label/>
+        <DinaLabel text="{item:coin}+{item:coin} {s} {l} {w} {thing:coin} {item:Coin}" update="true"><masks>
+          <mask key="item:coin" item="true"/><mask key="thing:coin" item="true"/><mask key="item:Coin" item="true"/>
+          <mask key="s" value="CurrentScore"/><mask key="l" value="Curent User Level"/><mask key="w" value="Weather"/>
+        </masks></DinaLabel></template>)");
+    const auto label = app.Spawn("Live")->GetComponent<Label>();
+    EXPECT_EQ(label->text, "0+0 0 0 {N/A} {N/A} {N/A}");
+
+    app.Spawn("Profile");
+    CurrentUser::main->SetItem(ItemID::coin, 12);
+    app.Run(0.25f);
+    EXPECT_EQ(label->text, "12+12 0 1 {N/A} {N/A} {N/A}");
 }
 
 }  // namespace

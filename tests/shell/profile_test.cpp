@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "board/level/level_manager.h"
 #include "core/utils/text.h"
 #include "engine/prefs/prefs.h"
 #include "shell/profile/current_user.h"
@@ -110,6 +111,21 @@ TEST_F(Profile, ASpecialGiftCanBeTakenOnce) {
     Restart();
     EXPECT_FALSE(Player::IsExistSpecialGift(20));
     EXPECT_EQ(player->GetLatestLevelNumber(), 0);
+}
+
+TEST_F(Profile, UnlockingWalksTheCatalogueAndKeepsRealScores) {
+    const auto catalogue = LevelManager::Instance = app.Spawn<LevelManager>();
+    const RoutineHandle loading = StartTask(catalogue->Initialize());
+    ASSERT_TRUE(app.RunUntil([&] { return !loading.IsRunning(); }));
+    const int levelCount = catalogue->Count();
+    ASSERT_GT(levelCount, 1);
+    CurrentUser::main->sessions[1].bestScore = 900;
+
+    ProfileAssistant::main->UnlockAllLevels();
+    Restart();
+    EXPECT_EQ(std::ssize(player->CompletedLevels()), levelCount);
+    EXPECT_EQ(CurrentUser::main->GetScore(1), 900);
+    EXPECT_EQ(CurrentUser::main->GetScore(levelCount), 1);
 }
 
 TEST_F(Profile, ClearingLeavesNothingBehind) {

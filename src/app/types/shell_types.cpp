@@ -1,4 +1,5 @@
 #include "app/types/types.h"
+#include "shell/localization/dina_label.h"
 #include "shell/localization/language_selector.h"
 #include "shell/localization/localization_assistant.h"
 #include "shell/localization/localization_image.h"
@@ -31,4 +32,5 @@ void ListShellTypes(ComponentTypes& types) {
     types.Add<TouchMask>();
     types.Add<UIAnimationIssue>();
     types.Add<UIAssistant>();
+    types.Add<DinaLabel>();
 }

@@ -1,6 +1,8 @@
 #include "shell/profile/profile_assistant.h"
 
+#include "board/level/level_manager.h"
 #include "engine/data/fields.h"
+#include "rules/session/session_info.h"
 #include "shell/pages/ui_assistant.h"
 #include "shell/profile/current_user.h"
 #include "shell/profile/user_utils.h"
@@ -37,8 +39,18 @@ void ProfileAssistant::TryToSaveProfile() {
 }
 
 void ProfileAssistant::ClearData() {
+    SessionInfo::RemoveSavedSession();
     UserUtils::RemoveProfileFromDevice();
     CurrentUser::SetMain(Pin<CurrentUser>::Make());
+}
+
+void ProfileAssistant::UnlockAllLevels() {
+    for (int number = 1; LevelManager::Instance->Exist(number); ++number) {
+        CurrentUser::main->UpdateLevelStatistic(number, [](User::LevelStatistic& statistic) {
+            if (!statistic.complete()) statistic.bestScore = 1;
+        });
+    }
+    CurrentUser::main->Save();
 }
 
 void ProfileAssistant::AddCoins() {

@@ -24,6 +24,7 @@ public:
 
     /// Starts over as a new player, who is stored at the next save.
     void ClearData();
+    void UnlockAllLevels();
     void AddCoins();
     void AddSomeStuff();
 
