@@ -9,9 +9,10 @@
 
 Ref<IEffect> IEffect::Emit(const Ref<IEffect>& reference, Vec2 position) {
     if (!reference) return {};
-    const Ref<IEffect> effect = Content::Emit(reference);
-    FieldAssistant::main->PutOnBoard(effect->Owner());
+    const Ref<IEffect> effect = Instantiate(*reference, FieldAssistant::main->sceneFolder);
     effect->Owner().SetPosition(position);
+    effect->original = reference->Owner();
+    Add(*effect);
     return effect;
 }
 

@@ -11,7 +11,7 @@ class ContentSound;
 /// its pool. One that nobody plays plays itself on its first frame.
 class IEffect : public ILiveContent {
 public:
-    /// A new effect from that template, at that point of the board. Absent without a template.
+    /// A live effect at that point of the board, from a template that need not be in the registry. Absent without one.
     static Ref<IEffect> Emit(const Ref<IEffect>& reference, Vec2 position);
     /// Likewise from a pool, which gets it back once it has played.
     static Ref<IEffect> Borrow(const Ref<ObjectPool>& pool, Vec2 position);

@@ -1,0 +1,127 @@
+#include "board/bindings/content_animator.h"
+#include "board/effects/collection_effect.h"
+#include "board/effects/stock_effects.h"
+#include "board/field_assistant.h"
+#include "core/content/pool_manager.h"
+#include "engine/data/templates.h"
+#include "engine/draw/sprite.h"
+#include "rules/project.h"
+#include "support/playfield.h"
+
+namespace {
+
+class Effects : public testing::Test, public Playfield {
+protected:
+    Effects() : Playfield("generators: none\n r g") {}
+
+    /// An effect with that component, at the origin.
+    Ref<StrikeEffect> Flight(const std::string& component) {
+        Define("<template name=\"Flying\">" + component + "</template>");
+        return IEffect::Emit(Templates::Get("Flying").GetComponent<IEffect>(), Vec2(0)).As<StrikeEffect>();
+    }
+};
+
+}  // namespace
+
+TEST_F(Effects, AFlightHoldsTheBoardUntilItReachesItsMovingTarget) {
+    const auto flight = Flight(R"x(<NodeEffect speed="(2,2)" offsetDistace="(1,1)"/>)x");
+    const auto target = SceneObject::Create("Target");
+    std::optional<Vec2> arrival;
+    flight->SetTarget(target);
+    flight->onReach.Add([&] { arrival = flight->Owner().Position(); });
+    flight->Play();
+
+    Run(0.4f);
+    target->SetPosition({3, 4});
+    EXPECT_TRUE(BoardLock::IsHeld() && !arrival);
+    Run(0.15f);
+    EXPECT_EQ(arrival, Vec2(3, 4));
+    EXPECT_FALSE(BoardLock::IsHeld() || flight);
+}
+
+TEST_F(Effects, ARocketThatStartsOnItsTargetArrives) {
+    const auto rocket = Flight(R"x(<RocketEffect speed="(5,5)" offsetDistace="(2,2)"/>)x");
+    rocket->Play();
+    EXPECT_TRUE(rocket->IsComplete());
+}
+
+TEST_F(Effects, AFlightThatIsCutShortDoesNotHangTheNextLevel) {
+    const auto flight = IEffect::Borrow(PoolManager::Instance->collectionEffect, Vec2(0)).As<CollectionEffect>();
+    flight->SetTarget(Vec2(9));
+    flight->Play();
+    ASSERT_TRUE(RunUntil(BoardLock::IsHeld));
+
+    Play("generators: none\n r\n _");
+    EXPECT_TRUE(Shows("_\n r"));
+    EXPECT_FALSE(CollectionFlight::AnyInFlight());
+}
+
+TEST_F(Effects, APooledFlightCarriesTheItemsIconAndForgetsItsListeners) {
+    Define(R"(<template name="Pool"><ObjectPool source="@CollectionEffectV2"/></template>)");
+    const auto pool = Spawn("Pool")->GetComponent<ObjectPool>();
+    int arrivals = 0;
+    Ref<CollectionFlight> previous;
+    for (const int x : {0, 1}) {
+        const auto flight = IEffect::Borrow(pool, Vec2(0)).As<CollectionFlight>();
+        flight->SetItem(Chip({x, 0}));
+        flight->SetTarget(Vec2(1, 4));
+        flight->onReach.Add([&] { ++arrivals; });
+        flight->Play(Chip({x, 0}));
+        EXPECT_EQ(flight->icon->picture.Name(), x == 0 ? "gems/red" : "gems/green");
+        EXPECT_TRUE(CollectionFlight::AnyInFlight());
+        EXPECT_TRUE(!previous || flight == previous);
+
+        Run(1);
+        EXPECT_EQ(arrivals, x + 1);
+        EXPECT_FALSE(CollectionFlight::AnyInFlight());
+        previous = flight;
+    }
+}
+
+TEST_F(Effects, APooledBombBurstShowsEachTime) {
+    Define(R"(<template name="Burst"><SimpleBombDestroyEffect killAfterLifetime="false" duration="0.2"/></template>
+              <template name="Pool"><ObjectPool source="@Burst"/></template>)");
+    const auto pool = Spawn("Pool")->GetComponent<ObjectPool>();
+    int shakes = 0;
+    Project::onCameraShakeEffect.Add([&] { ++shakes; });
+    for (int play = 1; play <= 2; ++play) {
+        const auto burst = IEffect::Borrow(pool, Vec2(0));
+        burst->Play();
+        EXPECT_FALSE(burst->IsComplete());
+        Run(0.3f);
+        EXPECT_EQ(shakes, play);
+        EXPECT_FALSE(burst->Owner().ActiveInTree());
+    }
+}
+
+TEST_F(Effects, TheHintRunsToItsLoopPointAfterASwap) {
+    IChip& chip = Chip({0, 0});
+    chip.Flashing();
+    Run(0.3f);
+    Project::onSwapSuccess();
+    Run(0.3f);
+    EXPECT_TRUE(chip.animator->IsPlaying("Flashing"));
+    Run(1);
+    EXPECT_FALSE(chip.animator->IsPlaying());
+    EXPECT_EQ(chip.Owner().Find("Icon")->LocalScale(), Vec2(1));
+}
+
+TEST_F(Effects, ColourBindingsTintSwapAndRunThroughPictures) {
+    Define(R"(<template name="Painted">
+        <object name="Tint"><Sprite color="1 1 1 0.5"/><SetSpriteColor/></object>
+        <object name="Swap" active="false" template="GemIcon"/>
+        <object name="Run">
+          <Sprite/><SetSequenceSpriteColor timePerFrame="0.1"><sequences Blue="gems/blue, gems/green"/></SetSequenceSpriteColor>
+        </object></template>)");
+    const auto object = Spawn("Painted");
+    const auto sprite = [&](const char* name) { return object->Find(name)->GetComponent<Sprite>(); };
+
+    SetSpriteColor::SetAll(*object, ItemColor::Blue);
+    EXPECT_EQ(sprite("Tint")->color, RealColors::Get(ItemColor::Blue).WithAlpha(0.5f));
+    EXPECT_EQ(sprite("Run")->picture.Name(), "gems/blue");
+    Run(0.15f);
+    EXPECT_EQ(sprite("Run")->picture.Name(), "gems/green");
+
+    SetSpriteColor::SetAll(*object, ItemColor::Unknown);
+    EXPECT_EQ(sprite("Swap")->picture.Name(), "gems/blue");
+}
