@@ -13,6 +13,7 @@ namespace {
 class Effects : public testing::Test, public Playfield {
 protected:
     Effects() : Playfield("generators: none\n r g") {}
+    using Playfield::Run;
 
     /// An effect with that component, at the origin.
     Ref<StrikeEffect> Flight(const std::string& component) {
@@ -24,7 +25,7 @@ protected:
 }  // namespace
 
 TEST_F(Effects, AFlightHoldsTheBoardUntilItReachesItsMovingTarget) {
-    const auto flight = Flight(R"x(<NodeEffect speed="(2,2)" offsetDistace="(1,1)"/>)x");
+    const auto flight = Flight(R"(<NodeEffect speed="2" offsetDistace="1"/>)");
     const auto target = SceneObject::Create("Target");
     std::optional<Vec2> arrival;
     flight->SetTarget(target);
@@ -40,7 +41,7 @@ TEST_F(Effects, AFlightHoldsTheBoardUntilItReachesItsMovingTarget) {
 }
 
 TEST_F(Effects, ARocketThatStartsOnItsTargetArrives) {
-    const auto rocket = Flight(R"x(<RocketEffect speed="(5,5)" offsetDistace="(2,2)"/>)x");
+    const auto rocket = Flight(R"(<RocketEffect speed="5" offsetDistace="2"/>)");
     rocket->Play();
     EXPECT_TRUE(rocket->IsComplete());
 }

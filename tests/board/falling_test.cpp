@@ -5,12 +5,12 @@
 #include "engine/base/time.h"
 #include "rules/project.h"
 
-
 TEST(Falling, CrossesHolesAndEndsExactlyInTheCellAtAnySpeed) {
     struct Pace {
         float fps, timeScale, velocity;
     };
-    for (const auto [fps, timeScale, velocity] : {Pace{60, 1, 10}, {20, 1, 10}, {144, 1, 10}, {20, 10, 10}, {40, 1, 19}}) {
+    for (const auto [fps, timeScale, velocity] :
+         {Pace{60, 1, 10}, {20, 1, 10}, {144, 1, 10}, {20, 10, 10}, {40, 1, 19}}) {
         Playfield field("generators: none\n r\n g\n -\n b\n y");
         field.frameTime = 1 / fps;
         Time::SetScale(timeScale);
@@ -74,15 +74,16 @@ TEST(Generator, SpawnsItsQueuedColoursFirstAndSavesThem) {
 }
 
 TEST(Generator, TheExtendedOneDrawsItsCasesByWeight) {
-    std::string level = "generators: none\n Q = GeneratorExtended drops=\"Rock*3 r*0 Pebble\"\n";
-    level += "Pebble = SimpleChip color=blue\n Q+_ - Q+_ - Q+_ - Q+_ - Q+_ - Q+_\n";
-    SampleField field(level);
+    SampleField field(R"(
+        generators: none
+        Q = GeneratorExtended drops="Rock*3 b"
+        Q+_ - Q+_ - Q+_ - Q+_ - Q+_ - Q+_)");
     int rocks = 0;
     constexpr int rounds = 20;
     for (int round = 0; round < rounds; ++round) {
         rocks += ILiveContent::Count<SampleRock>();
         for (const Ref<Slot>& slot : *Slot::all) {
-            EXPECT_NE(slot->color(), ItemColor::Red);
+            EXPECT_TRUE(slot->chip().Is<SampleRock>() || slot->color() == ItemColor::Blue);
             slot->chip()->Hide();
         }
         field.Frames(2);

@@ -44,7 +44,7 @@ TEST(Hit, IsRefusedOutsideTheActiveAreaInThePassOfBirthAndWhileDestroying) {
 }
 
 TEST(DestroySequence, AnnouncesAtOnceAndHoldsTheBoardUntilTheCellIsFree) {
-    Playfield field("generators: none\n g\n r");
+    Playfield field("generators: none\n goal: colors y=9\n g\n r");
     std::vector<std::string> heard;
     Project::onSlotContentPrepareToDestroy.Add([&](ISlotContent&) { heard.emplace_back("prepare"); });
     Project::onSlotContentDestroyed.Add([&](ISlotContent& chip) {
@@ -63,7 +63,7 @@ TEST(DestroySequence, AnnouncesAtOnceAndHoldsTheBoardUntilTheCellIsFree) {
 }
 
 TEST(DestroySequence, AKilledContentLetsGoOfTheBoardAndOfTheHint) {
-    Playfield field("generators: none\n r g");
+    Playfield field("generators: none\n goal: colors y=9\n r g");
     field.Chip({1, 0}).Flashing();
     field.Chip({1, 0}).Hide();
     EXPECT_FALSE(Project::onSwapSuccess.HasListeners());
@@ -75,7 +75,9 @@ TEST(DestroySequence, AKilledContentLetsGoOfTheBoardAndOfTheHint) {
 }
 
 TEST(Layered, ClampsShowsAndSavesItsLayers) {
-    SampleField field("generators: none\n Crate9 - Crate0");
+    SampleField field("generators: none\n Crate1 - Crate");
+    field.Block<SampleCrate>({0, 0}).SetLayer(9);
+    field.Block<SampleCrate>({2, 0}).SetLayer(0);
     const auto picture = [&](int2 cell) { return field.Block<SampleCrate>(cell).layerRenderer->GetPicture().Name(); };
     EXPECT_EQ(picture({0, 0}), "gems/blue");
     EXPECT_EQ(picture({2, 0}), "gems/red");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "board/contents/layered.h"
+#include "engine/base/type_name.h"
 #include "support/playfield.h"
 
 /// A blocker of three layers that follows whichever neighbour rule the test sets before the level starts.
