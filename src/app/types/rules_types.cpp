@@ -1,5 +1,6 @@
 #include "app/types/types.h"
 #include "rules/control_assistant.h"
+#include "rules/goals/collection_goal.h"
 #include "rules/goals/color_collection_goal.h"
 #include "rules/goals/target_counter.h"
 #include "rules/host/standalone_screen.h"
@@ -23,4 +24,5 @@ void ListRulesTypes(ComponentTypes& types) {
     types.Add<TargetCounterColor>();
     types.Add<TargetPanel>();
     types.Add<ColorCollectionGoal>();
+    types.Add<CollectionGoal>();
 }
