@@ -54,12 +54,14 @@ bool AnswersTo(const SceneObject& object, const std::string& name) {
 }  // namespace
 
 GameDriver::GameDriver(const PlayOptions& options)
-    : machine(MachineFor(options)), frameTime(1.0f / static_cast<float>(options.fps)) {
+    : machine(MachineFor(options)), graphics(options.graphics), frameTime(1.0f / static_cast<float>(options.fps)) {
     Launch();
 }
 
 void GameDriver::Launch() {
-    application.emplace(machine.Make(), ListComponentTypes);
+    Platform platform = machine.Make();
+    if (graphics) platform.graphics = graphics;
+    application.emplace(std::move(platform), ListComponentTypes);
     hasScene = false;
     Log::OnMessage().Add([this](Log::Level level, const std::string& message) {
         if (level == Log::Level::Error && !loggedError) loggedError = message;
@@ -89,7 +91,8 @@ void GameDriver::ShowTemplate(const std::string& name) {
 void GameDriver::Frames(int count) {
     if (!std::exchange(hasScene, true)) StartGame();
     for (int i = 0; i < count; ++i) {
-        application->Frame(frameTime);
+        const auto frame = [this] { application->Frame(frameTime); };
+        aroundFrame ? aroundFrame(frame) : frame();
         ++framesRun;
         ThrowLoggedError();
         if (const auto status = application->QuitRequest())

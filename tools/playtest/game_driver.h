@@ -22,6 +22,7 @@ struct PlayOptions {
     std::int64_t nowUtcMilliseconds = SimulatedClock::defaultStart;
     std::string profileFolder;  ///< Empty for a profile that is thrown away.
     std::string dataFolder;     ///< Empty for the data beside the program.
+    std::shared_ptr<GraphicsDevice> graphics;  ///< A window to draw in, in place of the headless screen.
 };
 
 /// The game logged an error, or could not do what was asked of it.
@@ -79,11 +80,15 @@ public:
 
     HeadlessPlatform machine;
 
+    /// When set, each frame is handed to it to be run: for measuring.
+    std::function<void(const std::function<void()>& frame)> aroundFrame;
+
 private:
     void Launch();
     void DeliverInput();
     void ThrowLoggedError();
 
+    std::shared_ptr<GraphicsDevice> graphics;
     float frameTime;
     std::int64_t framesRun = 0;
     bool hasScene = false;

@@ -6,6 +6,7 @@
 #include "app/start_up.h"
 #include "engine/base/date_time.h"
 #include "engine/base/log.h"
+#include "playtest/bench.h"
 #include "playtest/game_driver.h"
 #include "playtest/levels.h"
 #include "playtest/monkey.h"
@@ -70,6 +71,12 @@ void AddLevels(CLI::App& app, const PlayOptions& options) {
     command.callback([&options, own] { RunLevels(options, *own, std::cout); });
 }
 
+void AddBench(CLI::App& app, const PlayOptions& options) {
+    CLI::App& command = *app.add_subcommand("bench", "Measure the logic, the drawing and the loading");
+    const CLI::Option* json = command.add_flag("--json", "One object, in place of the table");
+    command.callback([&options, json] { RunBench(options, json->count() > 0, std::cout); });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -80,6 +87,7 @@ int main(int argc, char** argv) {
     AddScript(app, options);
     AddLevels(app, options);
     AddMonkey(app, options);
+    AddBench(app, options);
 
     try {
         app.parse(argc, argv);

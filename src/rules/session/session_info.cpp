@@ -72,7 +72,12 @@ void SessionInfo::Bake(bool colorGeneration) {
     rule = Content::Emit(design.type);
     activeArea = design.area();
     if (colorGeneration) GenerateColors(design, colorMask, *rule);
-    CreateGoals();
+    try {
+        CreateGoals();
+    } catch (const LevelError&) {
+        FieldAssistant::main->RemoveField();  // a goal refuses its entry: leave no half-made level about
+        throw;
+    }
     if (design.deep) PlaceDeepWindow();
     chipPhysic = IChipPhysic::Named(design.chipPhysic);
     baked = true;

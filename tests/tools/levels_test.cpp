@@ -1,0 +1,34 @@
+#include "playtest/levels.h"
+
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+#include <regex>
+#include <sstream>
+
+#include "playtest/game_driver.h"
+#include "playtest/workers.h"
+
+namespace {
+
+std::string Plays(int jobs) {
+    std::ostringstream out;
+    RunLevels({}, {.levels = "2-3", .seeds = 2, .jobs = jobs, .json = true}, out);
+    return std::regex_replace(out.str(), std::regex("\"cpu_ms\":\\d+"), "");
+}
+
+TEST(PlaytestLevels, ASeedGivesTheSamePlayWhicheverWorkerGetsIt) {
+    const std::string alone = Plays(1);
+    EXPECT_EQ(std::ranges::count(alone, '\n'), 4);
+    EXPECT_EQ(Plays(3), alone);
+}
+
+TEST(PlaytestLevels, ACrashCostsOnlyItsOwnTask) {
+    const auto work = [](std::size_t task) {
+        if (task == 2) std::_Exit(1);
+        return std::to_string(task);
+    };
+    EXPECT_THAT(RunInWorkers(5, 2, work, [](std::size_t) {}), testing::ElementsAre("0", "1", std::nullopt, "3", "4"));
+}
+
+}  // namespace
