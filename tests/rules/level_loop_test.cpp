@@ -54,7 +54,9 @@ struct CountingReaction final : IReactionProvider {
         ++runs;
         if (repeats-- > 0) co_yield ReactionResult::GravityAndRepeate;
     }
-    std::function<Routine()> GetReactorLogic() override { return [this] { return React(); }; }
+    std::function<Routine()> GetReactorLogic() override {
+        return [this] { return React(); };
+    }
     void Serialize(pugi::xml_node) const override {}
     void Deserizalie(pugi::xml_node) override {}
 

@@ -107,8 +107,8 @@ TEST(SavedSession, BringsBackTheBoardTheGoalsAndTheReactions) {
     Playfield field("colors: 4 shuffled\ngoal: colors r=9 g=8\n b r y\n r g r\n y b g");
     field.Swap({1, 2}, {1, 1});
     field.Settle();
-    field.Session().AddReaction(
-        Pin<ChipsProvider>::Make(IntRange(4, 5), IntRange(2, 3), std::vector{Content::GetTemplate<IChip>("SimpleChip")}));
+    field.Session().AddReaction(Pin<ChipsProvider>::Make(IntRange(4, 5), IntRange(2, 3),
+                                                         std::vector{Content::GetTemplate<IChip>("SimpleChip")}));
     const std::string board = field.Board();
     const auto wanted = field.Goal<ColorCollectionGoal>().colorTarget;
 

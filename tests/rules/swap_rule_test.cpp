@@ -60,12 +60,17 @@ public:
             <template name="Joker" extends="Chip"><Joker/></template>
             <template name="Latch" extends="Blocker"><Latch/></template>
             <template name="Glue" extends="Modifier"><Glue/></template>)");
-        Play("generators: none\ncolors: 6\nJ = Joker\nL = Latch\nGl = Glue\nK = Corner color=any\nW = Rainbow color=any\n" + grid);
+        Play(
+            "generators: none\ncolors: 6\nJ = Joker\nL = Latch\nGl = Glue\nK = Corner color=any\nW = Rainbow "
+            "color=any\n" +
+            grid);
 
         const auto bomb = [](const char* name) { return Content::GetTemplate<IChip>(name); };
         const auto mix = Content::GetTemplate<IChipMix>("DudMix");
-        Rule<Swapper>().combinations = {{bomb("Rainbow"), Shape::Horizontal, 5}, {bomb("Corner"), Shape::Cross, 5},
-                                        {bomb("Row"), Shape::Horizontal, 4},     {bomb("Column"), Shape::Vertical, 4},
+        Rule<Swapper>().combinations = {{bomb("Rainbow"), Shape::Horizontal, 5},
+                                        {bomb("Corner"), Shape::Cross, 5},
+                                        {bomb("Row"), Shape::Horizontal, 4},
+                                        {bomb("Column"), Shape::Vertical, 4},
                                         {bomb("Block"), Shape::Square, 4}};
         Rule<Swapper>().bombMixes = {{bomb("Corner"), bomb("Corner"), mix}, {bomb("Corner"), bomb("Rainbow"), mix}};
         Project::onSwapSuccess.Add([this] { ++swaps; });

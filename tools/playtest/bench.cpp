@@ -90,7 +90,8 @@ double MeasureFloor(SdlGraphics& device) {
     std::vector<DeviceVertex> background;
     std::vector<DeviceVertex> sprites;
     AddQuad(background, Vec2(0), screen);
-    for (int i = 0; i < floorSprites; ++i) AddQuad(sprites, Vec2(i % boardSize, i / boardSize % boardSize) * cell, cell);
+    for (int i = 0; i < floorSprites; ++i)
+        AddQuad(sprites, Vec2(i % boardSize, i / boardSize % boardSize) * cell, cell);
     const auto backdrop = device.CreateTexture(device.Size());
     const auto sprite = device.CreateTexture({128, 128});
 
@@ -130,7 +131,7 @@ void MeasureDrawing(const PlayOptions& options, SdlGraphics& device, Json& figur
 std::unique_ptr<Window> OpenWindow(const PlayOptions& options) {
     setenv("SDL_RENDER_VSYNC", "0", true);  // or every frame would take as long as the display's
     try {
-        return std::make_unique<Window>("playtest bench", PixelSize{options.width, options.height});
+        return std::make_unique<Window>("playtest bench", options.size);
     } catch (const std::runtime_error& failure) {
         std::cerr << "Drawing is not measured (try xvfb-run). " << failure.what() << '\n';
         return nullptr;

@@ -20,8 +20,8 @@ struct PlayOptions {
     int fps = 60;
     PixelSize size{540, 960};
     std::int64_t nowUtcMilliseconds = SimulatedClock::defaultStart;
-    std::string profileFolder;  ///< Empty for a profile that is thrown away.
-    std::string dataFolder;     ///< Empty for the data beside the program.
+    std::string profileFolder;                 ///< Empty for a profile that is thrown away.
+    std::string dataFolder;                    ///< Empty for the data beside the program.
     std::shared_ptr<GraphicsDevice> graphics;  ///< A window to draw in, in place of the headless screen.
 };
 

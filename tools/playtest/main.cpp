@@ -73,8 +73,9 @@ void AddLevels(CLI::App& app, const PlayOptions& options) {
 
 void AddBench(CLI::App& app, const PlayOptions& options) {
     CLI::App& command = *app.add_subcommand("bench", "Measure the logic, the drawing and the loading");
-    const CLI::Option* json = command.add_flag("--json", "One object, in place of the table");
-    command.callback([&options, json] { RunBench(options, json->count() > 0, std::cout); });
+    const auto json = std::make_shared<bool>(false);
+    command.add_flag("--json", *json, "One object, in place of the table");
+    command.callback([&options, json] { RunBench(options, *json, std::cout); });
 }
 
 }  // namespace
