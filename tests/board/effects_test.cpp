@@ -46,11 +46,21 @@ TEST_F(Effects, ARocketThatStartsOnItsTargetArrives) {
     EXPECT_TRUE(rocket->IsComplete());
 }
 
-TEST_F(Effects, AFlightThatIsCutShortDoesNotHangTheNextLevel) {
-    const auto flight = IEffect::Borrow(PoolManager::Instance->collectionEffect, Vec2(0)).As<CollectionEffect>();
-    flight->SetTarget(Vec2(9));
-    flight->Play();
+TEST_F(Effects, AFlightThatIsCutShortLetsGoOfTheBoardAtOnce) {
+    const auto killed = Flight(R"(<NodeEffect speed="1"/>)");
+    killed->SetTarget(Vec2(9));
+    killed->Play();
+    ASSERT_TRUE(BoardLock::IsHeld());
+    killed->Kill();
+    EXPECT_FALSE(BoardLock::IsHeld());
+
+    // A pooled flight is not a live object, and goes only with the board.
+    const auto pooled = IEffect::Borrow(PoolManager::Instance->collectionEffect, Vec2(0)).As<CollectionEffect>();
+    pooled->SetTarget(Vec2(9));
+    pooled->Play();
     ASSERT_TRUE(RunUntil(BoardLock::IsHeld));
+    FieldAssistant::main->RemoveField();
+    EXPECT_FALSE(BoardLock::IsHeld());
 
     Play("generators: none\n r\n _");
     EXPECT_TRUE(Shows("_\n r"));

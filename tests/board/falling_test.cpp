@@ -3,6 +3,7 @@
 #include "board/sample_contents.h"
 #include "core/content/content.h"
 #include "engine/base/time.h"
+#include "engine/routines/scheduler.h"
 #include "rules/project.h"
 
 TEST(Falling, CrossesHolesAndEndsExactlyInTheCellAtAnySpeed) {
@@ -93,11 +94,20 @@ TEST(Generator, TheExtendedOneDrawsItsCasesByWeight) {
     EXPECT_TRUE(field.SurvivesSaving());
 }
 
-TEST(Generator, ItsFlowHintPassesThroughEveryCellAndCleansUp) {
+TEST(Generator, ItsFlowHintPassesThroughEveryCellAndEndsAtTheLevelsEdge) {
     Playfield field("r\n -\n g");
-    EXPECT_TRUE(field.RunUntil([&] { return field.Cell({0, 0}).Owner().Find("SlotAnimEffect") != nullptr; }, 9));
+    // A way that leads off the board, as a cell whose gravity has been turned may have.
+    field.Cell({0, 2}).falling[Side::Left] = {};
+    const auto shown = [&] { return field.Cell({0, 0}).Owner().Find("SlotAnimEffect") != nullptr; };
+    EXPECT_TRUE(field.RunUntil(shown, 9));
     field.Run(3);
-    EXPECT_FALSE(field.Cell({0, 0}).marked || field.Cell({0, 0}).Owner().Find("SlotAnimEffect"));
+    EXPECT_FALSE(field.Cell({0, 0}).marked || shown());
+
+    // Each hint comes 8 s after the last; a walk that never ended would still be running two hints later.
+    field.Run(8);
+    const std::size_t running = Scheduler::Current().RunningCount();
+    field.Run(2 * 8);
+    EXPECT_EQ(Scheduler::Current().RunningCount(), running);
 }
 
 TEST(ChipsProvider, AddsTwoChipsAfterEachPeriodAndIsSaved) {

@@ -198,3 +198,16 @@ TEST(ChipMix, IsLedByTheHigherPriorityOrTheSecondChipAndHoldsTheBoard) {
         EXPECT_EQ(second->partner == first, firstPriority == 2);
     }
 }
+
+TEST(ChipMix, ThatIsKilledLetsGoOfTheBoardAtOnce) {
+    TestApp app;
+    const auto first = app.Spawn<MixingChip>();
+    const auto second = app.Spawn<MixingChip>();
+    const auto mix = app.Spawn<IMixableChipMix>();
+    mix->Prepare(*first, *second);
+    mix->Activate();
+    app.Run(0.1f);
+    ASSERT_TRUE(BoardLock::IsHeld());
+    mix->Kill();
+    EXPECT_FALSE(BoardLock::IsHeld());
+}
