@@ -62,12 +62,24 @@ void RealisticChipPhysic::Initialize() {
 void RealisticChipPhysic::OnStartFalling(PlayingMode mode) {
     if (mode != PlayingMode::Gravity) return;
     straightSlots.clear();
-    for (const Ref<Slot>& slot : *Slot::all)
-        if (!slot->block && slot->HasGenerator()) straightSlots.Add(slot);
-
-    for (std::size_t next = 0; next < straightSlots.size(); ++next)
-        for (const auto& [side, target] : straightSlots.values()[next]->falling)
-            if (target && !target->block && !straightSlots.contains(target->position)) straightSlots.Add(target);
+    closed.clear();
+    opened.clear();
+    for (const Ref<Slot>& slot : *Slot::all) {
+        if (slot->block || !slot->HasGenerator()) continue;
+        straightSlots.Add(slot);
+        opened.push_back(slot);
+    }
+    // Every cell that was ever opened is among the straight ones.
+    while (!opened.empty()) {
+        const Ref<Slot> next = opened.front();
+        opened.erase(opened.begin());
+        closed.push_back(next);
+        for (const auto& [side, target] : next->falling) {
+            if (!target || target->block || straightSlots.contains(target->position)) continue;
+            straightSlots.Add(target);
+            opened.push_back(target);
+        }
+    }
 }
 
 Ref<Slot> RealisticChipPhysic::GetFallingSlot(const Slot& current) {

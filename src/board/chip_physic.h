@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "board/contents/capabilities.h"
 #include "board/slot_map.h"
@@ -43,4 +44,7 @@ private:
     Ref<Slot> CheckTarget(const Slot& current, bool locked, Side side, int offset) const;
 
     SlotMap straightSlots;  // those that generators fill by straight falls
+    // The search for them, from the generators down.
+    std::vector<Ref<Slot>> closed;
+    std::vector<Ref<Slot>> opened;
 };

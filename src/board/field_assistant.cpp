@@ -44,9 +44,13 @@ private:
     Routine CreateCells() {
         for (const SlotSettings& record : design.slots) {
             const Ref<Slot> slot = FieldAssistant::main->CreateSlot(record.position);
-            for (const SlotContent& entry : record.content)
-                if (const Ref<ISlotContent> content = Emit(entry)) Remember(content, entry)->Setup(slot);
             co_await Pause();
+            for (const SlotContent& entry : record.content) {
+                const Ref<ISlotContent> content = Emit(entry);
+                if (!content) continue;
+                Remember(content, entry)->Setup(slot);
+                co_await Pause();
+            }
         }
     }
 
