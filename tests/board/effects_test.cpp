@@ -1,4 +1,5 @@
 #include "board/bindings/content_animator.h"
+#include "board/bindings/content_sound.h"
 #include "board/effects/collection_effect.h"
 #include "board/effects/stock_effects.h"
 #include "board/field_assistant.h"
@@ -89,6 +90,30 @@ TEST_F(Effects, APooledFlightCarriesTheItemsIconAndForgetsItsListeners) {
     }
 }
 
+TEST_F(Effects, ACollectedGemWaitsForItsTurnInTheMatchThenHoldsTheBoardWhileItFlies) {
+    IChip& chip = Chip({1, 0});
+    chip.context = HitContext::Make(HitReason::Matching, 2);
+    const auto flight = IEffect::Borrow(PoolManager::Instance->collectionEffect, Vec2(0)).As<CollectionFlight>();
+    flight->SetTarget(Vec2(0, 4));
+    flight->Play(chip);
+
+    Run(0.25f);
+    EXPECT_EQ(flight->Owner().LocalScale(), Vec2(0));
+    EXPECT_FALSE(BoardLock::IsHeld());
+    Run(0.1f);
+    EXPECT_NE(flight->Owner().LocalScale(), Vec2(0));
+    EXPECT_TRUE(BoardLock::IsHeld());
+    // 4 units at the slower end of its speed, and its trail's fading.
+    Run(4 / flight->speed.min + 0.2f);
+    EXPECT_FALSE(CollectionFlight::AnyInFlight());
+}
+
+TEST(CollectionEffectV2, BendsItsArcAwayFromTheMiddleOfTheScreen) {
+    EXPECT_EQ(CollectionEffectV2::FindCenter({-2, -3}, {1, 4}), Vec2(-0.5f, 0.5f));
+    EXPECT_EQ(CollectionEffectV2::FindCenter({-2, 3}, {1, 4}), Vec2(-0.5f, 0.5f));
+    EXPECT_EQ(CollectionEffectV2::FindCenter({2, 3}, {1, -4}), Vec2(1.5f, -0.5f));
+}
+
 TEST_F(Effects, APooledBombBurstShowsEachTime) {
     Define(R"(<template name="Burst"><SimpleBombDestroyEffect killAfterLifetime="false" duration="0.2"/></template>
               <template name="Pool"><ObjectPool source="@Burst"/></template>)");
@@ -115,6 +140,28 @@ TEST_F(Effects, TheHintRunsToItsLoopPointAfterASwap) {
     Run(1);
     EXPECT_FALSE(chip.animator->IsPlaying());
     EXPECT_EQ(chip.Owner().Find("Icon")->LocalScale(), Vec2(1));
+}
+
+TEST_F(Effects, BindingsIgnoreWhatIsNotBoundAndSoundsWaitForALevel) {
+    Define(R"(<template name="Bound">
+                <ClipPlayer/><ContentAnimator><clips Pop="contents/Pop"/></ContentAnimator>
+                <ContentSound><clips Pop="board/crush"/></ContentSound>
+                <object name="Icon"><Sprite/></object>
+              </template>
+              <template name="Everywhere" extends="Bound"><ContentSound onlyDuringSession="false"/></template>)");
+    const auto animator = Spawn("Bound")->GetComponent<ContentAnimator>();
+    animator->Play("Pop");
+    animator->Play("Missing");
+    EXPECT_EQ(animator->current_clip, "Pop");
+    EXPECT_TRUE(animator->IsPlaying("Pop") && !animator->IsPlaying("Missing"));
+    animator->Stop("Missing");
+    EXPECT_EQ(animator->current_clip, "");
+
+    Session().isPlaying = false;
+    for (const char* name : {"Bound", "Everywhere"}) Spawn(name)->GetComponent<ContentSound>()->Play("Pop");
+    Session().isPlaying = true;
+    Spawn("Bound")->GetComponent<ContentSound>()->Play("Missing");
+    EXPECT_EQ(machine.audio->TimesPlayed("board/crush"), 1);
 }
 
 TEST_F(Effects, ColourBindingsTintSwapAndRunThroughPictures) {

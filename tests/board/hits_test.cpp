@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "board/bindings/content_animator.h"
 #include "board/contents/chip_mix.h"
 #include "board/contents/simple_chip.h"
+#include "board/effects/stock_effects.h"
 #include "board/field_assistant.h"
 #include "board/sample_contents.h"
 #include "engine/draw/drawable.h"
@@ -72,6 +74,34 @@ TEST(DestroySequence, AKilledContentLetsGoOfTheBoardAndOfTheHint) {
     ASSERT_TRUE(field.RunUntil(BoardLock::IsHeld));
     field.Chip({0, 0}).Kill();
     EXPECT_FALSE(BoardLock::IsHeld());
+}
+
+TEST(SimpleChip, BurstsUnlessItWentIntoABombAndIsQuietUnderABlast) {
+    struct Case {
+        const char* name;
+        std::optional<HitReason> reason;
+        std::size_t groupSize;
+        bool burst, sound;
+    };
+    const Case cases[]{
+        {"match of three", HitReason::Matching, 3, true, true},
+        {"match of four", HitReason::Matching, 4, false, true},
+        {"blast", HitReason::BombExplosion, 4, true, false},
+        {"no context", std::nullopt, 0, true, true},
+    };
+    for (const Case& test : cases) {
+        Playfield field("generators: none\n r g b y");
+        std::vector<Ref<Slot>> group(Slot::all->values().begin(), Slot::all->values().begin() + test.groupSize);
+        field.Cell({0, 0}).Hit(test.reason ? HitContext::Make(group, *test.reason) : nullptr);
+        const Ref<SimpleChip> chip = field.Chip<SimpleChip>({0, 0});
+        field.Run(0.05f);
+
+        const auto bursts = FieldAssistant::main->sceneFolder->GetComponentsInChildren<SimpleChipDestoryEffect>();
+        EXPECT_EQ(!bursts.empty(), test.burst) << test.name;
+        EXPECT_EQ(chip->combineBomb, !test.burst && test.sound) << test.name;
+        EXPECT_EQ(field.machine.audio->TimesPlayed("board/crush"), test.sound ? 1 : 0) << test.name;
+        EXPECT_TRUE(chip->animator->IsPlaying("Destroying")) << test.name;
+    }
 }
 
 TEST(Layered, ClampsShowsAndSavesItsLayers) {
