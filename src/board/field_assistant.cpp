@@ -56,8 +56,10 @@ private:
 
     Routine CreateBigObjects() {
         for (const BigObjectSettings& record : design.bigObjects) {
-            if (const Ref<ISlotContent> content = Emit(record.content))
-                Remember(content, record.content).As<IBigObject>()->BigSetup(Slot::HasSlot(record.position));
+            // A template that covers one cell has no place in this list, and is left out as an unknown one is.
+            if (!Content::GetTemplate<ISlotContent>(record.content.name).Is<IBigObject>()) continue;
+            const Ref<ISlotContent> content = Emit(record.content);
+            Remember(content, record.content).As<IBigObject>()->BigSetup(Slot::HasSlot(record.position));
             co_await Pause();
         }
     }

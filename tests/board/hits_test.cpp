@@ -7,6 +7,7 @@
 #include "board/field_assistant.h"
 #include "board/sample_contents.h"
 #include "engine/draw/drawable.h"
+#include "level_compiler/level_text.h"
 #include "rules/project.h"
 
 using testing::ElementsAre;
@@ -127,6 +128,12 @@ TEST(BigObject, FreesEveryCellThatItCovered) {
     field.Hit({1, 1});
     field.Settle();
     EXPECT_TRUE(field.Shows("_ _\n _ _\n r g"));
+
+    // A content of one cell in the list of big ones is left out, as an unknown one is.
+    LevelDesign design = ParseLevelText("generators: none\n r g");
+    design.bigObjects.emplace_back(int2{0, 0}).content = {"SampleRock", SlotContent::Type::Chip};
+    field.Play(design);
+    EXPECT_TRUE(field.Shows("r g"));
 }
 
 TEST(NeighbourRule, VariantsDecideWhichDestroyedChipsCount) {
