@@ -68,6 +68,26 @@ TEST_F(Effects, AFlightThatIsCutShortLetsGoOfTheBoardAtOnce) {
     EXPECT_FALSE(CollectionFlight::AnyInFlight());
 }
 
+TEST_F(Effects, APooledFlightFliesTheWholeWayEachTime) {
+    // Both take half a second to (2, 0).
+    Define(R"(<template name="Node"><NodeEffect speed="2" killAfterLifetime="false"/></template>
+              <template name="Rocket"><RocketEffect speed="4" offsetDistace="1" killAfterLifetime="false"/></template>
+              <template name="Nodes"><ObjectPool source="@Node"/></template>
+              <template name="Rockets"><ObjectPool source="@Rocket"/></template>)");
+    for (const std::string kind : {"Nodes", "Rockets"}) {
+        const auto pool = Spawn(kind)->GetComponent<ObjectPool>();
+        for (int play = 1; play <= 2; ++play) {
+            const auto flight = IEffect::Borrow(pool, Vec2(0)).As<StrikeEffect>();
+            flight->SetTarget(Vec2(2, 0));
+            flight->Play();
+            Run(0.25f);
+            EXPECT_TRUE(BoardLock::IsHeld()) << kind << ", play " << play;
+            Run(0.5f);
+            EXPECT_FALSE(BoardLock::IsHeld() || flight->Owner().ActiveInTree()) << kind << ", play " << play;
+        }
+    }
+}
+
 TEST_F(Effects, APooledFlightCarriesTheItemsIconAndForgetsItsListeners) {
     Define(R"(<template name="Pool"><ObjectPool source="@CollectionEffectV2"/></template>)");
     const auto pool = Spawn("Pool")->GetComponent<ObjectPool>();

@@ -1,5 +1,7 @@
 #include "board/effects/strike_effect.h"
 
+#include <utility>
+
 #include "board/bindings/content_animator.h"
 #include "board/contents/board_lock.h"
 #include "core/field_codecs.h"
@@ -50,6 +52,11 @@ Routine StrikeEffect::Fly() {
     if (onReachCoroutine) co_await StartRoutine(std::move(onReachCoroutine));
 }
 
+void StrikeEffect::OnDisable() {
+    if (!std::exchange(isComplete, false)) return;
+    isStarted = false;
+}
+
 void StrikeEffect::Mark(std::string_view moment) {
     PlayBound(moment);
     if (const Ref<SceneObject> trace = Owner().Find(moment)) {
@@ -81,6 +88,11 @@ void NodeEffect::Initialize() {
     SwingingEffect::Initialize();
 }
 
+void NodeEffect::Launch() {
+    time = 1;
+    SwingingEffect::Launch();
+}
+
 Vec2 NodeEffect::GetNewPosition(Vec2 goal) {
     time = std::max(0.0f, time - Time::Delta() * _speed);
     return (goal + offset * time) * (1 - time) + startPosition * time;
@@ -88,6 +100,11 @@ Vec2 NodeEffect::GetNewPosition(Vec2 goal) {
 
 Routine NodeEffect::Death() {
     if (trail) co_await Seconds(trail->time);
+}
+
+void RocketEffect::Launch() {
+    distance.reset();
+    SwingingEffect::Launch();
 }
 
 Vec2 RocketEffect::GetNewPosition(Vec2 goal) {

@@ -41,6 +41,9 @@ protected:
 
     bool isComplete = false;
 
+    /// A pool parks what it takes back, and a finished flight may then be played again.
+    void OnDisable() override;
+
 private:
     Routine Fly();
     void Mark(std::string_view moment);
@@ -70,6 +73,7 @@ public:
     void Initialize() override;
 
 protected:
+    void Launch() override;
     Vec2 GetNewPosition(Vec2 goal) override;
     /// Lets the trail fade.
     Routine Death() override;
@@ -81,6 +85,7 @@ protected:
 /// Flies at `speed` world units a second, aiming beside its target at first.
 class RocketEffect : public SwingingEffect {
 protected:
+    void Launch() override;
     Vec2 GetNewPosition(Vec2 goal) override;
 
 private:
