@@ -229,14 +229,32 @@ TEST(SwapRule, AColourBombLeavesItsPartnerInItsOwnCell) {
 }
 
 TEST(SwapRule, IsCalledOffWhenAChipDiesOnTheWay) {
-    SwapBoard field("b r y\n r g r");
-    field.Swap({1, 1}, {1, 0});
-    ASSERT_TRUE(field.Rule().IsMoveUnderWay());
-    field.Hit({1, 0});
-    field.Settle();
-    EXPECT_EQ(field.Moves(), 30);
-    EXPECT_EQ(field.swaps, 0);
-    EXPECT_EQ(ILiveContent::Count<IChip>(), 2);  // the red one fell into the gap and made its line by itself
+    struct Case {
+        const char* why;
+        const char* grid;
+        int2 from;
+        int2 to;
+        int2 struck;
+        const char* after;
+    };
+    const Case cases[] = {
+        // The red one falls into the gap and makes its line by itself.
+        {"the partner dies", "b r y\n r g r", {1, 1}, {1, 0}, {1, 0}, "_ _ _\n b _ y"},
+        {"the partner dies beside it", "b g y\n r y b", {0, 0}, {1, 0}, {1, 0}, "b _ y\n r g b"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.why);
+        SwapBoard field(test.grid);
+        field.Swap(test.from, test.to);
+        ASSERT_TRUE(field.Rule().IsMoveUnderWay());
+        field.Chip(test.struck).Hide();
+        ++field.Rule().matchDate;  // which wakes the board, as a blast does
+        field.Settle();
+        EXPECT_TRUE(field.Shows(test.after));
+        EXPECT_EQ(field.Moves(), 30);
+        EXPECT_EQ(field.swaps, 0);
+        for (const auto& chip : ILiveContent::GetAll<IChip>()) EXPECT_EQ(chip->Owner().LocalPosition(), Vec2(0));
+    }
 }
 
 TEST(SwapRule, ASwapDuringACascadeMakesItsBombOnce) {
