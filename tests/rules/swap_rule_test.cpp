@@ -180,6 +180,16 @@ TEST(SwapRule, ShapesEarnTheFirstBombThatFitsInTheSwappedCell) {
     }
 }
 
+TEST(SwapRule, ACellWhoseChipIsLostOnTheWayToTheBombTakesPartAgain) {
+    SwapBoard field("b r y b\n r g r r");
+    field.Swap({1, 1}, {1, 0});
+    ASSERT_TRUE(field.RunUntil([&] { return !field.Cell({3, 0}).isActiveSlot; }, 1));
+    field.Chip({3, 0}).Hide();
+    field.Settle();
+    EXPECT_THAT(field.bombs, testing::ElementsAre("Row at (1, 0)"));
+    for (const auto& slot : *Slot::all) EXPECT_TRUE(slot->isActiveSlot) << slot->position.ToString();
+}
+
 TEST(SwapRule, AMatchThatMakesABombCountsEachChipOnce) {
     SwapBoard field("goal: colors r=10\n b r y b\n r g r r");
     int announced = 0;
