@@ -230,12 +230,25 @@ TEST(SwapRule, BombsThatMixNeedNoMatch) {
     EXPECT_EQ(both.Moves(), 29);
 }
 
-TEST(SwapRule, AColourBombLeavesItsPartnerInItsOwnCell) {
-    SwapBoard field("Wr Kb g");
-    field.Swap({1, 0}, {0, 0});
-    field.Settle();
-    EXPECT_EQ(field.Chip({0, 0}).Owner().name, "Corner");
-    EXPECT_FALSE(field.Cell({1, 0}).chip());
+TEST(SwapRule, AColourBombLeavesItsPartnerInItsOwnCellWhicheverIsDragged) {
+    for (const int2 pressed : {int2{0, 0}, int2{1, 0}}) {
+        SwapBoard field("Wr Kb g");
+        field.Swap(pressed, {1 - pressed.x, 0});
+        field.Settle();
+        EXPECT_EQ(field.Chip({0, 0}).Owner().name, "Corner");
+        EXPECT_FALSE(field.Cell({1, 0}).chip());
+        EXPECT_EQ(field.Moves(), 29);
+    }
+}
+
+TEST(BombMix, TheOrderOfItsBombsNeverMatters) {
+    SwapBoard field("r g");
+    const auto bomb = [](const char* name) { return Content::GetTemplate<IChip>(name); };
+    const BombMix mixes[] = {{bomb("Corner"), bomb("Rainbow"), {}}, {bomb("Rainbow"), bomb("Corner"), {}}};
+    const BombMix::Comparer same;
+    EXPECT_TRUE(same(mixes[0], mixes[1]));
+    EXPECT_EQ(same(mixes[0]), same(mixes[1]));
+    EXPECT_FALSE(same(mixes[0], BombMix{bomb("Corner"), bomb("Corner"), {}}));
 }
 
 TEST(SwapRule, IsCalledOffWhenAChipDiesOnTheWay) {
