@@ -86,6 +86,19 @@ TEST(Session, ALevelThatCannotBePlayedIsRefusedWithTheReason) {
     }
 }
 
+TEST(Session, ALevelOfTheListIsReadInFullOnceItIsChosen) {
+    Playfield field;
+    const LevelDesign design = ParseLevelText("r g b\n g b r");
+    LevelAssistant::main->designs = {LevelDesign::Preload(design.ToXml())};
+    LevelAssistant::SelectDesign(1);
+    EXPECT_TRUE(LevelAssistant::main->designs[0].IsLoaded());
+    EXPECT_EQ(LevelAssistant::main->designs[0].slots.size(), 6u);
+    EXPECT_EQ(field.Session().design.slots.size(), 6u);
+
+    LevelAssistant::SelectDesign(2);
+    EXPECT_FALSE(LevelDesign::selected->has_value());
+}
+
 TEST(Session, TheWindowOfADeepLevelFollowsItsGoalAndIsSaved) {
     Playfield field;
     ComponentTypes::Current().Add<DivingGoal>();
