@@ -152,6 +152,24 @@ TEST(SwapRule, OnlyADragOfOverHalfACellFromTheBoardSwaps) {
     EXPECT_EQ(field.swaps, 1);
 }
 
+TEST(SwapRule, ADiagonalDragSwapsToTheRightUnlessThatChipIsHeld) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"g r b\n y r r\n r p g", "g _ b\n y _ r\n p _ g"},
+        {"g r b\n y r r\n r p+Gl g", "_ _ _\n g r b\n y ? g"},
+    };
+    for (const auto& [grid, after] : cases) {
+        SCOPED_TRACE(grid);
+        SwapBoard field(grid);
+        // Straight to the rule, since the screen would not keep the angle at exactly 45 degrees.
+        const Vec2 start = FieldAssistant::CellPosition({0, 0});
+        field.Rule().Control(true, true, false, start);
+        field.Rule().Control(false, true, false, start + Vec2(0.4f));
+        field.Settle();
+        EXPECT_EQ(field.swaps, 1);
+        EXPECT_TRUE(field.Shows(after));
+    }
+}
+
 TEST(SwapRule, ShapesEarnTheFirstBombThatFitsInTheSwappedCell) {
     struct Case {
         const char* grid;
