@@ -277,15 +277,7 @@ Routine MatchChainRule::SessionModes(PlayingMode mode) {
 }
 
 bool MatchChainRule::IsThereAnyMoves() {
-    for (const Ref<Slot>& cell : *Slot::allActive) {
-        const ItemColor color = cell->color();
-        if (!cell->isActiveSlot || !ItemColorUtils::IsMatchableColor(color)) continue;
-        for (const Side side : Utils::straightSides) {
-            const Ref<Slot>& near = (*cell)[side];
-            if (near && near->isActiveSlot && ItemColorUtils::IsMatchWith(near->color(), color)) return true;
-        }
-    }
-    return false;
+    return MatchClickRule::HasTouchingPair();
 }
 
 std::optional<LevelRule::Colors> MatchChainRule::ColorGeneration(const Colors& colors, const NearColors& nears,

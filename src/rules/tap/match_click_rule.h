@@ -52,6 +52,8 @@ public:
     static void ShowHelper(const ISlotContent& content, const Picture& picture);
 
     bool IsThereAnyMoves() override;
+    /// Two touching cells in the window whose colours match. The chain rule asks this too.
+    static bool HasTouchingPair();
     bool IsThereAnySolutions() override { return false; }
     std::optional<Colors> ColorGeneration(const Colors& colors, const NearColors& nears, GenerationType type) override;
     /// Shared with the chain rule: nothing else lines up by itself under these rules, so one colour serves a cell.

@@ -87,11 +87,16 @@ void MatchClickRule::ShowHelper(const ISlotContent& content, const Picture& pict
 
 bool MatchClickRule::IsThereAnyMoves() {
     // Only what the player can reach counts: a bomb under a blocker or outside the window is no move.
+    const bool bombInReach = Utils::Contains(*Slot::allActive, [](const Ref<Slot>& cell) {
+        return cell->isActiveSlot && cell->GetCurrentContent().Is<IBomb>();
+    });
+    return bombInReach || HasTouchingPair();
+}
+
+bool MatchClickRule::HasTouchingPair() {
     for (const Ref<Slot>& cell : *Slot::allActive) {
-        if (!cell->isActiveSlot) continue;
-        if (cell->GetCurrentContent().Is<IBomb>()) return true;
         const ItemColor color = cell->color();
-        if (!ItemColorUtils::IsMatchableColor(color)) continue;
+        if (!cell->isActiveSlot || !ItemColorUtils::IsMatchableColor(color)) continue;
         for (const Side side : Utils::straightSides) {
             const Ref<Slot>& near = (*cell)[side];
             if (near && near->isActiveSlot && ItemColorUtils::IsMatchWith(near->color(), color)) return true;
