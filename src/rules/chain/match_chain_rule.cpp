@@ -57,14 +57,9 @@ void MatchChainRule::Combination::Fields(FieldList& fields) {
 
 bool MatchChainRule::Combination::IsSuitable(const std::vector<Ref<Slot>>& cells) const {
     if (std::ssize(cells) < minCount) return false;
-    int2 low{100, 100};
-    int2 high{-100, -100};
-    for (const Ref<Slot>& cell : cells) {
-        low = {std::min(low.x, cell->x()), std::min(low.y, cell->y())};
-        high = {std::max(high.x, cell->x()), std::max(high.y, cell->y())};
-    }
-    const int height = high.y - low.y + 1;
-    const int width = high.x - low.x + 1;
+    const int2 spanned = MatchClickRule::Extent(cells) + int2::one;
+    const int height = spanned.y;
+    const int width = spanned.x;
     return minVCount <= height && minHCount <= width && (minVCount == minHCount || (height < width) != vert);
 }
 

@@ -43,6 +43,8 @@ public:
     static std::vector<Ref<Slot>>& Matcher(std::vector<Ref<Slot>>& all, const Ref<Slot>& first);
     /// Every group of two or more that a tap would clear.
     static std::vector<std::vector<Ref<Slot>>> FindMoves();
+    /// How far the cells reach, right column less left and top row less bottom.
+    static int2 Extent(const std::vector<Ref<Slot>>& cells);
     /// The first row that fits the group, if any.
     const Combination* FindCombination(const std::vector<Ref<Slot>>& group) const;
 

@@ -48,17 +48,20 @@ std::vector<std::vector<Ref<Slot>>> MatchClickRule::FindMoves() {
     return groups;
 }
 
-bool MatchClickRule::Combination::IsSuitable(const std::vector<Ref<Slot>>& group) const {
+int2 MatchClickRule::Extent(const std::vector<Ref<Slot>>& cells) {
     int2 low{100, 100};
     int2 high{-100, -100};
-    for (const Ref<Slot>& cell : group) {
+    for (const Ref<Slot>& cell : cells) {
         low = {std::min(low.x, cell->x()), std::min(low.y, cell->y())};
         high = {std::max(high.x, cell->x()), std::max(high.y, cell->y())};
     }
-    const int vertical = high.y - low.y;
-    const int horizontal = high.x - low.x;
-    return std::ssize(group) >= minCount && minVCount <= vertical && minHCount <= horizontal &&
-           (minVCount == minHCount || (vertical < horizontal) != vert);
+    return high - low;
+}
+
+bool MatchClickRule::Combination::IsSuitable(const std::vector<Ref<Slot>>& group) const {
+    const int2 extent = Extent(group);
+    return std::ssize(group) >= minCount && minVCount <= extent.y && minHCount <= extent.x &&
+           (minVCount == minHCount || (extent.y < extent.x) != vert);
 }
 
 const MatchClickRule::Combination* MatchClickRule::FindCombination(const std::vector<Ref<Slot>>& group) const {
