@@ -220,6 +220,19 @@ TEST(ChainRule, TheSkyLeansTowardsTheChainsColour) {
     field.LetGo();
     field.Run(0.5f);
     EXPECT_EQ(sky->GetComponent<Drawable>()->color, sky->emptyColor);
+
+    // Left while the chain is drawn, and while it breaks.
+    for (const bool released : {false, true}) {
+        field.Play("rule: chain\ngenerators: none\n r r r\n g b y");
+        field.Hold({{0, 1}, {1, 1}, {2, 1}});
+        if (released) Input::QueueRelease(CellOnScreen({2, 1}));
+        field.Frames(2);
+        ASSERT_NE(sky->GetComponent<Drawable>()->color, sky->emptyColor);
+        field.Play("rule: chain\ngenerators: none\n r r r\n g b y");
+        field.Run(0.5f);
+        EXPECT_EQ(sky->GetComponent<Drawable>()->color, sky->emptyColor);
+        field.LetGo();
+    }
 }
 
 }  // namespace

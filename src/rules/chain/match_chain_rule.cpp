@@ -83,6 +83,11 @@ void MatchChainRule::Initialize() {
     Project::onAllTargetsIsReached.Add(*this, &MatchChainRule::OnAllTargetsIsReached);
 }
 
+void MatchChainRule::OnKill() {
+    ColoredBackground::SetEmpty();
+    LevelRule::OnKill();
+}
+
 bool MatchChainRule::CanIWait() const {
     return GetMode() == PlayingMode::Wait && SessionInfo::current->isPlaying;
 }

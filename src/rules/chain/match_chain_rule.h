@@ -33,6 +33,8 @@ public:
 
     void Fields(FieldList& fields) override;
     void Initialize() override;
+    /// A level left in the middle of a chain leaves the sky as it found it.
+    void OnKill() override;
     /// "Link1" to "Link7" as the chain grows, "LongChain" once it lights its colour, "Bomb" as a bomb flies.
     Names GetSoundNames() const override;
 
