@@ -3,6 +3,7 @@
 #include "board/bindings/content_animator.h"
 #include "board/bindings/content_sound.h"
 #include "board/bindings/set_sprite_color.h"
+#include "board/bindings/sprite_helper.h"
 #include "board/contents/chip_mix.h"
 #include "board/contents/simple_chip.h"
 #include "board/contents/slot_generator.h"
@@ -48,4 +49,7 @@ void ListBoardTypes(ComponentTypes& types) {
     types.Add<SlotGeneratorExtended>();
     types.Add<SlotHighlight>();
     types.Add<SlotRenderer>();
+
+    // Signs on contents
+    types.Add<SpriteHelper>();
 }

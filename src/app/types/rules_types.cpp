@@ -1,4 +1,7 @@
 #include "app/types/types.h"
+#include "rules/chain/colored_background.h"
+#include "rules/chain/line.h"
+#include "rules/chain/match_chain_rule.h"
 #include "rules/control_assistant.h"
 #include "rules/goals/collection_goal.h"
 #include "rules/goals/color_collection_goal.h"
@@ -8,6 +11,7 @@
 #include "rules/session/level_assistant.h"
 #include "rules/session/session_assistant.h"
 #include "rules/swap/match_three_swap_rule.h"
+#include "rules/tap/match_click_rule.h"
 
 void ListRulesTypes(ComponentTypes& types) {
     types.Add<Project>();
@@ -18,6 +22,10 @@ void ListRulesTypes(ComponentTypes& types) {
 
     // Rules
     types.Add<MatchThreeSwapRule>();
+    types.Add<MatchClickRule>();
+    types.Add<MatchChainRule>();
+    types.Add<Line>();
+    types.Add<ColoredBackground>();
 
     // Goals
     types.Add<TargetCounter>();

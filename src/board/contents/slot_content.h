@@ -49,8 +49,15 @@ public:
 
     // ---- Play
 
-    virtual void OnPress() { Play("Press"); }
-    virtual void OnUnpress() { Play("Unpress"); }
+    /// A pressed content, such as one in a chain, glows until it is let go.
+    virtual void OnPress() {
+        ShowTouchGuide(true);
+        Play("Press");
+    }
+    virtual void OnUnpress() {
+        Play("Unpress");
+        ShowTouchGuide(false);
+    }
 
     /// Shows it as part of the hint, until the next swap.
     void Flashing();
