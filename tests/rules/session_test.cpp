@@ -140,8 +140,13 @@ TEST(SavedSession, KeepsEveryLevelOfTheGameAsItIsInMidPlay) {
         SCOPED_TRACE(name);
         const LevelDesign design = LevelDesign::Parse(Resources::Text("Levels/" + name).value());
         field.Play(design);
-        field.Rule().StartRoutine(AIPlayer::Create(field.Session())->Work(field.Session()));
-        field.Run(4);
+        // The game's own player knows only the swap rule; the other rules spend moves on a still board.
+        if (const auto player = AIPlayer::Create(field.Session())) {
+            field.Rule().StartRoutine(player->Work(field.Session()));
+            field.Run(4);
+        } else {
+            for (int move = 0; move < 2; ++move) field.Pass(), field.Settle();
+        }
         field.Settle();
         ASSERT_LT(field.Moves(), design.movesCount - 1);
         const std::string board = field.Board();
