@@ -1,0 +1,15 @@
+#include "level_screen/level_flow.h"
+
+#include "engine/base/per_run.h"
+
+namespace {
+PerRun<Ref<Component>> registered;
+}
+
+ILevelFlow* ILevelFlow::Get() {
+    return dynamic_cast<ILevelFlow*>((*registered).Get());
+}
+
+void ILevelFlow::Register(Component& flow) {
+    *registered = flow;
+}
