@@ -222,7 +222,8 @@ Routine GameScene::PlayBoosterButtonEffect(float delay) {
 void GameScene::OnCameraShakeEffect() {
     const Ref<LevelRule> rule = LevelRule::Current();
     if (rule && rule->TargetIsReached()) return;
-    if (fieldCamera) fieldCamera->Shake();
+    const Ref<GameCamera> camera = fieldCamera ? fieldCamera : GameCamera::main;
+    if (camera) camera->Shake();
 }
 
 void GameScene::OnMovesBonusBefore(std::function<void(bool)> proceed) {

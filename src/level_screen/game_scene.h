@@ -35,7 +35,7 @@ public:
     /// Adds moves one at a time, each with a bump of the counter.
     Routine AddMoves(int count);
 
-    Ref<GameCamera> fieldCamera;
+    Ref<GameCamera> fieldCamera;  ///< the scene's board camera when not set
     Ref<SceneObject> settingBtn;
     std::vector<Ref<GameItemCounter>> boosteCounters;
     Ref<Canvas> bootomCanvas;
