@@ -161,8 +161,10 @@ void LevelClearPopup::Initialize() {
 Routine LevelClearPopup::Show() {
     Initialize();
     const bool isFirst = IsFirstWin(Level());
-    co_await Seconds(beforeStars);
     const int starCount = SessionInfo::current ? SessionInfo::current->GetStarCount() : 0;
+    // Owed from the start, so that leaving early loses none.
+    if (isFirst) owedGiftStars = starCount;
+    co_await Seconds(beforeStars);
     co_await ShowStars(starCount, isFirst);
 }
 
@@ -175,8 +177,6 @@ Routine LevelClearPopup::ShowStars(int starCount, bool isFirst) {
     co_await Seconds(betweenStars);
     if (!isFirst) co_return;
 
-    // Owed from here on, so that leaving early loses none.
-    owedGiftStars = starCount;
     int movedCount = 0;
     for (int j = 0; j < starCount; ++j) {
         stars[static_cast<std::size_t>(j)]->MoveStarToBox(giftBox, [this, &movedCount] {
