@@ -13,6 +13,7 @@
 #include "engine/input/input.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect.h"
 #include "level_screen/feedback.h"
@@ -60,6 +61,16 @@ bool SomethingIsFlying() {
 }
 
 }  // namespace
+
+void Heart::Fields(FieldList& fields) {
+    fields("number", number)("image", image);
+}
+
+void Heart::OnCreate() {
+    color = image->color;
+    color.a = 1;
+    image->color = color;
+}
 
 void GameScene::Fields(FieldList& fields) {
     fields("fieldCamera", fieldCamera)("settingBtn", settingBtn)("boosteCounters", boosteCounters);

@@ -17,6 +17,19 @@ class ScoreStarPlaceholder;
 class TargetIsReachedPopup;
 class TargetPanel;
 
+/// A heart of the level screen's art that keeps its own colour, fully opaque.
+class Heart final : public Component {
+public:
+    void Fields(FieldList& fields) override;
+
+    int number = 0;
+    Ref<Image> image;
+    Color color;
+
+private:
+    void OnCreate() override;
+};
+
 /// The level screen around the board: moves, score and level title, the goals, the score bar's stars, the pause
 /// button, the five-moves warning, and the celebration once the goals are met. The level page shows it; it listens
 /// to the level's events for as long as it is active.

@@ -16,6 +16,7 @@
 void ListLevelScreenTypes(ComponentTypes& types) {
     // The screen and its camera
     types.Add<GameScene>();
+    types.Add<Heart>();
     types.Add<GameCamera>();
     types.Add<LevelScreenHost>();
     types.Add<LevelFlowStandIn>();

@@ -130,7 +130,6 @@ void LevelClearPopup::OnEnable() {
     isLeaving = false;
     if (const auto group = GetComponent<CanvasGroup>()) group->opacity = 0;
     for (const auto& star : stars) star->Owner().SetActive(false);
-    if (AdManager::Instance) AdManager::Instance->HideBanner();
     StartRoutine(Show());
 }
 
