@@ -27,3 +27,6 @@ public:
 protected:
     ~ILevelFlow() = default;
 };
+
+/// The number of the level being played or last played; 0 before the first.
+int RunningLevel();

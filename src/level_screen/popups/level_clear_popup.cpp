@@ -38,10 +38,6 @@ constexpr int flyingCoins = 6;
 constexpr float coinFlightTime = 0.55f;
 constexpr float betweenCoins = 0.06f;
 
-int Level() {
-    return SessionInfo::current ? SessionInfo::current->level() : 0;
-}
-
 /// The statistics have counted this win already, so a first win sees one success.
 bool IsFirstWin(int level) {
     if (!CurrentUser::main) return true;
@@ -149,7 +145,7 @@ void LevelClearPopup::ShowGiftStars() {
 
 void LevelClearPopup::Initialize() {
     AddCoins(winCoins);
-    levelText->text = fmt::format("{} {}", Phrase("level"), Level());
+    levelText->text = fmt::format("{} {}", Phrase("level"), RunningLevel());
     scoreText->text = std::to_string(SessionInfo::current ? SessionInfo::current->GetScore() : 0);
     rewardCoinText->text = fmt::format("+{}", winCoins);
     ShowGiftStars();
@@ -159,7 +155,7 @@ void LevelClearPopup::Initialize() {
 
 Routine LevelClearPopup::Show() {
     Initialize();
-    const bool isFirst = IsFirstWin(Level());
+    const bool isFirst = IsFirstWin(RunningLevel());
     const int starCount = SessionInfo::current ? SessionInfo::current->GetStarCount() : 0;
     // Owed from the start, so that leaving early loses none.
     if (isFirst) owedGiftStars = starCount;
@@ -216,12 +212,12 @@ void LevelClearPopup::BtnAd4RewardCoinX5Clicked() {
     const bool shown = AdManager::OfferReward(
         AdUnitId::REWARD_LEVELCLEAR_COIN_X5, "LevelClear_CoinX5", AdManager::Reload::No, *this, [self = Ref(this)] {
             if (!self || !self->IsActiveAndEnabled()) return;
-            AnalyticsManager::LogCustomEvent("Ad_LevelClear_RewardedCoinX5_Rewarded", Level());
+            AnalyticsManager::LogCustomEvent("Ad_LevelClear_RewardedCoinX5_Rewarded", RunningLevel());
             self->StartRoutine(self->CollectCoins(advertCoins));
         });
     if (!shown) return;
-    AnalyticsManager::LogButtonClickEvent("LevelClear_RewardedCoinX5", Level());
-    AnalyticsManager::LogCustomEvent("Ad_LevelClear_RewardedCoinX5", Level());
+    AnalyticsManager::LogButtonClickEvent("LevelClear_RewardedCoinX5", RunningLevel());
+    AnalyticsManager::LogCustomEvent("Ad_LevelClear_RewardedCoinX5", RunningLevel());
 }
 
 Routine LevelClearPopup::CollectCoins(int coins) {
@@ -272,7 +268,7 @@ void LevelClearPopup::BtnNextClicked() {
     ostrel::SoundManager::Shot("UIButton");
     if (std::exchange(isLeaving, true)) return;
     if (ILevelFlow* flow = ILevelFlow::Get()) flow->ShowFullScreenAd(firstLevelWithAdverts);
-    const int level = Level();
+    const int level = RunningLevel();
     BasePopup::BtnCloseClicked();
     // On the popup's scene object no routine outlives its hiding, so the waiting runs on the page manager.
     UIAssistant::main->StartRoutine(LeaveThen(Panel(), [level] {
@@ -291,7 +287,7 @@ void LevelClearPopup::BtnNextClicked() {
 void LevelClearPopup::BtnRetryClicked() {
     ostrel::SoundManager::Shot("UIButton");
     if (std::exchange(isLeaving, true)) return;
-    const int level = Level();
+    const int level = RunningLevel();
     BasePopup::BtnCloseClicked();
     UIAssistant::main->StartRoutine(LeaveThen(Panel(), [level] {
         if (ILevelFlow* flow = ILevelFlow::Get()) flow->RestartLevel();
@@ -300,7 +296,7 @@ void LevelClearPopup::BtnRetryClicked() {
 }
 
 void LevelClearPopup::BtnShareClicked() {
-    AnalyticsManager::LogButtonClickEvent("LevelClear_Share", Level());
+    AnalyticsManager::LogButtonClickEvent("LevelClear_Share", RunningLevel());
 }
 
 Routine LevelClearPopup::LeaveThen(Ref<CPanel> panel, std::function<void()> next) {

@@ -27,10 +27,6 @@ constexpr float openingTime = 1.417f;
 constexpr float afterClosing = 0.5f;
 constexpr float afterMoves = 2;
 
-int Level() {
-    return SessionInfo::current ? SessionInfo::current->level() : 0;
-}
-
 /// The offers in this play, counted here when nothing runs levels.
 PerRun<int> ownFailCount;
 
@@ -132,13 +128,13 @@ void LevelFailPopup::BtnGetExtraMoveByCoin() {
     ostrel::SoundManager::Shot("UIButton");
     if (!IsOpen()) return;
     if (!Player::Instance || Player::Instance->Coin() < continuePrice) {
-        AnalyticsManager::LogCustomEvent("InventoryNotEnough_LevelFail_ExtraMove", Level());
+        AnalyticsManager::LogCustomEvent("InventoryNotEnough_LevelFail_ExtraMove", RunningLevel());
         Project::onInventoryWarned();
         return;
     }
     Player::Instance->SetCoin(Player::Instance->Coin() - continuePrice);
     result = Continue;
-    AnalyticsManager::LogCustomEvent("LevelFail_ExtraMove_Coin", Level());
+    AnalyticsManager::LogCustomEvent("LevelFail_ExtraMove_Coin", RunningLevel());
 }
 
 void LevelFailPopup::BtnGetExtraMoveByAd() {
@@ -149,8 +145,8 @@ void LevelFailPopup::BtnGetExtraMoveByAd() {
                                                   if (self && self->result == None) self->result = Continue;
                                               });
     if (!shown) return;
-    AnalyticsManager::LogButtonClickEvent("LevelFail_ExtraMove_Ad", Level());
-    AnalyticsManager::LogCustomEvent("Ad_LevelFail_ExtraMove", Level());
+    AnalyticsManager::LogButtonClickEvent("LevelFail_ExtraMove_Ad", RunningLevel());
+    AnalyticsManager::LogCustomEvent("Ad_LevelFail_ExtraMove", RunningLevel());
 }
 
 void LevelFailPopup::BtnCloseClicked() {

@@ -13,6 +13,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "level_screen/level_flow.h"
 #include "level_screen/target_panel_preview.h"
 #include "rules/goals/target_counter.h"
 #include "rules/session/session_assistant.h"
@@ -35,10 +36,6 @@ constexpr float entryGrowTime = 17.0f / 60;
 constexpr float entryFadeTime = 10.0f / 60;
 constexpr float entryShrunk = 0.3f;
 
-int Level() {
-    return SessionInfo::current ? SessionInfo::current->level() : 0;
-}
-
 }  // namespace
 
 void LevelStartPopup::Fields(FieldList& fields) {
@@ -53,7 +50,7 @@ void LevelStartPopup::OnCreate() {
 
 void LevelStartPopup::OnEnable() {
     if (!adShowing) Show();
-    AnalyticsManager::LogCustomEvent("Popup_LevelGoalPreview", Level());
+    AnalyticsManager::LogCustomEvent("Popup_LevelGoalPreview", RunningLevel());
 }
 
 void LevelStartPopup::OnApplicationPause(bool paused) {
@@ -112,20 +109,20 @@ void LevelStartPopup::MoveIntoPool(const Ref<LevelStartPopupPreviewGoal>& entry)
 
 Routine LevelStartPopup::TransitionIn() {
     goalAnim->Play("GoalFrame_Show");
-    if (adObject) adObject->SetActive(Level() > lastLevelWithoutOffer);
+    if (adObject) adObject->SetActive(RunningLevel() > lastLevelWithoutOffer);
     for (const auto& entry : previewGoals) entry->PlayShowAnimatoion();
     co_await Seconds(untilTouchable);
     touchEnable = true;
     co_await Seconds(untilHidden);
     if (touchEnable && !adShowing) {
         StartRoutine(Hide(false));
-        AnalyticsManager::LogCustomEvent("LevelStart_HideByDelayTime", Level());
+        AnalyticsManager::LogCustomEvent("LevelStart_HideByDelayTime", RunningLevel());
     }
 }
 
 void LevelStartPopup::OnBGClicked() {
     if (!touchEnable || adShowing) return;
-    AnalyticsManager::LogCustomEvent("LevelStart_HideByClickEvent", Level());
+    AnalyticsManager::LogCustomEvent("LevelStart_HideByClickEvent", RunningLevel());
     StartRoutine(Hide(false));
 }
 
@@ -140,7 +137,7 @@ Routine LevelStartPopup::Hide(bool reward) {
 
 void LevelStartPopup::BtnAdClicked() {
     ostrel::SoundManager::Shot("UIButton");
-    AnalyticsManager::LogCustomEvent("Ad_LevelStart_ExtraMove", Level());
+    AnalyticsManager::LogCustomEvent("Ad_LevelStart_ExtraMove", RunningLevel());
     if (!AdManager::OfferReward(AdUnitId::REWARD_MOVES_5, "", AdManager::Reload::No, *this, [self = Ref(this)] {
             if (self) self->OnRewardedReceived();
         }))
@@ -150,7 +147,7 @@ void LevelStartPopup::BtnAdClicked() {
 
 void LevelStartPopup::OnRewardedReceived() {
     StartRoutine(Hide(true));
-    AnalyticsManager::LogCustomEvent("Ad_LevelStart_ExtraMove_Rewarded", Level());
+    AnalyticsManager::LogCustomEvent("Ad_LevelStart_ExtraMove_Rewarded", RunningLevel());
 }
 
 void LevelStartPopupPreviewGoal::Fields(FieldList& fields) {

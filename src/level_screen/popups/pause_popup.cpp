@@ -16,10 +16,6 @@ constexpr const char* panelName = "Pause";
 constexpr int firstLevelWithAdverts = 5;
 constexpr Vec2 layoutAside{1536, 0};  // the show clip brings it in
 
-int Level() {
-    return SessionInfo::current ? SessionInfo::current->level() : 0;
-}
-
 void Switch(const char* key, bool on, Mixer::Channel channel) {
     Prefs::SetInt(key, on ? 1 : 0);
     Mixer::SetDecibels(channel, on ? 0 : Mixer::offDecibels);
@@ -62,7 +58,7 @@ void PausePopup::OnEnable() {
     soundToggle->SetIsOn(SoundSwitches::SoundEnable());
     bgmToggle->SetIsOn(SoundSwitches::BGMEnable());
     BaseBlurBackgroundPopup::OnEnable();
-    AnalyticsManager::LogCustomEvent("Popup_LevelPause", Level());
+    AnalyticsManager::LogCustomEvent("Popup_LevelPause", RunningLevel());
 }
 
 Routine PausePopup::Hide() {
@@ -89,7 +85,7 @@ void PausePopup::ToggleBGMChanged() {
 
 void PausePopup::BtnHomeClicked() {
     ILevelFlow* flow = ILevelFlow::Get();
-    const int level = Level();
+    const int level = RunningLevel();
     if (flow) flow->ShowFullScreenAd(firstLevelWithAdverts);
     BtnCloseClicked();
     if (flow) flow->BackToMain();
@@ -99,7 +95,7 @@ void PausePopup::BtnHomeClicked() {
 
 void PausePopup::BtnRestartClicked() {
     ILevelFlow* flow = ILevelFlow::Get();
-    const int level = Level();
+    const int level = RunningLevel();
     if (flow) flow->ShowFullScreenAd(firstLevelWithAdverts);
     BtnCloseClicked();
     if (flow) flow->RestartLevel();
@@ -108,5 +104,5 @@ void PausePopup::BtnRestartClicked() {
 
 void PausePopup::BtnContinueClicked() {
     BtnCloseClicked();
-    AnalyticsManager::LogButtonClickEvent("Pause_Continue", Level());
+    AnalyticsManager::LogButtonClickEvent("Pause_Continue", RunningLevel());
 }
