@@ -60,6 +60,7 @@ void LevelFlowStandIn::OnCreate() {
     LevelHost::Get().pages = std::make_unique<Pages>();
     LevelHost::Get().record = std::make_unique<ProfileRecord>();
     Player::Instance = Owner().AddComponent<Player>();
+    AdManager::Instance = Owner().AddComponent<AdManager>();
     LevelManager::Instance = Owner().AddComponent<LevelManager>();
     StartRoutine(LevelManager::Instance->Initialize());
 }
