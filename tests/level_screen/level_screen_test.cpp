@@ -5,12 +5,16 @@
 #include "engine/base/log.h"
 #include "engine/draw/camera.h"
 #include "engine/ui/button.h"
+#include "engine/ui/label.h"
 #include "engine/ui/rect.h"
 #include "level_compiler/level_text.h"
 #include "level_screen/feedback.h"
+#include "level_screen/game_camera.h"
 #include "level_screen/game_scene.h"
+#include "level_screen/level_flow.h"
 #include "level_screen/popups/level_clear_popup.h"
 #include "level_screen/popups/level_fail_popup.h"
+#include "level_screen/popups/level_start_popup.h"
 #include "level_screen/popups/target_is_reached_popup.h"
 #include "level_screen/score_bar.h"
 #include "playtest/board_view.h"
@@ -209,4 +213,44 @@ TEST(LevelScreenCamera, TheBoardFitsItsRectangleOnEveryScreen) {
         EXPECT_TRUE(std::abs(high.x - low.x - (boxHigh.x - boxLow.x)) < 2 ||
                     std::abs(high.y - low.y - (boxHigh.y - boxLow.y)) < 2);
     }
+}
+
+TEST_F(LevelScreen, EveryPraiseCountsWhileTheFirstStillShows) {
+    Start();
+    std::vector<std::string> heard;
+    Feedback::OnPlayFeedback->Add([&heard](const std::string& name) { heard.push_back(name); });
+    Feedback::Play("Multimatch");
+    Feedback::Play("Megamatch");
+    Feedback::Play("Unknown");
+    EXPECT_EQ(Session().GetScore(), 200 + 500);
+    EXPECT_EQ(Feedback::main->text->text, "Splendid!");
+    EXPECT_THAT(heard, testing::ElementsAre("Multimatch", "Megamatch", "Unknown"));
+}
+
+TEST_F(LevelScreen, TheGoalPreviewGoesByItselfAndNotAtAnEarlyTap) {
+    Start();
+    std::vector<bool> hidden;
+    LevelStartPopup::OnHidePopup->Add([&hidden](bool rewarded) { hidden.push_back(rewarded); });
+    ILevelFlow::Get()->RestartLevel();
+    game.WaitUntil([] { return Shows("BoostersMenu"); }, "the goal preview");
+    game.Wait(0.3f);
+    game.Tap("Background");
+    game.Wait(0.3f);
+    EXPECT_TRUE(Shows("BoostersMenu"));
+    game.Wait(2.2f + 0.667f);
+    EXPECT_FALSE(Shows("BoostersMenu"));
+    EXPECT_THAT(hidden, testing::ElementsAre(false));
+}
+
+TEST_F(LevelScreen, TheBoardCameraEndsOneSlideBeforeItBeginsTheNext) {
+    Start();
+    GameCamera& camera = *GameCamera::main;
+    const Vec2 home = camera.Owner().Position();
+    camera.StartRoutine(camera.HideFieldRoutine());
+    camera.ShowField(20);
+    game.Wait(0.5f);
+    EXPECT_LT(camera.Owner().Position().x, home.x - 2);  // still on its way out
+    game.Wait(1.5f);
+    EXPECT_EQ(camera.Owner().Position(), home);
+    EXPECT_FALSE(camera.animate);
 }
