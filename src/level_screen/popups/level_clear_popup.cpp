@@ -9,6 +9,7 @@
 #include "engine/base/log.h"
 #include "engine/base/time.h"
 #include "engine/data/fields.h"
+#include "engine/draw/camera.h"
 #include "engine/draw/particles.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -204,6 +205,12 @@ void LevelClearPopup::BtnBottomViewNextClicked() {
     if (bottomViews.empty()) return;
     bottomViewIndex = (bottomViewIndex + 1) % static_cast<int>(bottomViews.size());
     UpdateBottomView();
+}
+
+Vec2 LevelClearPopup::OnChestBoxItemEndPositionRequest(int code) const {
+    constexpr int hundredCoins = 6;
+    const SceneObject& target = code == hundredCoins ? *coinIcon : *nextBtn;
+    return Camera::Main()->WorldToScreen(target.Position()) / Screen::Size();
 }
 
 void LevelClearPopup::BtnAd4RewardCoinX5Clicked() {

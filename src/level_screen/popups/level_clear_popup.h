@@ -58,6 +58,10 @@ public:
     Routine ShowStars(int starCount, bool isFirst);
     Routine CollectCoins(int coins);
 
+    /// Where a gift of the chest overlay lands, as a share of the screen: coins (code 6) at the coin counter, the
+    /// rest at the next-level button.
+    Vec2 OnChestBoxItemEndPositionRequest(int code) const;
+
     void BtnAd4RewardCoinX5Clicked();
     void BtnRetryClicked();
     void BtnNextClicked();
