@@ -136,3 +136,17 @@ TEST(Pearl, MatchesWithAnyGemAndStaysOfEveryColour) {
     field.Settle();
     EXPECT_TRUE(field.Shows("_ _ _\n b g g"));
 }
+
+TEST(Pearl, StartsNoLineWithTheGemsDealtAroundIt) {
+    const char* boards[]{
+        " . Pearl . . .\n . . . Pearl .\n Pearl . . . .\n . . Pearl . .",
+        " . . . . .\n . Pearl . . Pearl\n . . . . .\n Pearl . . . .\n . . Pearl . .",
+        " Pearl . . Pearl\n . . . .\n . Pearl . .\n . . . Pearl",
+        " . . Pearl . . .\n Pearl . . . Pearl .\n . . . . . .\n . Pearl . . . Pearl\n . . . Pearl . .",
+    };
+    for (const char* board : boards) {
+        Playfield field(std::string("generators: none\n") + board);
+        const int pearls = static_cast<int>(std::count(board, board + std::strlen(board), 'P'));
+        EXPECT_EQ(ILiveContent::Count<Pearl>(), pearls) << board;
+    }
+}

@@ -15,7 +15,7 @@ std::optional<Kind> TestKinds(const std::string& name) {
     const Kind solid{.role = Role::Block, .isSolid = true};
     const Kind big{.role = Role::Block, .isSolid = true, .shape = {{0, 0}, {1, 0}, {0, 1}, {1, 1}}};
     const std::pair<std::vector<std::string>, Kind> table[] = {
-        {{"SimpleChip", "HorizontalBomb", "IngredientChip"}, {Role::Chip}},
+        {{"SimpleChip", "HorizontalBomb", "IngredientChip", "Pearl"}, {Role::Chip}},
         {{"StoneChip"}, {Role::Chip, 3}},
         {{"Ice"}, {Role::Block, 3}},
         {{"Lawn"}, {Role::Block, 2, true}},
@@ -226,6 +226,8 @@ TEST(LevelDraft, LevelsThatCannotWorkAreRefused) {
         {"goal: Ingredients target=2 active=1\n. .", 1, "needs exits"},
         {"goal: Flood count=1\n. .\n. .", 1, "top bottom"},
         {"window: 1\n. .\n. .", 1, "collection or flood goal"},
+        {"Pearl . Pearl", 1, "make a line"},
+        {". .\nPearl .\nPearl .", 3, "make a line"},
     };
     for (const Refusal& refusal : refusals) ExpectRefused(refusal);
 }

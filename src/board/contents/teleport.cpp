@@ -15,9 +15,12 @@ namespace {
 
 constexpr const char* targetParameter = "target";
 
+/// Chips move only while they fall; a chip left waiting at the entrance wakes the board, as a generator does.
 bool IsFalling() {
     const SessionInfo& session = *SessionInfo::current;
-    return session.isPlaying && session.rule && session.rule->GetMode() == PlayingMode::Gravity;
+    if (!session.isPlaying || !session.rule) return false;
+    if (session.rule->GetMode() == PlayingMode::Wait) session.rule->SetMode(PlayingMode::Gravity);
+    return session.rule->GetMode() == PlayingMode::Gravity;
 }
 
 /// A chip this near the middle of the cell has arrived: a sixth of a cell's size, squared.
@@ -65,9 +68,9 @@ void Teleport::RemoveItself() {
 }
 
 void Teleport::OnUpdate() {
-    if (!target || !slot || !IsFalling()) return;
+    if (!target || !slot) return;
     const Ref<IChip> chip = slot->chip();  // not a reference: the cell lets go of it on the way
-    if (!chip || target->chip() || slot->block || target->block) return;
+    if (!chip || chip->destroying || target->chip() || slot->block || target->block || !IsFalling()) return;
 
     const float now = static_cast<float>(Time::Now());
     if (now < lastTime + delay) return;

@@ -15,11 +15,21 @@ Vec2 BorderAt(int row) {
     return Vec2(static_cast<float>(SessionInfo::current->design.width()) * cell / 2, static_cast<float>(row) * cell);
 }
 
-/// The rope is tiled along the whole width of the board.
+/// Whatever a marker draws at a size of its own spans the board.
 void FitToBoard(SceneObject& edge) {
     const float width = static_cast<float>(SessionInfo::current->design.width()) * Project::main->slot_offset;
     for (const Ref<Sprite>& sprite : edge.GetComponentsInChildren<Sprite>(Search::WithInactive))
-        if (sprite->mode == Sprite::Mode::Tiled) sprite->size.x = width;
+        if (sprite->size.x > 0) sprite->size.x = width;
+}
+
+/// The dusk beyond a marker reaches from it to the end of the board, that far away.
+void ShadeBeyond(SceneObject& edge, float distance, float direction) {
+    const Ref<SceneObject> shade = edge.Find("Shade");
+    const Ref<Sprite> sprite = shade ? shade->GetComponent<Sprite>() : nullptr;
+    if (!sprite) return;
+    sprite->size.y = std::max(distance, 0.0f);
+    shade->SetLocalPosition({0, direction * sprite->size.y / 2});
+    shade->SetActive(distance > 0);
 }
 
 }  // namespace
@@ -58,6 +68,9 @@ bool DeepLevelEdges::MoveBoth(const area& window, bool immediate) {
     // Both move in the same frame, whichever arrives first.
     const bool topArrived = !top || MoveEdge(*top, window.up() + 1, immediate);
     const bool bottomArrived = !bottom || MoveEdge(*bottom, window.position.y, immediate);
+    const float depth = static_cast<float>(SessionInfo::current->design.area().height()) * Project::main->slot_offset;
+    if (top) ShadeBeyond(*top, depth - top->LocalPosition().y, 1);
+    if (bottom) ShadeBeyond(*bottom, bottom->LocalPosition().y, -1);
     return topArrived && bottomArrived;
 }
 
