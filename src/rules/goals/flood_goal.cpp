@@ -76,7 +76,7 @@ void FloodGoal::ShowValue(TargetCounter& shown) {
         return;
     }
     shown.Complete();
-    if (sodaLevel) sodaLevel->SetLocalPosition({sodaLevel->LocalPosition().x, 0});
+    if (sodaLevel && sodaLevel->ActiveSelf()) PlaceWater({sodaLevel->LocalPosition().x, 0});
 }
 
 int FloodGoal::GetAssess(Slot& slot) {
