@@ -61,6 +61,8 @@ TEST(AntiGravitation, EveryCellFallsItsOwnWayAndOneWithoutAWayStays) {
     EXPECT_TRUE(field.Shows("? _ ?\n ? r _"));
     EXPECT_EQ(field.Chip({0, 1}).colored()->color(), ItemColor::Green) << "it rose";
     EXPECT_EQ(field.Chip({2, 1}).colored()->color(), ItemColor::Green) << "it stayed";
+    EXPECT_TRUE(field.SurvivesSaving());
+    EXPECT_TRUE(field.Cell({2, 1}).falling.empty());
 }
 
 TEST(DeepLevelEdges, StandAtTheWindowAndGlideAfterItAtTheirOwnPace) {

@@ -140,3 +140,28 @@ TEST(MonkeyGoal, CountsTheMonkeysThatGotOut) {
     field.Settle();
     EXPECT_TRUE(field.IsWon());
 }
+
+TEST(GoalPreview, ShowsWhatTheLevelAsksForFromTheTemplateAlone) {
+    Playfield field;
+    struct Case {
+        const char* goal;
+        const char* level;
+        const char* shown;
+    };
+    const Case cases[]{
+        {"FloodGoal", "generators: top bottom\nwindow: 3\ngoal: Flood count=1\n. .\n. .\n. .\n. .\n. .", "5"},
+        {"TimerGoal", "goal: Timer timer=75\ngoal: Stars\n. .", "1:15"},
+        {"StarsGoal", "goal: Stars\n. .", "3"},
+        {"GummyBearGoal", "goal: GummyBear\n. . . .\n. . . .\n. . . .\nBear . Bear .", "2"},
+    };
+    for (const Case& test : cases) {
+        const LevelDesign design = ParseLevelText(test.level);
+        const auto info = std::ranges::find_if(
+            design.goals, [&](const LevelGoalInfo& goal) { return goal.template_->Owner().name == test.goal; });
+        ASSERT_NE(info, design.goals.end()) << test.goal;
+        ILevelGoal& kind = *info->template_;
+        const auto shown = kind.GetPreviewCounters(kind, design, *info, PreviewType::Target);
+        EXPECT_EQ(shown.at(0)->counter->text, test.shown) << test.goal;
+        EXPECT_TRUE(kind.GetPreviewCounters(kind, design, *info, PreviewType::Complete).at(0)->complete);
+    }
+}

@@ -56,10 +56,8 @@ bool DeepLevelEdges::MoveEdge(SceneObject& edge, int row, bool immediate) {
     if (immediate) {
         edge.SetLocalPosition(target);
     } else {
-        const Vec2 from = edge.LocalPosition();
         const float step = speed * Project::main->slot_offset * Time::UnscaledDelta();
-        const float left = Distance(from, target);
-        edge.SetLocalPosition(left <= step ? target : from + (target - from) * (step / left));
+        edge.SetLocalPosition(MoveTowards(edge.LocalPosition(), target, step));
     }
     return edge.LocalPosition() == target;
 }

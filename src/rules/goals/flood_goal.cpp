@@ -141,10 +141,8 @@ Routine FloodGoal::Logic() {
 bool FloodGoal::MoveWater(int level) {
     const Vec2 destination{BoardMiddle(),
                            static_cast<float>(level == Target() ? 0 : level) * Project::main->slot_offset};
-    const Vec2 from = sodaLevel->LocalPosition();
     const float step = sodaSpeed * Project::main->slot_offset * Time::Delta();
-    const float left = Distance(from, destination);
-    PlaceWater(left <= step ? destination : from + (destination - from) * (step / left));
+    PlaceWater(MoveTowards(sodaLevel->LocalPosition(), destination, step));
     return sodaLevel->LocalPosition() == destination;
 }
 
