@@ -25,7 +25,7 @@ std::optional<Kind> TestKinds(const std::string& name) {
           "Rabbit"},
          {Role::Modifier}},
         {{"AntiGravitation", "BarrierExtension", "Dialogue"}, {Role::Extension}},
-        {{"ColorCollectionGoal", "IngredientsGoal", "TimerGoal"}, {Role::Goal}},
+        {{"ColorCollectionGoal", "IngredientsGoal", "TimerGoal", "GummyBearGoal"}, {Role::Goal}},
         {{"IceGoal", "FloodGoal"}, {.role = Role::Goal, .leadsWindow = true}},
         {{"MatchThreeSwapRule"}, {Role::Rule}},
     };
@@ -237,6 +237,8 @@ TEST(LevelDraft, ALevelForTheMapMustSayMoreThanATestsBoard) {
         {"moves: 9\nstars: 1 2 3\n. .", 3, "must set its goal"},
         {"moves: 9\nstars: 1 2 3\ngoal: Timer timer=9\n. .", 3, "before its first move"},
         {"moves: 9\nstars: 1 2 3\ngoal: Ice\n. I", 4, "at least 4 x 4"},
+        {"moves: 9\nstars: 1 2 3\ngoal: GummyBear\n. .", 3, "no gummy bear"},
+        {"moves: 9\nstars: 1 2 3\ngenerators: top bottom\ngoal: Flood count=2\n. .\n. .", 4, "has 2 rows"},
     };
     for (const Refusal& refusal : refusals) ExpectRefused(refusal, true);
 }

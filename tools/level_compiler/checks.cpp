@@ -218,6 +218,11 @@ void CheckForPlayers(const Draft& draft) {
         if (!draft.Sets(key)) throw Mistake(draft.LineOf(key), "a level of the game must set its " + key);
     if (std::ranges::all_of(draft.goals, [](const Entry& goal) { return goal.name == "TimerGoal"; }))
         throw Mistake(draft.LineOf("goal"), "the level would be won before its first move");
+    if (const Entry* bears = draft.FindGoal("GummyBearGoal"); bears && draft.CellsWith("GummyBear").empty())
+        throw Mistake(bears->line, "the level has no gummy bear to dig out");
+    const int rows = draft.size.y;
+    if (const Entry* flood = draft.FindGoal("FloodGoal"); flood && (*flood)["count"].Int() >= rows)
+        throw Mistake(flood->line, fmt::format("the flood starts at the top: the board has {} rows", rows));
     if (std::min(draft.size.x, draft.size.y) < LevelDesign::minSize)
         throw Mistake(draft.cells.back().line,
                       fmt::format("a board has at least {0} x {0} cells", LevelDesign::minSize));
