@@ -4,13 +4,14 @@
 
 #include "board/chips_provider.h"
 #include "engine/base/type_name.h"
+#include "rules/goals/flood_goal.h"
 
 namespace {
 
 /// Every kind of reaction, as `Pin<Kind>::Make()`. Those of equal priority run in this order: rivers, soda, lava;
 /// ice, colour crystals, conveyor belts, honey, rabbits.
 std::vector<Pin<Reaction>> MakeAllReactions() {
-    return {};
+    return {Pin<SodaGoalReaction>::Make()};
 }
 
 }  // namespace
