@@ -1,4 +1,5 @@
 #include "app/types/types.h"
+#include "rules/bonuses/completion_bonuses.h"
 #include "rules/control_assistant.h"
 #include "rules/goals/collection_goal.h"
 #include "rules/goals/color_collection_goal.h"
@@ -25,4 +26,9 @@ void ListRulesTypes(ComponentTypes& types) {
     types.Add<TargetPanel>();
     types.Add<ColorCollectionGoal>();
     types.Add<CollectionGoal>();
+
+    // Completion bonuses
+    types.Add<BombsBonus>();
+    types.Add<AirstrikeBonus>();
+    types.Add<AutoPlayBonus>();
 }
