@@ -6,6 +6,7 @@
 #include "bombs/line_bomb.h"
 #include "core/content/pool_manager.h"
 #include "core/utils/collections.h"
+#include "engine/draw/particles.h"
 #include "rules/project.h"
 
 namespace {
@@ -41,6 +42,9 @@ Routine SimpleBomb::Destroying() {
         if (const Ref<IEffect> burst = IEffect::Borrow(pools->simpleBombDestroyEffect, Position())) {
             burst->Repaint(color());
             burst->Play();
+            // A pooled burst is played anew each time.
+            for (const Ref<Particles>& particles : burst->Owner().GetComponentsInChildren<Particles>())
+                particles->Play();
         }
     }
     IChip::Explode(Position(), Project::main->slot_offset * 3, 2);
