@@ -113,6 +113,17 @@ Ref<LightingEffect> CakeMixEffect::ShootAt(const Ref<IEffect>& lightning, Vec2 f
     return beam;
 }
 
+bool CakeMixEffect::ShootBolt(const Ref<IEffect>& lightning, const Ref<Slot>& cell, ItemColor color,
+                              std::function<Routine(Pin<LightingEffect>)> reached) {
+    const Ref<LightingEffect> bolt = ShootAt(lightning, Owner().Position(), cell->Position(), color);
+    if (!bolt) return false;
+    bolt->onReach = [self = Ref(this), bolt, reached = std::move(reached)] {
+        if (self) self->StartRoutine(reached(bolt));
+    };
+    bolt->Play();
+    return true;
+}
+
 void CakeMixEffectV1::Fields(FieldList& fields) {
     CakeMixEffect::Fields(fields);
     fields("iconAnim", iconAnim)("lightBeamEffect", lightBeamEffect)("awakePS", awakePS)(
@@ -171,14 +182,10 @@ Routine CakeMixEffectV2::Logic(Ref<IChip> bombReference, ItemColor targetColor, 
     co_await Seconds(delayToEmitLightning);
 
     for (const Ref<Slot>& cell : targets) {
-        if (!cell) continue;
-        const Ref<LightingEffect> lightning =
-            ShootAt(lightningTemplate, Owner().Position(), cell->Position(), targetColor);
-        if (!lightning) continue;
-        lightning->onReach = [self = Ref(this), lightning, cell, bombReference, targetColor] {
-            if (self) self->StartRoutine(self->Reached(lightning, cell, bombReference, targetColor));
+        const auto reached = [=, this](Pin<LightingEffect> bolt) {
+            return Reached(std::move(bolt), cell, bombReference, targetColor);
         };
-        lightning->Play();
+        if (!cell || !ShootBolt(lightningTemplate, cell, targetColor, reached)) continue;
         ++lightningCount;
         co_await Seconds(intervalEmitLightning);
     }
@@ -217,14 +224,10 @@ Routine CakeMixEffectV3::Logic(Ref<IChip> bombReference, ItemColor targetColor, 
     co_await Seconds(delayToEmitLightning);
 
     for (const Ref<Slot>& cell : targets) {
-        if (!cell) continue;
-        const Ref<LightingEffect> lightning =
-            ShootAt(lightningTemplate, Owner().Position(), cell->Position(), targetColor);
-        if (!lightning) continue;
-        lightning->onReach = [self = Ref(this), lightning, cell, bombReference, targetColor] {
-            if (self) self->StartRoutine(self->Reached(lightning, cell, bombReference, targetColor));
+        const auto reached = [=, this](Pin<LightingEffect> bolt) {
+            return Reached(std::move(bolt), cell, bombReference, targetColor);
         };
-        lightning->Play();
+        if (!cell || !ShootBolt(lightningTemplate, cell, targetColor, reached)) continue;
         ++lightningReachCount;
         ++lightningCount;
     }

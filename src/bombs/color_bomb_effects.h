@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -41,6 +42,9 @@ protected:
     /// The bomb that a reached cell turns into, if any: a line partner gives a random line bomb of its sort.
     static Ref<IChip> BombFor(const Ref<IChip>& bombReference);
     void PlaceBomb(const Ref<Slot>& cell, const Ref<IChip>& bombReference, ItemColor color);
+    /// Shoots a bolt from the effect at the cell, and runs `reached` on the effect once it is there.
+    bool ShootBolt(const Ref<IEffect>& lightning, const Ref<Slot>& cell, ItemColor color,
+                   std::function<Routine(Pin<LightingEffect>)> reached);
 
     bool isCompleted = false;
 };

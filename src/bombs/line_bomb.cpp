@@ -332,18 +332,22 @@ Routine LineExplosionEffect::DoRokectMovement(Ref<IEffect> rocket) {
 }
 
 Ref<IEffect> LineExplosionEffect::GetRokect() {
-    const Ref<PoolManager>& pools = PoolManager::Instance;
-    if (pools && pools->rokectEffect) return pools->rokectEffect->GetObject<IEffect>();
-    return Instantiate(*effector, Owner());
+    return TakeRocket(PoolManager::Instance ? PoolManager::Instance->rokectEffect : nullptr);
 }
 
 void LineExplosionEffect::OnRokectDestroyed(const Ref<IEffect>& rocket) {
-    const Ref<PoolManager>& pools = PoolManager::Instance;
-    if (pools && pools->rokectEffect) {
-        pools->rokectEffect->MoveIntoPool(rocket->Owner());
-    } else {
+    ReturnRocket(PoolManager::Instance ? PoolManager::Instance->rokectEffect : nullptr, rocket);
+}
+
+Ref<IEffect> LineExplosionEffect::TakeRocket(const Ref<ObjectPool>& pool) {
+    return pool ? pool->GetObject<IEffect>() : Instantiate(*effector, Owner());
+}
+
+void LineExplosionEffect::ReturnRocket(const Ref<ObjectPool>& pool, const Ref<IEffect>& rocket) {
+    if (pool)
+        pool->MoveIntoPool(rocket->Owner());
+    else
         rocket->Owner().Destroy();
-    }
 }
 
 void LineExplosionEffect::Hit(int2 slot, int lanes, std::vector<Ref<Slot>> hitGroup, HitContextPtr context) {
@@ -378,16 +382,9 @@ Routine LineExplosionEffect::Strike(int2 coord, int lanes, std::vector<Ref<Slot>
 }
 
 Ref<IEffect> BigLineExplosionEffect::GetRokect() {
-    const Ref<PoolManager>& pools = PoolManager::Instance;
-    if (pools && pools->rokectX3Effect) return pools->rokectX3Effect->GetObject<IEffect>();
-    return Instantiate(*effector, Owner());
+    return TakeRocket(PoolManager::Instance ? PoolManager::Instance->rokectX3Effect : nullptr);
 }
 
 void BigLineExplosionEffect::OnRokectDestroyed(const Ref<IEffect>& rocket) {
-    const Ref<PoolManager>& pools = PoolManager::Instance;
-    if (pools && pools->rokectX3Effect) {
-        pools->rokectX3Effect->MoveIntoPool(rocket->Owner());
-    } else {
-        rocket->Owner().Destroy();
-    }
+    ReturnRocket(PoolManager::Instance ? PoolManager::Instance->rokectX3Effect : nullptr, rocket);
 }

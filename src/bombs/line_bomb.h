@@ -114,6 +114,9 @@ protected:
     void Launch() override;
     virtual Ref<IEffect> GetRokect();
     virtual void OnRokectDestroyed(const Ref<IEffect>& rocket);
+    /// From the pool, or without one a copy of `effector`; and back.
+    Ref<IEffect> TakeRocket(const Ref<ObjectPool>& pool);
+    static void ReturnRocket(const Ref<ObjectPool>& pool, const Ref<IEffect>& rocket);
 
 private:
     void InitialParameters();

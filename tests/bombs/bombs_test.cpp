@@ -111,12 +111,42 @@ TEST(Bombs, EachBombClearsItsOwnCells) {
                    . . . x . . .
                    . . x . . . .
                    . x . . . . .)"},
+        {"GrayBomb", R"(. . . . . . .
+                        . . . . . . .
+                        . . x x x . .
+                        . . x x x . .
+                        . . x x x . .
+                        . . . . . . .
+                        . . . . . . .)"},
+        {"CrossGrayBomb", R"(. . . x . . .
+                             . . . x . . .
+                             . . . x . . .
+                             x x x x x x x
+                             . . . x . . .
+                             . . . x . . .
+                             . . . x . . .)"},
+        // Its colour is blue, though it answers none.
+        {"NodeGrayBomb", R"(. x . . . . .
+                            x . . . . . x
+                            . . . . . x .
+                            . . . x . . .
+                            . . . x . . .
+                            . . x . . . .
+                            . x . . . . .)"},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.bomb);
+        // The tap rule's bombs are named by their templates and put in during play, as no swap level may hold them.
+        const bool byHand = test.bomb.ends_with("Bomb");
         std::string grid(plain7);
-        grid.replace(grid.find('H'), 1, test.bomb);
+        grid.replace(grid.find('H'), 1, byHand ? "o" : test.bomb);
         BombBoard field(grid);
+        if (byHand) {
+            const Ref<ISlotContent> bomb =
+                FieldAssistant::main->Add(Content::GetTemplate<ISlotContent>(std::string(test.bomb)), {3, 3});
+            ISlotContent::Repaint(bomb, ItemColor::Blue);
+            if (const auto colored = bomb.As<IColored>()) EXPECT_EQ(colored->color(), ItemColor::Unknown);
+        }
         field.Hit({3, 3});
         field.Settle();
         EXPECT_EQ(field.Cleared(), Mask(test.cleared));
@@ -302,50 +332,6 @@ TEST(Bombs, ALineBombEndsOnlyWhenItsLastCellIsStruck) {
     field.Settle();
     Time::SetScale(1);
     EXPECT_EQ(field.cleared.size(), 12u);
-}
-
-TEST(Bombs, TheTapRulesBombsStrikeWithoutAColourOfTheirOwn) {
-    struct Case {
-        std::string_view bomb;
-        std::string_view cleared;
-    };
-    const Case cases[] = {
-        {"GrayBomb", R"(. . . . . . .
-                        . . . . . . .
-                        . . x x x . .
-                        . . x x x . .
-                        . . x x x . .
-                        . . . . . . .
-                        . . . . . . .)"},
-        {"CrossGrayBomb", R"(. . . x . . .
-                             . . . x . . .
-                             . . . x . . .
-                             x x x x x x x
-                             . . . x . . .
-                             . . . x . . .
-                             . . . x . . .)"},
-        // Its colour is blue, though it answers none.
-        {"NodeGrayBomb", R"(. x . . . . .
-                            x . . . . . x
-                            . . . . . x .
-                            . . . x . . .
-                            . . . x . . .
-                            . . x . . . .
-                            . x . . . . .)"},
-    };
-    for (const Case& test : cases) {
-        SCOPED_TRACE(test.bomb);
-        std::string grid(plain7);
-        grid.replace(grid.find('H'), 1, "o");
-        BombBoard field(grid);
-        const Ref<ISlotContent> bomb =
-            FieldAssistant::main->Add(Content::GetTemplate<ISlotContent>(std::string(test.bomb)), {3, 3});
-        ISlotContent::Repaint(bomb, ItemColor::Blue);
-        if (const auto colored = bomb.As<IColored>()) EXPECT_EQ(colored->color(), ItemColor::Unknown);
-        field.Hit({3, 3});
-        field.Settle();
-        EXPECT_EQ(field.Cleared(), Mask(test.cleared));
-    }
 }
 
 TEST(Bombs, LeavingInTheMiddleOfAMixLeavesTheNextLevelPlayable) {
