@@ -19,10 +19,6 @@ constexpr float spinTime = 1.75f;       // seconds of the area-and-line look
 constexpr int bigBlastReach = 4;        // cells, diagonals included
 constexpr float bigBlastLinger = 0.5f;  // seconds
 
-bool InPlay(int2 position) {
-    return SessionInfo::current->activeArea.IsItInclude(position);
-}
-
 ItemColor PhysicalColorOf(const IChip& chip) {
     const auto* colored = dynamic_cast<const IColored*>(&chip);
     return colored && ItemColorUtils::IsPhysicalColor(colored->color()) ? colored->color() : ItemColor::Unknown;
@@ -99,19 +95,11 @@ Routine CrossExplosionMix::Destroying() {
     std::vector<Ref<Slot>> cells;
     std::vector<Side> sides = Sides();
     for (int step = 1; !sides.empty(); ++step) {
-        for (const Side direction : Utils::allSides) {
-            if (!Utils::Has(sides, direction)) continue;
-            const int2 at = position + Utils::ToInt2(direction) * step;
-            if (!InPlay(at)) {
-                std::erase(sides, direction);
-                continue;
-            }
-            for (int lane = -offset; lane <= offset; ++lane) {
-                const int2 shift = Utils::ToInt2(Utils::RotateSide(direction, lane < 0 ? -2 : 2)) * std::abs(lane);
-                if (const Ref<Slot>& cell = Slot::all->Get(at + shift); cell && !Utils::Has(cells, cell))
+        LineDirections::Step(position, step, sides, [&](int2 at, Side direction) {
+            for (const int2 lane : LineDirections::Lanes(at, direction, offset))
+                if (const Ref<Slot>& cell = Slot::all->Get(lane); cell && !Utils::Has(cells, cell))
                     cells.push_back(cell);
-            }
-        }
+        });
     }
     const LineGroups horizontal = Group(cells, true, position.y, offset);
     const LineGroups vertical = Group(cells, false, position.x, offset);
@@ -120,21 +108,10 @@ Routine CrossExplosionMix::Destroying() {
     std::vector<int2> hitted;
     float interval = tuning.bigRocketHitChipInterval;
     for (int step = 0; !sides.empty();) {
-        for (const Side direction : Utils::allSides) {
-            if (!Utils::Has(sides, direction)) continue;
-            const int2 at = position + Utils::ToInt2(direction) * step;
-            if (!InPlay(at)) {
-                std::erase(sides, direction);
-                continue;
-            }
-            CrossBomb::Hit(at, 0, Side::Null, hitted, HitReason::BombExplosion, horizontal, vertical);
-            for (int j = 1; j <= offset; ++j) {
-                CrossBomb::Hit(at, j, Utils::RotateSide(direction, -2), hitted, HitReason::BombExplosion, horizontal,
-                               vertical);
-                CrossBomb::Hit(at, j, Utils::RotateSide(direction, +2), hitted, HitReason::BombExplosion, horizontal,
-                               vertical);
-            }
-        }
+        LineDirections::Step(position, step, sides, [&](int2 at, Side direction) {
+            for (const int2 lane : LineDirections::Lanes(at, direction, offset))
+                CrossBomb::Hit(lane, 0, Side::Null, hitted, HitReason::BombExplosion, horizontal, vertical);
+        });
         ++step;
         interval -= tuning.bigRocketHitChipInterval * static_cast<float>(step) * Time::Delta();
         co_await Seconds(std::max(0.0f, interval));

@@ -33,10 +33,7 @@ void AddCell(std::vector<Ref<Slot>>& cells, int2 position) {
 }
 
 void AddLanes(std::vector<Ref<Slot>>& cells, int2 position, Side direction, int offset) {
-    for (int j = 1; j <= offset; ++j) {
-        AddCell(cells, position + Utils::ToInt2(Utils::RotateSide(direction, -2)) * j);
-        AddCell(cells, position + Utils::ToInt2(Utils::RotateSide(direction, +2)) * j);
-    }
+    for (const int2 lane : LineDirections::Lanes(position, direction, offset)) AddCell(cells, lane);
 }
 
 std::vector<Ref<Slot>> Distinct(const std::vector<Ref<Slot>>& cells) {
@@ -88,11 +85,31 @@ std::vector<Ref<Slot>> LineDirections::Lines(int2 from, const std::vector<Side>&
     std::vector<Ref<Slot>> cells;
     for (const Side direction : sides) {
         for (int2 position = from + direction; InPlay(position); position = position + direction) {
-            AddCell(cells, position);
             AddLanes(cells, position, direction, offset);
             const Ref<Slot>& cell = Slot::all->Get(position);
             if (intercept && cell && cell->GetCurrentContent().Is<IAllowInterceptCrossBomb>()) break;
         }
+    }
+    return cells;
+}
+
+void LineDirections::Step(int2 from, int distance, std::vector<Side>& sides,
+                          const std::function<void(int2 at, Side direction)>& visit) {
+    for (const Side direction : Utils::allSides) {
+        if (!Utils::Has(sides, direction)) continue;
+        const int2 at = from + Utils::ToInt2(direction) * distance;
+        if (InPlay(at))
+            visit(at, direction);
+        else
+            std::erase(sides, direction);
+    }
+}
+
+std::vector<int2> LineDirections::Lanes(int2 at, Side direction, int lanes) {
+    std::vector<int2> cells{at};
+    for (int j = 1; j <= lanes; ++j) {
+        cells.push_back(at + Utils::ToInt2(Utils::RotateSide(direction, -2)) * j);
+        cells.push_back(at + Utils::ToInt2(Utils::RotateSide(direction, +2)) * j);
     }
     return cells;
 }
@@ -191,36 +208,20 @@ Routine CrossGrayBomb::Destroying() {
     Play("Destroying");
     co_await While([this] { return animating; });
 
-    const std::vector<Side> sides = Sides();
     std::vector<Ref<Slot>> group{slot};
-    for (int step = 1, reaching = 1; reaching > 0; ++step) {
-        reaching = 0;
-        for (const Side direction : Utils::allSides) {
-            const int2 position = coord + Utils::ToInt2(direction) * step;
-            if (!Utils::Has(sides, direction) || !InPlay(position)) continue;
-            ++reaching;
-            AddCell(group, position);
-            AddLanes(group, position, direction, offset);
-        }
-    }
+    std::vector<Side> reaching = Sides();
+    for (int step = 1; !reaching.empty(); ++step)
+        LineDirections::Step(coord, step, reaching,
+                             [&](int2 at, Side direction) { AddLanes(group, at, direction, offset); });
     const HitContextPtr context = HitContext::Make(Distinct(group), HitReason::BombExplosion, 0);
 
-    std::vector<Side> left = sides;
     std::vector<int2> hitted;
+    std::vector<Side> left = Sides();
     for (int step = 1; !left.empty(); ++step) {
-        for (const Side direction : Utils::allSides) {
-            if (!Utils::Has(left, direction)) continue;
-            const int2 position = coord + Utils::ToInt2(direction) * step;
-            if (!InPlay(position)) {
-                std::erase(left, direction);
-                continue;
-            }
-            Hit(position, 0, Side::Null, hitted, context);
-            for (int j = 1; j <= offset; ++j) {
-                Hit(position, j, Utils::RotateSide(direction, -2), hitted, context);
-                Hit(position, j, Utils::RotateSide(direction, +2), hitted, context);
-            }
-        }
+        LineDirections::Step(coord, step, left, [&](int2 at, Side direction) {
+            for (const int2 lane : LineDirections::Lanes(at, direction, offset))
+                Hit(lane, 0, Side::Null, hitted, context);
+        });
         co_await Seconds(grayStepInterval);
     }
     while (animator && animator->IsPlaying("Destroying")) co_await NextFrame();
@@ -360,20 +361,11 @@ Routine LineExplosionEffect::Strike(int2 coord, int lanes, std::vector<Ref<Slot>
     float interval = stepInterval;
     std::vector<int2> hitted;
     for (int step = 1; !sides.empty(); ++step) {
-        for (const Side direction : Utils::allSides) {
-            if (!Utils::Has(sides, direction)) continue;
-            const int2 position = coord + Utils::ToInt2(direction) * step;
-            if (!InPlay(position)) {
-                std::erase(sides, direction);
-                continue;
-            }
-            if (!Utils::Has(hitGroup, Slot::all->Get(position))) continue;
-            CrossBomb::Hit(position, 0, Side::Null, hitted, context);
-            for (int j = 1; j <= lanes; ++j) {
-                CrossBomb::Hit(position, j, Utils::RotateSide(direction, -2), hitted, context);
-                CrossBomb::Hit(position, j, Utils::RotateSide(direction, +2), hitted, context);
-            }
-        }
+        LineDirections::Step(coord, step, sides, [&](int2 at, Side direction) {
+            if (!Utils::Has(hitGroup, Slot::all->Get(at))) return;
+            for (const int2 lane : LineDirections::Lanes(at, direction, lanes))
+                CrossBomb::Hit(lane, 0, Side::Null, hitted, context);
+        });
         interval -= stepInterval * Time::Delta();
         if (!sides.empty()) co_await Seconds(std::max(0.0f, interval));
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "board/contents/colored.h"
@@ -21,6 +22,12 @@ struct LineDirections {
     /// The cells of those lines to the edge of the active area, each line with `offset` lanes on either side. With
     /// `intercept`, a line ends on a content that catches it. Missing cells are left out.
     static std::vector<Ref<Slot>> Lines(int2 from, const std::vector<Side>& sides, int offset, bool intercept);
+    /// One step of a blast outwards: visits, in the board's order of directions, each of `sides` that still reaches
+    /// the active area at this distance, and drops those that have left it.
+    static void Step(int2 from, int distance, std::vector<Side>& sides,
+                     const std::function<void(int2 at, Side direction)>& visit);
+    /// A line's cell and the `lanes` cells on either side of it, nearest first.
+    static std::vector<int2> Lanes(int2 at, Side direction, int lanes);
 
     bool top = false;
     bool topRight = false;
