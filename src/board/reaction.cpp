@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "board/chips_provider.h"
+#include "bombs/homing_bomb.h"
 #include "engine/base/type_name.h"
 #include "rules/goals/flood_goal.h"
 
@@ -11,7 +12,7 @@ namespace {
 /// Every kind of reaction, as `Pin<Kind>::Make()`. Those of equal priority run in this order: rivers, soda, lava;
 /// ice, colour crystals, conveyor belts, honey, rabbits.
 std::vector<Pin<Reaction>> MakeAllReactions() {
-    return {Pin<SodaGoalReaction>::Make()};
+    return {Pin<SodaGoalReaction>::Make(), Pin<RocketChip::RocketChipStackCleaner>::Make()};
 }
 
 }  // namespace

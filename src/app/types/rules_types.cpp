@@ -1,4 +1,5 @@
 #include "app/types/types.h"
+#include "rules/bonuses/completion_bonuses.h"
 #include "rules/chain/colored_background.h"
 #include "rules/chain/line.h"
 #include "rules/chain/match_chain_rule.h"
@@ -42,4 +43,9 @@ void ListRulesTypes(ComponentTypes& types) {
     types.Add<MonkeyGoal>();
     types.Add<StarsGoal>();
     types.Add<TimerGoal>();
+
+    // Completion bonuses
+    types.Add<BombsBonus>();
+    types.Add<AirstrikeBonus>();
+    types.Add<AutoPlayBonus>();
 }
