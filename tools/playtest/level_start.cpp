@@ -14,6 +14,7 @@
 #include "rules/session/level_assistant.h"
 #include "rules/session/session_assistant.h"
 #include "rules/session/session_info.h"
+#include "shell/flow/game_controller.h"
 
 void PrepareForLevels(GameDriver& game) {
     if (SessionAssistant::main) return;
@@ -23,6 +24,15 @@ void PrepareForLevels(GameDriver& game) {
 
 void StartLevel(GameDriver& game, const LevelDesign& design) {
     PrepareForLevels(game);
+    // In the whole game, the level comes as a player's would: through the level flow and behind its cover.
+    if (const Ref<GameController> flow = FindObjectOfType<GameController>()) {
+        game.WaitUntil([] { return *GameController::Initialized; }, "the game to start");
+        if (LevelRule::Current()) flow->ClearLevelField();
+        flow->isLoadingLevel = false;
+        flow->StartLevel(design);
+        game.WaitUntil([] { return SessionInfo::current && SessionInfo::current->isPlaying; }, "the level to start");
+        return;
+    }
     if (LevelRule::Current()) SessionAssistant::main->Quit();
     LevelAssistant::SelectDesign(design);
     game.WaitUntil([] { return SessionInfo::current->isPlaying; }, "the level to start");
