@@ -60,31 +60,40 @@ void LevelMap::Fields(FieldList& fields) {
 
 void LevelMap::OnEnable() {
     Instance = this;
+    if (!list) return;
     list->onBeginDrag.Add(*this, &LevelMap::OnBeginDrag);
     list->onEndDrag.Add(*this, [this] { hidingBar = StartRoutine(HideScrollBarLater()); });
     ShowScrollBar(false);
 }
 
 void LevelMap::OnDisable() {
+    if (!list) return;
     list->onBeginDrag.Remove(*this);
     list->onEndDrag.Remove(*this);
 }
 
+LevelMap::Layout LevelMap::Arrange(float contentWidth) const {
+    const float width = contentWidth - sideRoom;
+    Layout arranged;
+    arranged.capacity = std::max(1, static_cast<int>((width + static_cast<float>(DEFAULT_CONTAINER_SPACING)) /
+                                                     static_cast<float>(LMI_WIDTH + DEFAULT_CONTAINER_SPACING)));
+    arranged.count = TOTAL_LEVEL / arranged.capacity + 3;
+    if (arranged.capacity > 1)
+        arranged.space =
+            (width - static_cast<float>(arranged.capacity * LMI_WIDTH)) / static_cast<float>(arranged.capacity - 1);
+    return arranged;
+}
+
 void LevelMap::Initialize() {
     Instance = this;  // the page may lay out its map before the map's own activation
-    const float width = list->content->Size().x - sideRoom;
-    // A narrow screen still gets one button a row.
-    containerCapacity = std::max(1, static_cast<int>((width + DEFAULT_CONTAINER_SPACING) /
-                                                     static_cast<float>(LMI_WIDTH + DEFAULT_CONTAINER_SPACING)));
-    containerCount = TOTAL_LEVEL / containerCapacity + 3;
-    containerSpace = containerCapacity > 1 ? (width - containerCapacity * LMI_WIDTH) / (containerCapacity - 1) : 0;
-    list->rowCount = containerCount;
+    layout = Arrange(list->content->Size().x);
+    list->rowCount = layout.count;
     Refill(0);
 }
 
 void LevelMap::ScrollToLastestLevel() {
     const int latest = LatestLevel() > TOTAL_LEVEL ? TOTAL_LEVEL - 1 : LatestLevel();
-    const int row = containerCapacity > 0 ? latest / containerCapacity : 0;
+    const int row = latest / layout.capacity;
     Refill(row > rowsBeforeScrolling ? row : 0);
 }
 

@@ -20,7 +20,16 @@ public:
     static inline Ref<LevelMap> Instance;
     static constexpr int TOTAL_LEVEL = 1000;
 
+    struct Layout {
+        int capacity = 1;  ///< Buttons a row.
+        int count = 0;     ///< Rows.
+        float space = 0;   ///< Between two buttons.
+    };
+
     void Fields(FieldList& fields) override;
+
+    /// The rows for a list of that width. However narrow, a row holds a button.
+    Layout Arrange(float contentWidth) const;
 
     /// Lays out the rows for the width of the list and fills them from the first.
     void Initialize();
@@ -30,9 +39,8 @@ public:
     /// Starts a level that is open to the player; a locked one does nothing.
     void ItemClicked(int level);
 
-    int ContainerCapacity() const { return containerCapacity; }
-    float ContainerSpace() const { return containerSpace; }
-    int ContainerCount() const { return containerCount; }
+    int ContainerCapacity() const { return layout.capacity; }
+    float ContainerSpace() const { return layout.space; }
 
     int LMI_WIDTH = 214;
     int DEFAULT_CONTAINER_SPACING = 12;
@@ -50,9 +58,7 @@ private:
     Routine HideScrollBarLater();
     void ShowScrollBar(bool shown);
 
-    int containerCapacity = 1;
-    float containerSpace = 0;
-    int containerCount = 0;
+    Layout layout;
     RoutineHandle hidingBar;
 };
 
