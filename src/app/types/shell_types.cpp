@@ -2,6 +2,9 @@
 #include "services/debug/debug_panel.h"
 #include "shell/app/app_manager.h"
 #include "shell/app/logo_scene.h"
+#include "shell/conditions/reference.h"
+#include "shell/display/display_components.h"
+#include "shell/display/question.h"
 #include "shell/flow/flow_buttons.h"
 #include "shell/flow/game_controller.h"
 #include "shell/localization/dina_label.h"
@@ -62,4 +65,17 @@ void ListShellTypes(ComponentTypes& types) {
     types.Add<ShowPageButton>();
     types.Add<SliderValueFromMemory>();
     types.Add<ToggleButton>();
+
+    // Conditions and small display components that data puts on objects.
+    types.Add<HSVSprite>();
+    types.Add<ItemMask>();
+    types.Add<LevelThemeImage>();
+    types.Add<LevelThemeImageColor>();
+    types.Add<Question>();
+    types.Add<SetRandomSprite>();
+    types.Add<SetSortingLayer>();
+    types.Add<SpriteHelper>();
+    types.Add<StarImageActivator>();
+    types.Add<UIGradient>();
+    types.Add<UIOutline2>();
 }
