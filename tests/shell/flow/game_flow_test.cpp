@@ -5,6 +5,7 @@
 #include "board/level/level_design.h"
 #include "core/screen_effects/effect_controller.h"
 #include "engine/application.h"
+#include "engine/audio/mixer.h"
 #include "engine/base/time.h"
 #include "engine/data/resources.h"
 #include "engine/prefs/prefs.h"
@@ -209,4 +210,22 @@ TEST(LevelMap, FitsAsManyButtonsToARowAsItsWidthHolds) {
         EXPECT_EQ(layout.count, rows) << width;
         EXPECT_FLOAT_EQ(layout.space, space) << width;
     }
+}
+
+TEST(AppManager, PutsTheStoredSwitchesBackOnTheMixerAtEachStart) {
+    Game game;
+    EXPECT_EQ(Mixer::Decibels(Mixer::Channel::Music), 0);
+    AppManager::SetBGMEnable(false);
+    EXPECT_EQ(Prefs::GetInt("bgm_enable"), 0);
+    EXPECT_EQ(Mixer::Decibels(Mixer::Channel::Music), Mixer::offDecibels);
+    EXPECT_EQ(Mixer::Decibels(Mixer::Channel::Effects), 0);
+
+    const std::string installed = Prefs::GetString("install_date");
+    game.Restart();
+    Scenes::Load("OmbreliaGame");
+    EXPECT_TRUE(game.RunUntil([] { return *AppManager::Initialized; }));
+    EXPECT_EQ(Mixer::Decibels(Mixer::Channel::Music), Mixer::offDecibels);
+    EXPECT_FALSE(AppManager::BGMEnable());
+    EXPECT_EQ(Prefs::GetString("install_date"), installed);
+    EXPECT_FALSE(installed.empty());
 }
