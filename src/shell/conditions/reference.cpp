@@ -72,21 +72,26 @@ const std::vector<std::string>& Reference::Keys() {
     return Registered().keys;
 }
 
-void Comparer::Value::Fields(FieldList& fields) {
+template <class Source>
+void ConditionValue<Source>::Fields(FieldList& fields) {
     fields("source", source)("value", value)("reference", reference)("compareItemID", compareItemID);
 }
 
-int Comparer::Value::GetValue() const {
+template <class Source>
+int ConditionValue<Source>::GetValue() const {
     switch (source) {
-        case ComparisonSource::Number:
+        case Source::Number:
             return value;
-        case ComparisonSource::Item:
+        case Source::Item:
             return ItemCount(compareItemID);
-        case ComparisonSource::Reference:
+        case Source::Reference:
             return Reference::Get(reference);
     }
     return 0;
 }
+
+template struct ConditionValue<ComparerSource>;
+template struct ConditionValue<MaskSource>;
 
 void Comparer::Fields(FieldList& fields) {
     fields("comparionOperator", comparionOperator)("valueA", valueA)("valueB", valueB);
@@ -94,22 +99,6 @@ void Comparer::Fields(FieldList& fields) {
 
 bool Comparer::GetResult() const {
     return Compare(valueA.GetValue(), comparionOperator, valueB.GetValue());
-}
-
-void ItemMask::Value::Fields(FieldList& fields) {
-    fields("source", source)("value", value)("reference", reference)("compareItemID", compareItemID);
-}
-
-int ItemMask::Value::GetValue() const {
-    switch (source) {
-        case ComparisonSource::Number:
-            return value;
-        case ComparisonSource::Reference:
-            return Reference::Get(reference);
-        case ComparisonSource::Item:
-            return ItemCount(compareItemID);
-    }
-    return 0;
 }
 
 void ItemMask::Fields(FieldList& fields) {

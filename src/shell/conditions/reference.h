@@ -15,21 +15,29 @@ struct Reference {
     static const std::vector<std::string>& Keys();
 };
 
+/// One side of a condition: a number, an item's count or a named value. The two kinds of condition number these three
+/// sources differently, which is why `Source` is given.
+template <class Source>
+struct ConditionValue {
+    using ComparisonSource = Source;
+
+    void Fields(FieldList& fields);
+    int GetValue() const;
+
+    Source source = Source::Number;
+    int value = 1;
+    std::string reference;
+    ItemID compareItemID = ItemID::coin;
+};
+
+enum class ComparerSource { Number, Item, Reference };
+enum class MaskSource { Number, Reference, Item };
+
 /// A condition that data can state: a value compared with another, each a number, an item's count or a named value.
 struct Comparer {
     enum class ComparisonOperator { Less, Greater, Equal, EqualLess, EqualGreater };
 
-    struct Value {
-        enum class ComparisonSource { Number, Item, Reference };
-
-        void Fields(FieldList& fields);
-        int GetValue() const;
-
-        ComparisonSource source = ComparisonSource::Number;
-        int value = 1;
-        std::string reference;
-        ItemID compareItemID = ItemID::coin;
-    };
+    using Value = ConditionValue<ComparerSource>;
 
     void Fields(FieldList& fields);
     bool GetResult() const;
@@ -45,17 +53,7 @@ public:
     enum class ComparisonAction { Deactivate, LockButton };
 
     /// Numbered otherwise than a `Comparer`'s value: a named value comes second here.
-    struct Value {
-        enum class ComparisonSource { Number, Reference, Item };
-
-        void Fields(FieldList& fields);
-        int GetValue() const;
-
-        ComparisonSource source = ComparisonSource::Number;
-        int value = 1;
-        std::string reference;
-        ItemID compareItemID = ItemID::coin;
-    };
+    using Value = ConditionValue<MaskSource>;
 
     void Fields(FieldList& fields) override;
     void Refresh();
@@ -78,11 +76,11 @@ constexpr std::string_view EnumNames(Comparer::ComparisonOperator) {
     return "Less Greater Equal EqualLess EqualGreater";
 }
 
-constexpr std::string_view EnumNames(Comparer::Value::ComparisonSource) {
+constexpr std::string_view EnumNames(ComparerSource) {
     return "Number Item Reference";
 }
 
-constexpr std::string_view EnumNames(ItemMask::Value::ComparisonSource) {
+constexpr std::string_view EnumNames(MaskSource) {
     return "Number Reference Item";
 }
 

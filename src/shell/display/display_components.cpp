@@ -26,6 +26,20 @@ Ref<Drawable> DrawableOf(const Component& beside, SetRandomSprite::Target target
     return beside.GetComponent<Sprite>();
 }
 
+Ref<Drawable> DrawableOf(const Component& beside, SetSortingLayer::Type type) {
+    switch (type) {
+        case SetSortingLayer::Type::Mesh:
+            return beside.GetComponent<Mesh>();
+        case SetSortingLayer::Type::Particle:
+            return beside.GetComponent<Particles>();
+        case SetSortingLayer::Type::Trail:
+            return beside.GetComponent<Trail>();
+        case SetSortingLayer::Type::Sprite:
+            return beside.GetComponent<Sprite>();
+    }
+    return {};
+}
+
 int StarScore(const LevelDesign& design, StarType star) {
     switch (star) {
         case StarType::First:
@@ -88,22 +102,7 @@ void SetSortingLayer::Fields(FieldList& fields) {
 }
 
 void SetSortingLayer::Refresh() {
-    Ref<Drawable> drawable;
-    switch (type) {
-        case Type::Mesh:
-            drawable = GetComponent<Mesh>();
-            break;
-        case Type::Particle:
-            drawable = GetComponent<Particles>();
-            break;
-        case Type::Trail:
-            drawable = GetComponent<Trail>();
-            break;
-        case Type::Sprite:
-            drawable = GetComponent<Sprite>();
-            break;
-    }
-    if (drawable) drawable->sorting = sorting;
+    if (const auto drawable = DrawableOf(*this, type)) drawable->sorting = sorting;
 }
 
 void StarImageActivator::Fields(FieldList& fields) {
