@@ -52,7 +52,7 @@ TEST(DebugPanel, KeepsOneLineForEachNameAndCategory) {
     debugBuild.device->debugBuild = true;
     TestApp app(debugBuild);
     app.Spawn("DebugConsole");
-    DebugPanel::main->Owner().Find("Group/Unlock")->GetComponent<Button>()->OnPointerClick();
+    DebugPanel::main->Owner().Find("Unlock")->GetComponent<Button>()->OnPointerClick();
 
     DebugPanel::Log("FPS", "System", "10");
     DebugPanel::Log("FPS", "System", "20");
