@@ -47,8 +47,9 @@ Routine LogoScene::Run() {
             if (fill <= progress) fill = Lerp(fill, progress, Clamp01(timer));
             if (fill >= progress) timer = 0;
         } else {
-            fill = Lerp(fill, 1.0f, Clamp01(timer));
+            // The game takes over only once the player has seen the bar full.
             if (fill >= 1) loading->allowActivation = true;
+            fill = timer >= 1 ? 1 : Lerp(fill, 1.0f, timer);
         }
         ShowProgress(fill);
         co_await NextFrame();

@@ -11,11 +11,13 @@
 #include "engine/prefs/prefs.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/image.h"
+#include "engine/ui/label.h"
 #include "platform/storage/data_folder.h"
 #include "rules/session/session_info.h"
 #include "services/purchases/iap_manager.h"
 #include "services/purchases/product_id.h"
 #include "shell/app/app_manager.h"
+#include "shell/app/logo_scene.h"
 #include "shell/flow/game_controller.h"
 #include "shell/map/level_map.h"
 #include "shell/pages/ui_assistant.h"
@@ -228,4 +230,27 @@ TEST(AppManager, PutsTheStoredSwitchesBackOnTheMixerAtEachStart) {
     EXPECT_FALSE(AppManager::BGMEnable());
     EXPECT_EQ(Prefs::GetString("install_date"), installed);
     EXPECT_FALSE(installed.empty());
+}
+
+TEST(LogoScene, FillsItsBarToTheEndBeforeTheGameTakesOver) {
+    TestApp app;
+    Scenes::Load("Logo");
+    const auto& logo = *FindObjectOfType<LogoScene>();
+    const Ref<Label> text = logo.progressText;
+    const Ref<Image> bar = logo.progressImage;
+    std::vector<std::string> shown;
+    float lastFill = 0;
+    while (!Scenes::IsLoaded(LogoScene::gameScene) && shown.size() < 2000) {
+        app.Frames();
+        if (!bar) break;
+        EXPECT_GE(bar->fill, lastFill);
+        lastFill = bar->fill;
+        if (shown.empty() || shown.back() != text->text) shown.push_back(text->text);
+    }
+    EXPECT_TRUE(Scenes::IsLoaded(LogoScene::gameScene));
+    EXPECT_EQ(lastFill, 1);
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.back(), "Loading 100%");
+    for (const std::string& line : shown)
+        if (!line.empty()) EXPECT_LE(std::stoi(line.substr(line.find(' ') + 1)), 100) << line;
 }
