@@ -23,8 +23,13 @@ for _ in $(seq 100); do
 done
 [ -n "$window" ] || { echo "the game's window did not open" >&2; cat "$work/game.log" >&2; exit 1; }
 
-# The logo, the loading and the way into level 1.
-sleep 8
+# The logo, the loading and the way into level 1: the level is stored once it takes a move, and the gate opens.
+saved_moves() {
+    sqlite3 "$work/profile/preferences.db" "select value from prefs where key = 'lastSession'" 2>/dev/null |
+        grep -o 'moves_count="[0-9]*"' | head -1
+}
+for _ in $(seq 300); do [ -n "$(saved_moves)" ] && break; sleep 0.1; done
+sleep 2
 
 # Cells (4, 4) and (4, 3) of the first level, as a player sees them in a window of 540 x 960.
 xdotool mousemove --window "$window" 339 410 mousedown 1
@@ -41,8 +46,7 @@ if [ "$status" -ne 0 ] || [ -s "$work/game.log" ]; then
     exit 1
 fi
 
-moves=$(sqlite3 "$work/profile/preferences.db" "select value from prefs where key = 'lastSession'" |
-    grep -o 'moves_count="[0-9]*"' | head -1)
+moves=$(saved_moves)
 if [ "$moves" != 'moves_count="14"' ]; then
     echo "no swap was made: the saved level shows ${moves:-no moves}" >&2
     exit 1
