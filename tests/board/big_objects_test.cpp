@@ -19,9 +19,14 @@ constexpr const char* besideBelow = R"(
     {}     _  g  y
     {}     {} {} {})";
 
-std::string Board(std::string_view big, std::string_view a, std::string_view b, std::string_view c,
-                  std::string_view d) {
-    return fmt::format(fmt::runtime(besideBelow), big, a, b, c, d);
+std::string Board(std::string_view big, std::string_view gem, std::string_view odd) {
+    return fmt::format(fmt::runtime(besideBelow), big, gem, gem, odd, gem);
+}
+
+/// Makes the row of three under the big object.
+void MatchBeneath(Playfield& field) {
+    field.Swap({2, 0}, {3, 0});
+    field.Settle();
 }
 
 /// Strikes a cell with a blast of its own, as a line or area bomb does.
@@ -40,10 +45,9 @@ int CountLit(const FireworksBox& box) {
 // ---- Crates and racks
 
 TEST(LargeWoodAndBottle, LosesABottleToEveryGemBesideItAndFreesAllItsCellsWithTheLast) {
-    Playfield field("goal: LargeWoodAndBottle count=6\n" + Board("Crate", "r", "r", "b", "r"));
+    Playfield field("goal: LargeWoodAndBottle count=6\n" + Board("Crate", "r", "b"));
     const auto& crate = field.Block<LargeWoodAndBottle>({0, 1});
-    field.Swap({2, 0}, {3, 0});
-    field.Settle();
+    MatchBeneath(field);
     EXPECT_EQ(crate.Count(), 4);
 
     Blast(field, {1, 1});
@@ -64,17 +68,15 @@ TEST(LargeWoodAndBottle, LosesABottleToEveryGemBesideItAndFreesAllItsCellsWithTh
 
 TEST(LargeWoodAndColorBottle, GivesUpAPotionOfTheMatchedColourOnceForEachMatch) {
     // Bottom left red, bottom right green, top left blue, top right yellow.
-    Playfield field(Board("Rack", "r", "r", "p", "r"));
+    Playfield field(Board("Rack", "r", "p"));
     const auto& rack = field.Block<LargeWoodAndColorBottle>({0, 1});
-    field.Swap({2, 0}, {3, 0});
-    field.Settle();
+    MatchBeneath(field);
     EXPECT_EQ(rack.layer, 3);
     EXPECT_FALSE(rack.HasColor(ItemColor::Red));
     EXPECT_TRUE(rack.HasColor(ItemColor::Green));
 
-    field.Play(Board("Rack", "p", "p", "r", "p"));
-    field.Swap({2, 0}, {3, 0});
-    field.Settle();
+    field.Play(Board("Rack", "p", "r"));
+    MatchBeneath(field);
     EXPECT_EQ(field.Block<LargeWoodAndColorBottle>({0, 1}).layer, 4);
 }
 
@@ -104,10 +106,9 @@ TEST(LargeWoodAndColorBottle, LosesToABlastThePotionOfTheQuarterStruck) {
 // ---- Fireworks
 
 TEST(FireworksBox, LightsARocketOfTheMatchedColourAndAnyForABlow) {
-    Playfield field(Board("Fireworks", "r", "r", "b", "r"));
+    Playfield field(Board("Fireworks", "r", "b"));
     const auto& box = field.Block<FireworksBox>({0, 1});
-    field.Swap({2, 0}, {3, 0});
-    field.Settle();
+    MatchBeneath(field);
     ASSERT_EQ(CountLit(box), 1);
     EXPECT_TRUE(box.fireworks[0]->Active()) << "the red one";
 
@@ -159,16 +160,14 @@ TEST(FireworksBox, LightsNothingWhileItStandsOutsideTheWindow) {
 // ---- Colour crystals
 
 TEST(ColorCrystal, TakesOneSpireForAMatchOfItsColourAndChangesColourAfterAMove) {
-    Playfield field(Board("Crystalr", "r", "r", "b", "r"));
+    Playfield field(Board("Crystalr", "r", "b"));
     const auto& crystal = field.Block<ColorCrystal>({0, 1});
-    field.Swap({2, 0}, {3, 0});
-    field.Settle();
+    MatchBeneath(field);
     EXPECT_EQ(crystal.layer, 4);
     EXPECT_EQ(crystal.color(), ItemColor::Yellow) << "a move was made";
 
-    field.Play(Board("Crystalr", "b", "b", "r", "b"));
-    field.Swap({2, 0}, {3, 0});
-    field.Settle();
+    field.Play(Board("Crystalr", "b", "r"));
+    MatchBeneath(field);
     EXPECT_EQ(field.Block<ColorCrystal>({0, 1}).layer, 5);
 }
 
