@@ -4,6 +4,7 @@
 #include <pugixml.hpp>
 
 #include "board/bindings/set_sprite_color.h"
+#include "board/effects/effect.h"
 #include "board/level/slot_settings.h"
 #include "board/level/xml_reading.h"
 #include "core/random/picks.h"
@@ -63,7 +64,7 @@ void LargeWoodAndColorBottle::ColorBottleInfo::Fields(FieldList& fields) {
 
 void LargeWoodAndColorBottle::Fields(FieldList& fields) {
     IBigBlock::Fields(fields);
-    fields("layer", layer)("icon", icon)("bottles", bottles);
+    fields("layer", layer)("icon", icon)("bottles", bottles)("bottleEffect", bottleEffect);
 }
 
 void LargeWoodAndColorBottle::Initialize() {
@@ -135,10 +136,22 @@ int LargeWoodAndColorBottle::Hit(const HitContextPtr& hit) {
 
 int LargeWoodAndColorBottle::DestroyBottle(int index) {
     if (!IsStanding(index)) return 0;
-    bottles[index].bottle->SetActive(false);
+    SceneObject& bottle = *bottles[index].bottle;
+    bottle.SetActive(false);
     _targetColor = bottles[index].color;
+    if (const Ref<IEffect> splash = IEffect::Emit(bottleEffect, bottle.Position())) {
+        splash->Repaint(_targetColor);
+        splash->Play();
+    }
     Announce();
-    if (--layer > 0) return 1;
+    if (--layer > 0) {
+        PlayClip("LayerDown");
+        PlayHitSound("LayerDown");
+        return 1;
+    }
+    // The last potion takes the rack with it at once.
+    PlaySound("Destroying");
+    PlayEffect(destroyingEffect);
     Kill();
     return destroyReward();
 }

@@ -3,6 +3,7 @@
 #include "board/contents/big_object.h"
 #include "engine/draw/picture.h"
 
+class IEffect;
 class SetSpriteColor;
 
 /// A crate of bottles on two by two cells. Every chip destroyed beside it takes a bottle, and the crate goes with the
@@ -68,6 +69,7 @@ public:
 
     Ref<SetSpriteColor> icon;
     std::vector<ColorBottleInfo> bottles;
+    Ref<IEffect> bottleEffect;  ///< template of the splash of a potion that is taken
 
 private:
     /// The first standing potion, or -1.

@@ -62,7 +62,7 @@ void ColorCrystal::OnChangeLayer(int /*remaining*/) {
     PlaySound("Hit");
     PlayClip("Hit");
     ShowPicture();
-    if (const Ref<IEffect> effect = IEffect::Emit(layerChangeEffect, Position() + Vec2(0.35f))) {
+    if (const Ref<IEffect> effect = IEffect::Emit(layerChangeEffect, Middle())) {
         effect->Repaint(_color);
         effect->Play();
     }

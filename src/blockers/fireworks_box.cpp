@@ -17,7 +17,6 @@
 #include "engine/data/fields.h"
 #include "engine/draw/drawable.h"
 #include "rules/level_rule.h"
-#include "rules/project.h"
 
 namespace {
 
@@ -230,8 +229,7 @@ Routine FireworksBox::Destroying() {
 }
 
 void FireworksBox::ExplodeEffect() {
-    if (const Ref<IEffect> burst = IEffect::Emit(destroyEffect, Position() + Vec2(Project::main->slot_offset / 2)))
-        burst->Play();
+    if (const Ref<IEffect> burst = IEffect::Emit(destroyEffect, Middle())) burst->Play();
 }
 
 void FireworksBox::Serialize(pugi::xml_node element) const {

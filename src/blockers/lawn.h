@@ -38,7 +38,6 @@ public:
     void Fields(FieldList& fields) override;
     void Initialize() override;
     int destroyReward() const override { return 3; }
-    Routine Destroying() override { co_return; }
 
     void SetVisible(bool visible) override;
     void OnSetupByContentInfo(Slot& /*cell*/, const SlotContent& /*info*/) override { SetVisible(true); }
