@@ -185,7 +185,7 @@ Routine ConveyorBelt::AdjustSlotContent(Ref<ISlotContent> content) {
     // Whatever stayed behind in the place that the content takes goes, rather than linger in no cell.
     const Ref<ISlotContent> displaced =
         content.Is<IChip>() ? Ref<ISlotContent>(slot->chip()) : Ref<ISlotContent>(slot->block);
-    if (displaced && displaced != content && !content.Is<ISlotModifier>()) displaced->Hide();
+    if (displaced && displaced != content) displaced->Hide();
 
     content->Setup(slot);
     content->Owner().SetPosition(start);

@@ -4,6 +4,7 @@
 #include "blockers/lawn.h"
 #include "blockers/water.h"
 #include "rules/goals/collection_goal.h"
+#include "rules/goals/color_collection_goal.h"
 #include "support/playfield.h"
 
 namespace {
@@ -99,20 +100,22 @@ TEST(ConveyorBelt, RemovesAChipThatItsBlockerLeftBehindWhenAnotherArrives) {
 
 // ---- Water and rivers
 
-TEST(Water, SinksTheChipsOnItAfterAMoveWithoutScoringThem) {
+TEST(Water, SinksTheChipsOnItAfterAMoveWithoutCountingThem) {
     Playfield field(R"(
         generators: none
-        goal: colors r=5
-        r+~ g b+~)");
-    field.Hit({2, 0});
+        goal: colors r=5 b=1
+        r+~ r g r b+~ y+~)");
+    // A match on the water counts as any other, and the move sinks what is left on it.
+    field.Swap({2, 0}, {3, 0});
     field.Settle();
-    EXPECT_EQ(field.Goal<ILevelGoal>().IsComplete(), false);
-    const int score = field.Session().GetScore();
+    EXPECT_EQ(Letters(field, {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}}), "___g__");
+    const auto& goal = field.Goal<ColorCollectionGoal>();
+    EXPECT_EQ(goal.colorTarget.at(ItemColor::Red), 2);
+    EXPECT_EQ(goal.colorTarget.at(ItemColor::Blue), 1);
 
-    PassAndSettle(field);
-    EXPECT_EQ(Letters(field, {{0, 0}, {1, 0}, {2, 0}}), "_g_");
-    EXPECT_EQ(field.Session().GetScore(), score);
-    EXPECT_TRUE(field.Cell({0, 0}).GetModifier<Water>());
+    field.Hit({3, 0}, HitReason::BombExplosion);
+    field.Settle();
+    EXPECT_TRUE(field.Cell({4, 0}).GetModifier<Water>());
     EXPECT_TRUE(field.SurvivesSaving());
 }
 
