@@ -223,5 +223,7 @@ TEST(Shell, SendsAPearlForEachGemMatchedBesideItAndForEachBlow) {
     field.Hit({0, 0});
     field.Settle();
     EXPECT_EQ(pearls(), 4);
-    EXPECT_TRUE(field.Cell({0, 0}).block.Is<Shell>());
+    EXPECT_TRUE(field.Cell({1, 1}).block.Is<Shell>());
+    EXPECT_TRUE(field.SurvivesSaving());
+    EXPECT_THAT(field.Block<Shell>({0, 0}).hitterSlots, testing::SizeIs(4));
 }
