@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include "blockers/color_crystal.h"
+#include "blockers/conveyor_belt.h"
+#include "blockers/lawn.h"
+#include "blockers/water.h"
 #include "board/chips_provider.h"
 #include "bombs/homing_bomb.h"
 #include "engine/base/type_name.h"
@@ -12,7 +16,15 @@ namespace {
 /// Every kind of reaction, as `Pin<Kind>::Make()`. Those of equal priority run in this order: rivers, soda, lava;
 /// ice, colour crystals, conveyor belts, honey, rabbits.
 std::vector<Pin<Reaction>> MakeAllReactions() {
-    return {Pin<SodaGoalReaction>::Make(), Pin<RocketChip::RocketChipStackCleaner>::Make()};
+    return {
+        Pin<WaterReaction>::Make(),
+        Pin<RiverReaction>::Make(),
+        Pin<SodaGoalReaction>::Make(),
+        Pin<ColorCrystalReaction>::Make(),
+        Pin<ConveyorBeltReaction>::Make(),
+        Pin<RabbitReaction>::Make(),
+        Pin<RocketChip::RocketChipStackCleaner>::Make(),
+    };
 }
 
 }  // namespace
