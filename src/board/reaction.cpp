@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "board/chips_provider.h"
+#include "bombs/obstacles/dynamite.h"
+#include "bombs/obstacles/lava_chip.h"
 #include "engine/base/type_name.h"
 
 namespace {
@@ -10,7 +12,10 @@ namespace {
 /// Every kind of reaction, as `Pin<Kind>::Make()`. Those of equal priority run in this order: rivers, soda, lava;
 /// ice, colour crystals, conveyor belts, honey, rabbits.
 std::vector<Pin<Reaction>> MakeAllReactions() {
-    return {};
+    return {
+        Pin<LavaChipReaction>::Make(),
+        Pin<DynamiteReaction>::Make(),
+    };
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "board/bindings/content_sound.h"
 #include "board/bindings/set_sprite_color.h"
 #include "board/contents/chip_mix.h"
+#include "board/contents/ingredient_chip.h"
 #include "board/contents/simple_chip.h"
 #include "board/contents/slot_generator.h"
 #include "board/effects/collection_effect.h"
@@ -48,4 +49,9 @@ void ListBoardTypes(ComponentTypes& types) {
     types.Add<SlotGeneratorExtended>();
     types.Add<SlotHighlight>();
     types.Add<SlotRenderer>();
+
+    // Fruit and the exits
+    types.Add<Ingredient2Chip>();
+    types.Add<IngredientChip>();
+    types.Add<IngredientHolder>();
 }

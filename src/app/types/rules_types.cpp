@@ -2,6 +2,7 @@
 #include "rules/control_assistant.h"
 #include "rules/goals/collection_goal.h"
 #include "rules/goals/color_collection_goal.h"
+#include "rules/goals/ingredients_goal.h"
 #include "rules/goals/target_counter.h"
 #include "rules/host/standalone_screen.h"
 #include "rules/project.h"
@@ -25,4 +26,8 @@ void ListRulesTypes(ComponentTypes& types) {
     types.Add<TargetPanel>();
     types.Add<ColorCollectionGoal>();
     types.Add<CollectionGoal>();
+
+    // Goals of fruit brought down
+    types.Add<IngredientsGoal>();
+    types.Add<Ingredients2Goal>();
 }
