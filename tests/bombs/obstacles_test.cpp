@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "board/contents/chip_mix.h"
 #include "board/contents/ingredient_chip.h"
+#include "board/contents/simple_chip.h"
 #include "board/level/slot_settings.h"
 #include "bombs/obstacles/bottle_and_letter.h"
 #include "bombs/obstacles/dynamite.h"
@@ -182,6 +184,27 @@ TEST(Lava, IsPutOutByAnyChipDestroyedBesideItAndThenDoesNotSpread) {
     field.Pass();
     field.Settle();
     EXPECT_EQ(ILiveContent::Count<LavaChip>(), 0);
+}
+
+TEST(Lava, MixedWithABombBlastsItsEightNeighboursAndSpitsLavaOntoOtherGems) {
+    Playfield field(R"(
+        generators: none
+        . . . . .
+        . . . . .
+        . . Lava . .
+        . . . . .
+        . . . . .)");
+    const auto mix = field.Spawn<IMixableChipMix>();
+    mix->Prepare(field.Chip<LavaChip>({2, 2}), field.Chip({2, 1}));
+    mix->Activate();
+    field.Run(3);
+    field.Settle();
+
+    const int lavaLeft = ILiveContent::Count<LavaChip>();
+    EXPECT_GE(lavaLeft, 3);
+    EXPECT_LE(lavaLeft, 8);
+    // The two mixed chips and the other seven around the lava are gone; lava took the place of some others.
+    EXPECT_EQ(lavaLeft + ILiveContent::Count<SimpleChip>(), 25 - 9);
 }
 
 TEST(Lava, ForgetsAtTheStartOfALevelWhatTheLastOneLeft) {

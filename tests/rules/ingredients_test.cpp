@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "board/contents/ingredient_chip.h"
+#include "board/contents/simple_chip.h"
 #include "core/content/content.h"
 #include "rules/goals/ingredients_goal.h"
 #include "support/playfield.h"
@@ -41,18 +42,19 @@ TEST(Ingredients, IgnoreHitsUntilTheyReachAnExitAndCountOnceTheyHaveLeft) {
 TEST(Ingredients, OnExitsLeaveWhileTheRuleWaitsEachForItsOwnGoal) {
     Playfield field(R"(
         generators: none
-        goal: Ingredients target=2 active=1
-        goal: Ingredients2 target=2 active=1
+        goal: Ingredients target=1 active=1
+        goal: Ingredients2 target=1 active=1
         g   b   y
         Pine+E Melon+E r+E)");
-    EXPECT_EQ(field.Goal<IngredientsGoal>().targetCount, 1);
-    EXPECT_EQ(field.Goal<Ingredients2Goal>().targetCount, 1);
-    EXPECT_TRUE(field.Cell({2, 0}).chip());
+    EXPECT_EQ(field.Goal<IngredientsGoal>().targetCount, 0);
+    EXPECT_EQ(field.Goal<Ingredients2Goal>().targetCount, 0);
+    EXPECT_TRUE(field.IsWon());
+    EXPECT_TRUE(field.Cell({2, 0}).chip().Is<SimpleChip>());
 }
 
 TEST(Ingredients, AreWantedWhileTheirOwnGoalIsOpenAndBelowItsActiveCount) {
     Playfield field(R"(
-        generators: none
+        spawn: IngredientChip Ingredient2Chip
         goal: Ingredients2 target=2 active=1
         goal: Ingredients target=3 active=2
         Melon r g+E)");
@@ -70,7 +72,7 @@ TEST(Ingredients, AreWantedWhileTheirOwnGoalIsOpenAndBelowItsActiveCount) {
 
     // The next level starts afresh, whatever this one's count reached.
     *IngredientChip::lastDestroyDate = 1000;
-    field.Play("generators: none\n goal: Ingredients target=1 active=1\n r g b+E");
+    field.Play("spawn: IngredientChip\n goal: Ingredients target=1 active=1\n r g b+E");
     ++field.Rule().matchDate;
     EXPECT_TRUE(IsWanted<IngredientChip>());
     EXPECT_FALSE(IsWanted<Ingredient2Chip>());
@@ -79,8 +81,8 @@ TEST(Ingredients, AreWantedWhileTheirOwnGoalIsOpenAndBelowItsActiveCount) {
 TEST(Ingredients, RateTheCellsUnderThemByTheWayToTheExit) {
     Playfield field(R"(
         generators: none
-        goal: Ingredients target=2 active=1
-        r Melon
+        goal: Ingredients target=1 active=1
+        Pine Melon
         g b
         y y
         b+E r+E
@@ -91,5 +93,5 @@ TEST(Ingredients, RateTheCellsUnderThemByTheWayToTheExit) {
     EXPECT_EQ(goal.GetAssess(field.Cell({1, 0})), 0);  // it falls nowhere and is no exit
     EXPECT_EQ(goal.GetAssess(field.Cell({0, 0})), 0);
     EXPECT_TRUE(field.SurvivesSaving());
-    EXPECT_EQ(field.Goal<IngredientsGoal>().targetCount, 2);
+    EXPECT_EQ(field.Goal<IngredientsGoal>().targetCount, 1);
 }

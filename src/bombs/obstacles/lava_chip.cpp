@@ -24,6 +24,13 @@ bool IsFuel(const Ref<Slot>& cell) {
     return cell && cell->isActiveSlot && !cell->block && cell->chip() && LavaChip::CanBurn(*cell->chip());
 }
 
+/// Puts lava in the place of the cell's chip. The chip is swallowed, not destroyed: no goal counts it, and the lava
+/// beside it, which a destroyed chip would put out, burns on.
+void Swallow(const Ref<Slot>& cell) {
+    cell->chip()->Hide();
+    FieldAssistant::main->Add<LavaChip>(cell);
+}
+
 }  // namespace
 
 bool LavaChip::CanBurn(const IChip& chip) {
@@ -79,7 +86,7 @@ Routine LavaChip::Mixing(Pin<IChip> second) {
         if (!drop) break;
         drop->SetTarget(target->Owner());
         drop->onReach.Add(*target, [target] {
-            if (IsFuel(target)) FieldAssistant::main->Add<LavaChip>(target);
+            if (IsFuel(target)) Swallow(target);
         });
         drop->Play();
     }
@@ -104,8 +111,6 @@ Routine LavaChipReaction::React() {
 
     const Ref<Slot> chosen = Utils::GetRandom(candidates);
     *LavaChip::latestPos = chosen->position;
-    // Swallowed, not destroyed: no goal counts the gem.
-    chosen->chip()->Hide();
-    FieldAssistant::main->Add<LavaChip>(chosen);
+    Swallow(chosen);
     co_yield ReactionResult::Gravity;
 }

@@ -35,7 +35,7 @@ public:
     int Hit(const HitContextPtr& hit) override;
 };
 
-/// A lamp that a gem destroyed right beside it dims, and any hit of its cell too.
+/// An old lamp that wears down to its shine, a layer for each gem destroyed right beside it and each hit of its cell.
 class Lamp final : public Layered<IChip>, public IDestroyable {
 public:
     void Initialize() override;
