@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "board/contents/chip_mix.h"
 #include "board/contents/ingredient_chip.h"
 #include "board/contents/simple_chip.h"
+#include "board/field_assistant.h"
 #include "board/level/slot_settings.h"
 #include "bombs/obstacles/bottle_and_letter.h"
 #include "bombs/obstacles/dynamite.h"
@@ -162,15 +165,26 @@ TEST(Dynamite, IsDefusedByAnyHitForItsPoints) {
     EXPECT_EQ(field.Rule().GetMode(), PlayingMode::Wait);
 }
 
+TEST(Dynamite, MadeDuringPlayHasAFuseOfFiveToTenAndAColourOfTheLevel) {
+    Playfield field("generators: none\n colors: r b\n r b r");
+    std::set<int> fuses;
+    for (int made = 0; made < 40; ++made) {
+        const Ref<Dynamite> dynamite = FieldAssistant::main->Add<Dynamite>(int2{1, 0});
+        fuses.insert(dynamite->layer);
+        EXPECT_THAT(field.Session().colorMask.values(), testing::Contains(dynamite->color()));
+        EXPECT_EQ(dynamite->counter->text, std::to_string(dynamite->layer));
+    }
+    EXPECT_EQ(fuses, (std::set<int>{5, 6, 7, 8, 9, 10}));
+}
+
 TEST(Lava, CreepsOntoOneGemBesideItAfterAQuietMove) {
-    Playfield field("generators: none\n b y Pine\n Lava r g\n S y b");
+    Playfield field("generators: none\n Pine y b\n Lava r g\n S y b");
     field.Pass();
     field.Settle();
-    // Only (0, 2) and (1, 1) are gems beside it; the fruit and the stone are spared.
-    const int spread = field.Cell({0, 2}).chip().Is<LavaChip>() + field.Cell({1, 1}).chip().Is<LavaChip>();
-    EXPECT_EQ(spread, 1);
+    // Of its straight neighbours only the gem burns: the fruit and the stone are spared, and diagonals never count.
+    EXPECT_TRUE(field.Cell({1, 1}).chip().Is<LavaChip>());
     EXPECT_EQ(ILiveContent::Count<LavaChip>(), 2);
-    EXPECT_TRUE(field.Cell({2, 2}).chip().Is<IngredientChip>());
+    EXPECT_TRUE(field.Cell({0, 2}).chip().Is<IngredientChip>());
     EXPECT_TRUE(field.Cell({0, 0}).chip().Is<StoneChip>());
 }
 

@@ -124,3 +124,4 @@ struct IAllowInterceptCrossBomb : Capability {};  ///< A line bomb's line ends o
 struct IModifierBlockChip : Capability {};        ///< A modifier that holds the cell's chip and takes its hits.
 struct ILimitedExpolde : Capability {};           ///< A line bomb tells it which of its cells was struck.
 struct IDestroyByInsideChip : Capability {};      ///< A blocker whose chip still takes part in matches.
+struct ILeavesByExit : Capability {};             ///< Fruit or a monkey: only an exit takes it off the board.

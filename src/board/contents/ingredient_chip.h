@@ -5,7 +5,11 @@
 
 /// A fruit that cannot be matched away: the player brings it down to an exit, where it leaves the board and counts for
 /// its goal. Anywhere else it shrugs off every hit. Generators make one whenever its goal wants more on the board.
-class IngredientChip : public IChip, public IDestroyable, public IGeneratedWithCondition, public IGoalExclusive {
+class IngredientChip : public IChip,
+                       public IDestroyable,
+                       public IGeneratedWithCondition,
+                       public IGoalExclusive,
+                       public ILeavesByExit {
 public:
     /// The rule's `matchDate` when the last fruit of either kind began to leave. No new one comes in that pass.
     static inline PerLevel<int> lastDestroyDate;

@@ -36,6 +36,12 @@ Names Dynamite::GetAnimationNames() const {
     return names;
 }
 
+Names Dynamite::GetSoundNames() const {
+    Names names = Colored::GetSoundNames();
+    names.emplace_back("Explosion");
+    return names;
+}
+
 int Dynamite::Hit(const HitContextPtr& hit) {
     // The fuse does not matter to a hit: every one that lands defuses it.
     if (TakesHit(hit)) layer = 0;
@@ -76,7 +82,7 @@ void Dynamite::Deserialize(pugi::xml_node element, SlotContent& entry) const {
 }
 
 void Dynamite::Explosion() {
-    PlayClip("Explosion");
+    Play("Explosion");
     IChip::Explode(Position(), blastRadius, blastForce);
     if (const Ref<IEffect> blast = IEffect::Emit(explosionEffect, Position())) {
         if (ItemColorUtils::IsPhysicalColor(color())) blast->Repaint(color());

@@ -22,6 +22,7 @@ public:
     int destroyReward() const override { return 1; }
     Routine Destroying() override;
     Names GetAnimationNames() const override;
+    Names GetSoundNames() const override;
 
     void OnSetupByContentInfo(Slot& cell, const SlotContent& info) override;
     void OnSetup(Slot& cell) override;

@@ -34,9 +34,10 @@ void Swallow(const Ref<Slot>& cell) {
 }  // namespace
 
 bool LavaChip::CanBurn(const IChip& chip) {
-    // Fruit and monkeys would never come back, and the level could not be won.
+    // Fruit, monkeys and letters would never come back, and the level could not be won.
     return chip.destroyable() && !chip.destroying && !dynamic_cast<const StoneChip*>(&chip) &&
-           !dynamic_cast<const IGeneratedWithCondition*>(&chip) && !dynamic_cast<const IGoalExclusive*>(&chip);
+           !dynamic_cast<const IGeneratedWithCondition*>(&chip) && !dynamic_cast<const ILeavesByExit*>(&chip) &&
+           !dynamic_cast<const IGoalExclusive*>(&chip);
 }
 
 void LavaChip::Fields(FieldList& fields) {

@@ -38,44 +38,35 @@ int Pot::Hit(const HitContextPtr& hit) {
     return IsExplosion(hit) ? Layered::Hit(hit) : 0;
 }
 
-// ---- Lamp
+// ---- RingingObstacle
 
-void Lamp::Initialize() {
-    Layered::Initialize();
-    ReactToNeighbours({.adjacentOnly = true});
-}
-
-Names Lamp::GetSoundNames() const {
+Names RingingObstacle::GetSoundNames() const {
     Names names = Layered::GetSoundNames();
     names.emplace_back("Hit");
     return names;
 }
 
-void Lamp::OnChangeLayer(int remaining) {
+void RingingObstacle::OnChangeLayer(int remaining) {
     Layered::OnChangeLayer(remaining);
     PlaySound("Hit");
+}
+
+// ---- Lamp
+
+void Lamp::Initialize() {
+    RingingObstacle::Initialize();
+    ReactToNeighbours({.adjacentOnly = true});
 }
 
 // ---- GoldenAnimal
 
 void GoldenAnimal::Initialize() {
-    Layered::Initialize();
+    RingingObstacle::Initialize();
     ReactToNeighbours({.adjacentOnly = true, .when = [this](const ISlotContent&) { return layer <= bareLayer; }});
 }
 
 int GoldenAnimal::Hit(const HitContextPtr& hit) {
     return layer <= bareLayer || IsExplosion(hit) ? Layered::Hit(hit) : 0;
-}
-
-Names GoldenAnimal::GetSoundNames() const {
-    Names names = Layered::GetSoundNames();
-    names.emplace_back("Hit");
-    return names;
-}
-
-void GoldenAnimal::OnChangeLayer(int remaining) {
-    Layered::OnChangeLayer(remaining);
-    PlaySound("Hit");
 }
 
 // ---- GoldenBeetle

@@ -35,22 +35,25 @@ public:
     int Hit(const HitContextPtr& hit) override;
 };
 
-/// An old lamp that wears down to its shine, a layer for each gem destroyed right beside it and each hit of its cell.
-class Lamp final : public Layered<IChip>, public IDestroyable {
+/// An obstacle that rings "Hit" as it loses each layer.
+class RingingObstacle : public Layered<IChip>, public IDestroyable {
 public:
-    void Initialize() override;
     Names GetSoundNames() const override;
     void OnChangeLayer(int remaining) override;
 };
 
+/// An old lamp that wears down to its shine, a layer for each gem destroyed right beside it and each hit of its cell.
+class Lamp final : public RingingObstacle {
+public:
+    void Initialize() override;
+};
+
 /// Golden creatures in a shell of gold: explosions break the shell layer by layer, and the creature inside, once
 /// bare, goes with any hit or any gem destroyed right beside it.
-class GoldenAnimal : public Layered<IChip>, public IDestroyable {
+class GoldenAnimal : public RingingObstacle {
 public:
     void Initialize() override;
     int Hit(const HitContextPtr& hit) override;
-    Names GetSoundNames() const override;
-    void OnChangeLayer(int remaining) override;
 };
 
 /// Always starts in its whole shell of three layers, and sheds gold when the second breaks.
