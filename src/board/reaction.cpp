@@ -3,9 +3,11 @@
 #include <algorithm>
 
 #include "board/chips_provider.h"
+#include "bombs/homing_bomb.h"
 #include "bombs/obstacles/dynamite.h"
 #include "bombs/obstacles/lava_chip.h"
 #include "engine/base/type_name.h"
+#include "rules/goals/flood_goal.h"
 
 namespace {
 
@@ -13,7 +15,9 @@ namespace {
 /// ice, colour crystals, conveyor belts, honey, rabbits.
 std::vector<Pin<Reaction>> MakeAllReactions() {
     return {
+        Pin<SodaGoalReaction>::Make(),
         Pin<LavaChipReaction>::Make(),
+        Pin<RocketChip::RocketChipStackCleaner>::Make(),
         Pin<DynamiteReaction>::Make(),
     };
 }

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "board/contents/chip_mix.h"
+#include "board/contents/goal_chips.h"
 #include "board/contents/ingredient_chip.h"
 #include "board/contents/simple_chip.h"
 #include "board/field_assistant.h"
@@ -32,9 +33,6 @@ struct Reaching {
     HitReason reason;
     int left;
 };
-
-/// Stands in for the monkey, which the cage only needs by its template's name.
-class SampleMonkey final : public IChip, public IDestroyable {};
 
 /// Stays open until the test answers.
 struct HeldOffer final : IMovesOffer {
@@ -231,19 +229,8 @@ TEST(Lava, ForgetsAtTheStartOfALevelWhatTheLastOneLeft) {
     EXPECT_TRUE(field.Cell({1, 0}).chip().Is<LavaChip>());
 }
 
-class CageField : public Playfield {
-public:
-    CageField() {
-        ComponentTypes::Current().Add<SampleMonkey>();
-        // The monkey's own class is not needed here: any chip of that template name will do.
-        Register(R"(<template name="Monkey" extends="Chip"><SampleMonkey/>
-                      <object name="Icon"><Sprite picture="chips/monkey"/></object></template>)");
-    }
-};
-
 TEST(MonkeyInCage, LosesOneLayerToEachMatchAndFreesItsMonkeyOntoTheTopRow) {
-    CageField field;
-    field.Play(R"(
+    Playfield field(R"(
         generators: none
         r  g  b  y
         b  y  r  g
@@ -269,13 +256,12 @@ TEST(MonkeyInCage, LosesOneLayerToEachMatchAndFreesItsMonkeyOntoTheTopRow) {
     field.Run(3);
     field.Settle();
     EXPECT_FALSE(field.Cell({0, 0}).block);
-    ASSERT_EQ(ILiveContent::Count<SampleMonkey>(), 1);
-    EXPECT_EQ(ILiveContent::GetAll<SampleMonkey>().front()->slot->y(), 3);
+    ASSERT_EQ(ILiveContent::Count<Monkey>(), 1);
+    EXPECT_EQ(ILiveContent::GetAll<Monkey>().front()->slot->y(), 3);
 }
 
 TEST(MonkeyInCage, WaitsForAFreeCellWithoutHoldingUpTheBoard) {
-    CageField field;
-    field.Play(R"(
+    Playfield field(R"(
         -    -  S1 S1
         -    -  r  b
         .    .  g  y
@@ -288,12 +274,12 @@ TEST(MonkeyInCage, WaitsForAFreeCellWithoutHoldingUpTheBoard) {
     // The top row holds only stones: the cage is gone, the board takes moves, and the monkey waits.
     EXPECT_FALSE(field.Cell({0, 0}).block);
     EXPECT_EQ(field.Rule().GetMode(), PlayingMode::Wait);
-    EXPECT_EQ(ILiveContent::Count<SampleMonkey>(), 0);
+    EXPECT_EQ(ILiveContent::Count<Monkey>(), 0);
 
     field.Hit({2, 3}, HitReason::Reaction);
     field.Run(3);
     field.Settle();
-    EXPECT_EQ(ILiveContent::Count<SampleMonkey>(), 1);
+    EXPECT_EQ(ILiveContent::Count<Monkey>(), 1);
 }
 
 TEST(Obstacles, SurviveSaving) {

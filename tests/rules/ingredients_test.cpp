@@ -42,6 +42,7 @@ TEST(Ingredients, IgnoreHitsUntilTheyReachAnExitAndCountOnceTheyHaveLeft) {
 TEST(Ingredients, OnExitsLeaveWhileTheRuleWaitsEachForItsOwnGoal) {
     Playfield field(R"(
         generators: none
+        bonus: none
         goal: Ingredients target=1 active=1
         goal: Ingredients2 target=1 active=1
         g   b   y

@@ -2,6 +2,7 @@
 
 #include <pugixml.hpp>
 
+#include "core/content/content.h"
 #include "engine/base/time.h"
 #include "engine/data/parse.h"
 #include "engine/prefs/prefs.h"
@@ -81,7 +82,23 @@ TEST(LevelLoop, AQuietBoardPassesEveryCheckOnItsWayBackToWait) {
     field.Frames(2);
     field.Rule().SetMode(PlayingMode::YouLose);  // not while it is busy
     field.Settle();
-    EXPECT_EQ(modes, "Gravity Matching Reaction Shuffle TargetChecking ResourceChecking Wait ");
+    // The homing bombs' claims are cleared after every move, which is a reaction of its own.
+    EXPECT_EQ(modes, "Gravity Matching Reaction Reaction Shuffle TargetChecking ResourceChecking Wait ");
+}
+
+TEST(LevelLoop, AChipThatHasLostItsCellIsGoneByTheNextMove) {
+    Playfield field(oneMatch);
+    const int chips = ILiveContent::Count<IChip>();
+    const Ref<IChip> stray = Content::Emit<IChip>("SimpleChip");
+    stray->StopAllRoutines();  // which would have seen that it has no cell
+    field.Frames(2);
+    ASSERT_TRUE(stray);
+    field.Pass();
+    field.Settle();
+    EXPECT_FALSE(stray);
+    EXPECT_EQ(ILiveContent::Count<IChip>(), chips);
+    MakeTheMatch(field);
+    EXPECT_EQ(field.Moves(), 28);
 }
 
 TEST(LevelLoop, TheLastMoveWinsOnceItsIconsHaveArrived) {

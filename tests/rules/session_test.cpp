@@ -5,8 +5,10 @@
 #include "board/chips_provider.h"
 #include "board/level/xml_reading.h"
 #include "core/content/content.h"
+#include "engine/data/resources.h"
 #include "engine/prefs/prefs.h"
 #include "level_compiler/level_text.h"
+#include "rules/ai_player.h"
 #include "rules/goals/color_collection_goal.h"
 #include "rules/goals/target_counter.h"
 #include "rules/project.h"
@@ -86,6 +88,19 @@ TEST(Session, ALevelThatCannotBePlayedIsRefusedWithTheReason) {
     }
 }
 
+TEST(Session, ALevelOfTheListIsReadInFullOnceItIsChosen) {
+    Playfield field;
+    const LevelDesign design = ParseLevelText("r g b\n g b r");
+    LevelAssistant::main->designs = {LevelDesign::Preload(design.ToXml())};
+    LevelAssistant::SelectDesign(1);
+    EXPECT_TRUE(LevelAssistant::main->designs[0].IsLoaded());
+    EXPECT_EQ(LevelAssistant::main->designs[0].slots.size(), 6u);
+    EXPECT_EQ(field.Session().design.slots.size(), 6u);
+
+    LevelAssistant::SelectDesign(2);
+    EXPECT_FALSE(LevelDesign::selected->has_value());
+}
+
 TEST(Session, TheWindowOfADeepLevelFollowsItsGoalAndIsSaved) {
     Playfield field;
     ComponentTypes::Current().Add<DivingGoal>();
@@ -117,6 +132,27 @@ TEST(SavedSession, BringsBackTheBoardTheGoalsAndTheReactions) {
     EXPECT_EQ(field.Moves(), 29);
     EXPECT_EQ(field.Goal<ColorCollectionGoal>().colorTarget, wanted);
     EXPECT_EQ(field.Session().GetReactions().size(), 1u);
+}
+
+TEST(SavedSession, KeepsEveryLevelOfTheGameAsItIsInMidPlay) {
+    Playfield field;
+    for (const std::string& name : Resources::TextNames("Levels")) {
+        SCOPED_TRACE(name);
+        const LevelDesign design = LevelDesign::Parse(Resources::Text("Levels/" + name).value());
+        field.Play(design);
+        // The game's own player knows only the swap rule; the other rules spend moves on a still board.
+        if (const auto player = AIPlayer::Create(field.Session())) {
+            field.Rule().StartRoutine(player->Work(field.Session()));
+            field.Run(4);
+        } else {
+            for (int move = 0; move < 2; ++move) field.Pass(), field.Settle();
+        }
+        field.Settle();
+        ASSERT_LT(field.Moves(), design.movesCount - 1);
+        const std::string board = field.Board();
+        EXPECT_TRUE(field.SurvivesSaving());
+        EXPECT_EQ(field.Board(), board);
+    }
 }
 
 TEST(SavedSession, IsWrittenOnlyWhenAllowedAndLoadedOnlyWhenIntact) {

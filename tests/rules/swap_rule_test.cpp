@@ -60,6 +60,10 @@ public:
             <template name="Joker" extends="Chip"><Joker/></template>
             <template name="Latch" extends="Blocker"><Latch/></template>
             <template name="Glue" extends="Modifier"><Glue/></template>)");
+        // The board first settles without any of the game's own bombs.
+        auto& game = *Content::GetTemplate<Swapper>("MatchThreeSwapRule");
+        game.combinations.clear();
+        game.bombMixes.clear();
         Play(
             "generators: none\ncolors: 6\nJ = Joker\nL = Latch\nGl = Glue\nK = Corner color=any\nW = Rainbow "
             "color=any\n" +
@@ -152,6 +156,24 @@ TEST(SwapRule, OnlyADragOfOverHalfACellFromTheBoardSwaps) {
     EXPECT_EQ(field.swaps, 1);
 }
 
+TEST(SwapRule, ADiagonalDragSwapsToTheRightUnlessThatChipIsHeld) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"g r b\n y r r\n r p g", "g _ b\n y _ r\n p _ g"},
+        {"g r b\n y r r\n r p+Gl g", "_ _ _\n g r b\n y ? g"},
+    };
+    for (const auto& [grid, after] : cases) {
+        SCOPED_TRACE(grid);
+        SwapBoard field(grid);
+        // Straight to the rule, since the screen would not keep the angle at exactly 45 degrees.
+        const Vec2 start = FieldAssistant::CellPosition({0, 0});
+        field.Rule().Control(true, true, false, start);
+        field.Rule().Control(false, true, false, start + Vec2(0.4f));
+        field.Settle();
+        EXPECT_EQ(field.swaps, 1);
+        EXPECT_TRUE(field.Shows(after));
+    }
+}
+
 TEST(SwapRule, ShapesEarnTheFirstBombThatFitsInTheSwappedCell) {
     struct Case {
         const char* grid;
@@ -178,6 +200,16 @@ TEST(SwapRule, ShapesEarnTheFirstBombThatFitsInTheSwappedCell) {
         EXPECT_EQ(made[0]->color(), ItemColor::Red);
         for (const auto& slot : *Slot::all) EXPECT_TRUE(slot->isActiveSlot);
     }
+}
+
+TEST(SwapRule, ACellWhoseChipIsLostOnTheWayToTheBombTakesPartAgain) {
+    SwapBoard field("b r y b\n r g r r");
+    field.Swap({1, 1}, {1, 0});
+    ASSERT_TRUE(field.RunUntil([&] { return !field.Cell({3, 0}).isActiveSlot; }, 1));
+    field.Chip({3, 0}).Hide();
+    field.Settle();
+    EXPECT_THAT(field.bombs, testing::ElementsAre("Row at (1, 0)"));
+    for (const auto& slot : *Slot::all) EXPECT_TRUE(slot->isActiveSlot) << slot->position.ToString();
 }
 
 TEST(SwapRule, AMatchThatMakesABombCountsEachChipOnce) {
@@ -220,23 +252,54 @@ TEST(SwapRule, BombsThatMixNeedNoMatch) {
     EXPECT_EQ(both.Moves(), 29);
 }
 
-TEST(SwapRule, AColourBombLeavesItsPartnerInItsOwnCell) {
-    SwapBoard field("Wr Kb g");
-    field.Swap({1, 0}, {0, 0});
-    field.Settle();
-    EXPECT_EQ(field.Chip({0, 0}).Owner().name, "Corner");
-    EXPECT_FALSE(field.Cell({1, 0}).chip());
+TEST(SwapRule, AColourBombLeavesItsPartnerInItsOwnCellWhicheverIsDragged) {
+    for (const int2 pressed : {int2{0, 0}, int2{1, 0}}) {
+        SwapBoard field("Wr Kb g");
+        field.Swap(pressed, {1 - pressed.x, 0});
+        field.Settle();
+        EXPECT_EQ(field.Chip({0, 0}).Owner().name, "Corner");
+        EXPECT_FALSE(field.Cell({1, 0}).chip());
+        EXPECT_EQ(field.Moves(), 29);
+    }
+}
+
+TEST(BombMix, TheOrderOfItsBombsNeverMatters) {
+    SwapBoard field("r g");
+    const auto bomb = [](const char* name) { return Content::GetTemplate<IChip>(name); };
+    const BombMix mixes[] = {{bomb("Corner"), bomb("Rainbow"), {}}, {bomb("Rainbow"), bomb("Corner"), {}}};
+    const BombMix::Comparer same;
+    EXPECT_TRUE(same(mixes[0], mixes[1]));
+    EXPECT_EQ(same(mixes[0]), same(mixes[1]));
+    EXPECT_FALSE(same(mixes[0], BombMix{bomb("Corner"), bomb("Corner"), {}}));
 }
 
 TEST(SwapRule, IsCalledOffWhenAChipDiesOnTheWay) {
-    SwapBoard field("b r y\n r g r");
-    field.Swap({1, 1}, {1, 0});
-    ASSERT_TRUE(field.Rule().IsMoveUnderWay());
-    field.Hit({1, 0});
-    field.Settle();
-    EXPECT_EQ(field.Moves(), 30);
-    EXPECT_EQ(field.swaps, 0);
-    EXPECT_EQ(ILiveContent::Count<IChip>(), 2);  // the red one fell into the gap and made its line by itself
+    struct Case {
+        const char* why;
+        const char* grid;
+        int2 from;
+        int2 to;
+        int2 struck;
+        const char* after;
+    };
+    const Case cases[] = {
+        // The red one falls into the gap and makes its line by itself.
+        {"the partner dies", "b r y\n r g r", {1, 1}, {1, 0}, {1, 0}, "_ _ _\n b _ y"},
+        {"the partner dies beside it", "b g y\n r y b", {0, 0}, {1, 0}, {1, 0}, "b _ y\n r g b"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.why);
+        SwapBoard field(test.grid);
+        field.Swap(test.from, test.to);
+        ASSERT_TRUE(field.Rule().IsMoveUnderWay());
+        field.Chip(test.struck).Hide();
+        ++field.Rule().matchDate;  // which wakes the board, as a blast does
+        field.Settle();
+        EXPECT_TRUE(field.Shows(test.after));
+        EXPECT_EQ(field.Moves(), 30);
+        EXPECT_EQ(field.swaps, 0);
+        for (const auto& chip : ILiveContent::GetAll<IChip>()) EXPECT_EQ(chip->Owner().LocalPosition(), Vec2(0));
+    }
 }
 
 TEST(SwapRule, ASwapDuringACascadeMakesItsBombOnce) {

@@ -8,6 +8,8 @@
 #include "board/level/xml_reading.h"
 #include "engine/data/parse.h"
 #include "level_compiler/level_text.h"
+#include "level_screen/level_flow.h"
+#include "level_screen/popups/level_start_popup.h"
 #include "playtest/board_view.h"
 #include "playtest/game_driver.h"
 #include "rules/level_rule.h"
@@ -23,9 +25,16 @@ void PrepareForLevels(GameDriver& game) {
 
 void StartLevel(GameDriver& game, const LevelDesign& design) {
     PrepareForLevels(game);
-    if (LevelRule::Current()) SessionAssistant::main->Quit();
-    LevelAssistant::SelectDesign(design);
-    game.WaitUntil([] { return SessionInfo::current->isPlaying; }, "the level to start");
+    if (ILevelFlow* flow = ILevelFlow::Get()) {
+        flow->StartLevel(design);
+    } else {
+        if (LevelRule::Current()) SessionAssistant::main->Quit();
+        LevelAssistant::SelectDesign(design);
+    }
+    game.WaitUntil([] { return SessionInfo::current && SessionInfo::current->isPlaying; }, "the level to start");
+    // The goal preview comes a moment after the board, and goes by itself.
+    game.Wait(0.2f);
+    game.WaitUntil([] { return !FindObjectOfType<LevelStartPopup>(); }, "the goal preview to go");
 }
 
 LevelDesign FindLevel(GameDriver& game, const std::string& numberOrFile) {

@@ -1,6 +1,8 @@
 #include "board/contents/chip_mix.h"
 
+#include <functional>
 #include <stdexcept>
+#include <string>
 
 #include "board/bindings/content_animator.h"
 #include "board/bindings/content_sound.h"
@@ -50,6 +52,11 @@ void IMixableChipMix::Prepare(IChip& first, IChip& second) {
 
 void BombMix::Fields(FieldList& fields) {
     fields("firstBomb", firstBomb)("secondBomb", secondBomb)("mix", mix);
+}
+
+std::size_t BombMix::Comparer::operator()(const BombMix& row) const {
+    const Pair<std::string> names = row.pair();
+    return std::hash<std::string>{}(names.a) + std::hash<std::string>{}(names.b);
 }
 
 Pair<std::string> BombMix::pair() const {

@@ -51,6 +51,8 @@ private:
 struct BombMix {
     struct Comparer {
         bool operator()(const BombMix& a, const BombMix& b) const { return a.pair() == b.pair(); }
+        /// The same for both orders of the two bombs.
+        std::size_t operator()(const BombMix& row) const;
     };
 
     void Fields(FieldList& fields);

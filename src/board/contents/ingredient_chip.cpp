@@ -5,6 +5,7 @@
 
 #include "engine/base/random.h"
 #include "rules/goals/ingredients_goal.h"
+#include "rules/goals/monkey_goal.h"
 #include "rules/level_rule.h"
 #include "rules/project.h"
 #include "rules/session/session_info.h"
@@ -37,29 +38,6 @@ bool WantsAnother() {
 }  // namespace
 
 // ---- IngredientChip
-
-bool IngredientChip::IsExit(const Slot& cell) {
-    return static_cast<bool>(cell.GetModifier<IngredientHolder>());
-}
-
-void IngredientChip::Initialize() {
-    IChip::Initialize();
-    Listen(Project::onSlotContentPrepareToDestroy, &IngredientChip::OnChipPrepareToDestroyed);
-}
-
-void IngredientChip::OnChipPrepareToDestroyed(ISlotContent& content) {
-    // Whatever happens on the board lets a fruit that waits on an exit out; its own cell's news does not.
-    if (slot && content.slot != slot && IsExit(*slot)) slot->HitAndScore();
-}
-
-void IngredientChip::OnLand() {
-    IChip::OnLand();
-    if (slot && IsExit(*slot)) slot->HitAndScore();
-}
-
-int IngredientChip::Hit(const HitContextPtr& hit) {
-    return slot && IsExit(*slot) ? IChip::Hit(hit) : 0;
-}
 
 Routine IngredientChip::Destroying() {
     if (const Ref<LevelRule> rule = LevelRule::Current()) *lastDestroyDate = rule->matchDate;
@@ -125,5 +103,5 @@ void IngredientHolder::SetDirection(Side side) {
 }
 
 bool IngredientHolder::IsCompatibleWithGoal(const Ref<ILevelGoal>& goal) const {
-    return goal.Is<IngredientsGoal>();
+    return goal.Is<IngredientsGoal>() || goal.Is<MonkeyGoal>();
 }

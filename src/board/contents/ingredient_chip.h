@@ -1,35 +1,18 @@
 #pragma once
 
-#include "board/contents/chip.h"
+#include "board/contents/carried_chip.h"
 #include "rules/per_level.h"
 
-/// A fruit that cannot be matched away: the player brings it down to an exit, where it leaves the board and counts for
-/// its goal. Anywhere else it shrugs off every hit. Generators make one whenever its goal wants more on the board.
-class IngredientChip : public IChip,
-                       public IDestroyable,
-                       public IGeneratedWithCondition,
-                       public IGoalExclusive,
-                       public ILeavesByExit {
+/// A fruit to bring down to an exit. Generators make one whenever its goal wants more on the board.
+class IngredientChip : public CarriedChip, public IGeneratedWithCondition, public IGoalExclusive {
 public:
     /// The rule's `matchDate` when the last fruit of either kind began to leave. No new one comes in that pass.
     static inline PerLevel<int> lastDestroyDate;
 
-    void Initialize() override;
-    int Hit(const HitContextPtr& hit) override;
-    int destroyReward() const override { return 1; }
     Routine Destroying() override;
 
     bool GenerationCondition() const override;
     bool IsCompatibleWithGoal(const Ref<ILevelGoal>& goal) const override;
-
-    /// Whether the cell is a way out of the board.
-    static bool IsExit(const Slot& cell);
-
-protected:
-    void OnLand() override;
-
-private:
-    void OnChipPrepareToDestroyed(ISlotContent& content);
 };
 
 /// The second fruit, for levels that ask for two kinds.
@@ -39,10 +22,10 @@ public:
     bool IsCompatibleWithGoal(const Ref<ILevelGoal>& goal) const override;
 };
 
-/// The way out for fruit and monkeys: an arrow under the cell that points where its chips fall.
-class IngredientHolder final : public ISlotModifier, public IGoalExclusive, public INeedToBeSetup {
+/// The way out for fruit and monkeys: an arrow at the foot of the cell that points where its chips fall.
+class IngredientHolder final : public ISlotModifier, public IChipExit, public IGoalExclusive, public INeedToBeSetup {
 public:
-    Side Direction() const { return direction; }
+    Side GetDirection() const override { return direction; }
     /// Turns the arrow that way; a side that is not straight changes nothing.
     void SetDirection(Side side);
 

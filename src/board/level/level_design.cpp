@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <pugixml.hpp>
+#include <set>
+#include <utility>
 
 #include "board/contents/slot_content.h"
 #include "board/level/xml_reading.h"
@@ -71,10 +73,13 @@ void ReadColors(pugi::xml_node element, LevelDesign& design) {
 }
 
 void ReadSlots(pugi::xml_node list, LevelDesign& design) {
+    std::set<std::pair<int, int>> listed;
     for (const pugi::xml_node element : Xml::Children(list)) {
         const int2 position = design.slots.emplace_back(SlotSettings::Deserialize(element)).position;
         if (!design.area().IsItInclude(position))
             throw LevelError(element, fmt::format("the cell {} lies outside the board", position.ToString()));
+        if (!listed.emplace(position.x, position.y).second)
+            throw LevelError(element, fmt::format("the cell {} is listed twice", position.ToString()));
     }
 }
 
@@ -128,6 +133,7 @@ LevelDesign LevelDesign::Deserialize(pugi::xml_node element) {
     design.type = Content::GetTemplate<LevelRule>(Xml::Text(element, "type"));
     design.bonus = Content::GetTemplate<CompleteBonus>(Xml::Text(element, "bonus"));
     design.movesCount = Xml::Int(element, "moves");
+    if (design.movesCount < 0) throw LevelError(element, fmt::format("the level has {} moves", design.movesCount));
     design.path = Xml::Text(element, "path");
     design.chipPhysic = element.attribute("physic").value();
     ReadSize(element, design);

@@ -1,5 +1,7 @@
 #include "board/level/slot_settings.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <pugixml.hpp>
 
@@ -13,7 +15,10 @@ SlotContent::Type SlotContent::GetContentType(const ISlotContent* content) {
 }
 
 SlotContent SlotContent::Deserialize(pugi::xml_node element) {
-    SlotContent entry(Xml::Text(element, "name"), static_cast<Type>(Xml::Int(element, "type")));
+    const int kind = Xml::Int(element, "type");
+    if (kind < static_cast<int>(Type::Chip) || kind > static_cast<int>(Type::Unknown))
+        throw LevelError(element, fmt::format("{} is not a kind of content", kind));
+    SlotContent entry(Xml::Text(element, "name"), static_cast<Type>(kind));
     entry.parameters.Read(element, "p");
     return entry;
 }

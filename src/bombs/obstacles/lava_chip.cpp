@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "board/contents/carried_chip.h"
 #include "board/effects/strike_effect.h"
 #include "board/field_assistant.h"
 #include "core/random/picks.h"
@@ -36,7 +37,7 @@ void Swallow(const Ref<Slot>& cell) {
 bool LavaChip::CanBurn(const IChip& chip) {
     // Fruit, monkeys and letters would never come back, and the level could not be won.
     return chip.destroyable() && !chip.destroying && !dynamic_cast<const StoneChip*>(&chip) &&
-           !dynamic_cast<const IGeneratedWithCondition*>(&chip) && !dynamic_cast<const ILeavesByExit*>(&chip) &&
+           !dynamic_cast<const IGeneratedWithCondition*>(&chip) && !dynamic_cast<const CarriedChip*>(&chip) &&
            !dynamic_cast<const IGoalExclusive*>(&chip);
 }
 

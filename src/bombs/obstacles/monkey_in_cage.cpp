@@ -128,10 +128,8 @@ void EmitMonkeyEffect::SetTarget(const Ref<Slot>& cell) {
 
 void EmitMonkeyEffect::GenerateChip() {
     if (!target) return;
-    const Ref<ISlotContent> kind =
-        template_ ? Ref<ISlotContent>(template_) : Content::GetTemplate<ISlotContent>("Monkey");
     if (const Ref<IChip> chip = target->chip()) chip->Hide();
-    FieldAssistant::main->CreateNewContent(kind, target);
+    FieldAssistant::main->CreateNewContent(template_, target);
     Owner().Destroy();
 }
 

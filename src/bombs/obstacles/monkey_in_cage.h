@@ -7,7 +7,7 @@ class NodeEffect;
 
 /// A cage of two by two cells with a monkey inside: its key, then its bars, then the last of them go, one to each
 /// match or blast that reaches it, and the freed monkey leaps to the top of the board.
-class MonkeyInCage final : public Layered<IBigBlock>, public IDestroyable {
+class MonkeyInCage final : public Layered<IBigBlock>, public IDestroyable, public IMonkeyCage {
 public:
     void Fields(FieldList& fields) override;
     void Initialize() override;

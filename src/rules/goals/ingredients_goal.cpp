@@ -9,60 +9,6 @@
 #include "rules/project.h"
 #include "rules/session/session_info.h"
 
-namespace {
-
-/// The rating of the nearest chip on a scan that runs against the fall, and the change for each cell farther away.
-constexpr int nearestAbove = 21;
-constexpr int nearestAlongside = 19;
-
-/// Where the scan for a cell falling that way starts, how it steps, and how its rating changes.
-struct Scan {
-    int2 start;
-    int2 step;
-    int first;
-    int change;
-};
-
-std::optional<Scan> ScanFor(Side fall, int2 cell) {
-    switch (fall) {
-        case Side::Bottom:
-            return Scan{cell + Side::Top, {0, 1}, nearestAbove, +1};
-        case Side::Top:
-            return Scan{cell + Side::Bottom, {0, -1}, nearestAlongside, -1};
-        case Side::Right:
-            return Scan{cell + Side::Left, {1, 0}, nearestAlongside, -1};
-        case Side::Left:
-            return Scan{cell + Side::Right, {-1, 0}, nearestAlongside, -1};
-        default:
-            return std::nullopt;
-    }
-}
-
-/// The first side along which the cell hands its chip on, else the way its exit points.
-std::optional<Side> FallOf(const Slot& slot) {
-    for (const auto& [side, target] : slot.falling)
-        if (target) return side;
-    if (const auto exit = slot.GetModifier<IngredientHolder>()) return exit->Direction();
-    return std::nullopt;
-}
-
-}  // namespace
-
-int IngredientsGoal::ExitDistance(Slot& slot, const std::function<bool(const IChip&)>& isKind) {
-    const std::optional<Side> fall = FallOf(slot);
-    const std::optional<Scan> scan = fall ? ScanFor(*fall, slot.position) : std::nullopt;
-    if (!scan) return 0;
-
-    const int2 size = SessionInfo::current->design.fieldSize;
-    int value = scan->first;
-    for (int2 at = scan->start; at.x >= 0 && at.y >= 0 && at.x <= size.x && at.y <= size.y;
-         at = at + scan->step, value += scan->change) {
-        const Ref<Slot>& cell = Slot::allActive->Get(at);
-        if (cell && cell->chip() && isKind(*cell->chip())) return value;
-    }
-    return 0;
-}
-
 void IngredientsGoal::SetInfo(const LevelGoalInfo& info, SessionInfo&) {
     Project::onSlotContentDestroyed.Add(*this, &IngredientsGoal::OnContentDestroyed);
     targetCount = info[targetCount_parameter].Int();
@@ -70,7 +16,8 @@ void IngredientsGoal::SetInfo(const LevelGoalInfo& info, SessionInfo&) {
 }
 
 int IngredientsGoal::GetAssess(Slot& slot) {
-    return ExitDistance(slot, [](const IChip& chip) { return dynamic_cast<const IngredientChip*>(&chip) != nullptr; });
+    return ExitDistanceValue(slot,
+                             [](const IChip& chip) { return dynamic_cast<const IngredientChip*>(&chip) != nullptr; });
 }
 
 void IngredientsGoal::ShowValue(TargetCounter& shown) {

@@ -37,9 +37,15 @@ void LevelAssistant::SelectDesign(const LevelDesign& design) {
 }
 
 void LevelAssistant::SelectDesign(int levelNumber) {
-    if (const std::optional<LevelDesign> design = main->GetDesign(levelNumber)) return SelectDesign(*design);
-    LevelDesign::selected->reset();
-    LevelHost::Get().pages->ShowPage("MoreLevels");
+    const std::optional<LevelDesign> design = main->GetDesign(levelNumber);
+    if (!design) {
+        LevelDesign::selected->reset();
+        LevelHost::Get().pages->ShowPage("MoreLevels");
+        return;
+    }
+    SelectDesign(*design);
+    // So that the list is read once.
+    if (levelNumber <= std::ssize(main->designs)) main->designs[levelNumber - 1] = LevelDesign::selected->value();
 }
 
 std::optional<LevelDesign> LevelAssistant::GetDesign(int levelNumber) const {
@@ -68,7 +74,8 @@ void LevelAssistant::UpdateNumbers() {
 }
 
 void LevelAssistant::TestLevel(int number) {
-    SelectDesign(number);
+    LevelDesign::selected = designs.at(number - 1);
+    SessionAssistant::main->StartSession(LevelDesign::selected->value());
     Prefs::Delete("TestLevel");
 }
 
