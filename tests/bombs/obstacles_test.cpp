@@ -290,8 +290,10 @@ TEST(Obstacles, SurviveSaving) {
         Lava b+E   .      .
         Pine r     Cage   .)");
     field.Hit({0, 3}, HitReason::Matching);
+    field.Hit({2, 0}, HitReason::PointExplosion);
     field.Settle();
     EXPECT_TRUE(field.SurvivesSaving());
+    EXPECT_EQ(field.Block<MonkeyInCage>({2, 0}).layer, 2);
     EXPECT_EQ(field.Chip<Dynamite>({3, 2}).layer, 7);
     EXPECT_EQ(field.Chip<Dynamite>({3, 2}).color(), ItemColor::Red);
 }

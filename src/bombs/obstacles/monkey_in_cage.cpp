@@ -1,11 +1,11 @@
 #include "bombs/obstacles/monkey_in_cage.h"
 
 #include <algorithm>
-#include <pugixml.hpp>
 
 #include "board/contents/simple_chip.h"
 #include "board/effects/strike_effect.h"
 #include "board/field_assistant.h"
+#include "board/level/slot_settings.h"
 #include "engine/base/log.h"
 #include "engine/data/fields.h"
 #include "rules/session/session_info.h"
@@ -38,8 +38,8 @@ Names MonkeyInCage::GetSoundNames() const {
     return names;
 }
 
-void MonkeyInCage::OnSetupByContentInfo(Slot& /*cell*/, const SlotContent& /*info*/) {
-    SetLayer(GetLayerCount());
+void MonkeyInCage::OnSetupByContentInfo(Slot& /*cell*/, const SlotContent& info) {
+    SetLayer(info.HasParameter("layer") ? info["layer"].Int() : GetLayerCount());
 }
 
 void MonkeyInCage::OnChangeLayer(int remaining) {
@@ -55,10 +55,6 @@ void MonkeyInCage::Break(const Ref<IEffect>& effect, std::string_view soundName)
     if (const Ref<IEffect> shown = IEffect::Emit(effect, Position() + breakOffset)) shown->Play();
     PlaySound(soundName);
 }
-
-void MonkeyInCage::Serialize(pugi::xml_node /*element*/) const {}
-
-void MonkeyInCage::Deserialize(pugi::xml_node /*element*/, SlotContent& /*entry*/) const {}
 
 Routine MonkeyInCage::Destroying() {
     Break(cageEffect, "BreakCage");

@@ -13,13 +13,10 @@ public:
     void Initialize() override;
     Names GetSoundNames() const override;
 
+    /// A level always sets it out whole; only a saved game says otherwise.
     void OnSetupByContentInfo(Slot& cell, const SlotContent& info) override;
     void OnChangeLayer(int remaining) override;
     Routine Destroying() override;
-
-    /// The cage keeps nothing in a saved game: a cage on the board is a whole one.
-    void Serialize(pugi::xml_node element) const override;
-    void Deserialize(pugi::xml_node element, SlotContent& entry) const override;
 
     Ref<IEffect> keyEffect;  ///< Templates, each played where the cage stands.
     Ref<IEffect> cageEffect;
