@@ -74,7 +74,6 @@ void ListShellTypes(ComponentTypes& types) {
     types.Add<Question>();
     types.Add<SetRandomSprite>();
     types.Add<SetSortingLayer>();
-    types.Add<SpriteHelper>();
     types.Add<StarImageActivator>();
     types.Add<UIGradient>();
     types.Add<UIOutline2>();

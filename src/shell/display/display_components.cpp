@@ -88,15 +88,6 @@ void HSVSprite::OnCreate() {
     RemoveFromOwner();
 }
 
-void SpriteHelper::SetTeture(const Picture& texture) {
-    const auto sprite = GetComponent<Sprite>();
-    if (!sprite) return;
-    sprite->picture = texture;
-    Geometry shape;
-    sprite->Build(shape);
-    size = shape.Bounds().Size();
-}
-
 void SetSortingLayer::Fields(FieldList& fields) {
     fields("type", type)("sorting", sorting);
 }

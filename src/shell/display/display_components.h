@@ -39,16 +39,6 @@ private:
     void OnCreate() override;
 };
 
-/// Hands a picture to the sprite beside it, and remembers the size that it then covers.
-class SpriteHelper final : public Component {
-public:
-    void SetTeture(const Picture& texture);
-    Vec2 Size() const { return size; }
-
-private:
-    Vec2 size{0};
-};
-
 /// Puts the drawable of one kind beside it onto a sorting layer and order.
 class SetSortingLayer final : public Component {
 public:
