@@ -8,6 +8,8 @@
 #include "blockers/water.h"
 #include "board/chips_provider.h"
 #include "bombs/homing_bomb.h"
+#include "bombs/obstacles/dynamite.h"
+#include "bombs/obstacles/lava_chip.h"
 #include "engine/base/type_name.h"
 #include "rules/goals/flood_goal.h"
 
@@ -17,13 +19,11 @@ namespace {
 /// ice, colour crystals, conveyor belts, honey, rabbits.
 std::vector<Pin<Reaction>> MakeAllReactions() {
     return {
-        Pin<WaterReaction>::Make(),
-        Pin<RiverReaction>::Make(),
-        Pin<SodaGoalReaction>::Make(),
-        Pin<ColorCrystalReaction>::Make(),
-        Pin<ConveyorBeltReaction>::Make(),
-        Pin<RabbitReaction>::Make(),
-        Pin<RocketChip::RocketChipStackCleaner>::Make(),
+        Pin<WaterReaction>::Make(),        Pin<RiverReaction>::Make(),
+        Pin<SodaGoalReaction>::Make(),     Pin<LavaChipReaction>::Make(),
+        Pin<ColorCrystalReaction>::Make(), Pin<ConveyorBeltReaction>::Make(),
+        Pin<RabbitReaction>::Make(),       Pin<RocketChip::RocketChipStackCleaner>::Make(),
+        Pin<DynamiteReaction>::Make(),
     };
 }
 

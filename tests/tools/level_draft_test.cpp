@@ -224,6 +224,7 @@ TEST(LevelDraft, LevelsThatCannotWorkAreRefused) {
         {"Q = FillTheHearts route=\"rr\"\nQ - Holder", 2, "walks over (1, 0)"},
         {"L Rabbit", 1, "needs a lawn"},
         {"goal: Ingredients target=2 active=1\n. .", 1, "needs exits"},
+        {"goal: Ingredients target=2 active=1\nPine E", 1, "more than the board holds"},
         {"goal: Flood count=1\n. .\n. .", 1, "top bottom"},
         {"window: 1\n. .\n. .", 1, "collection or flood goal"},
         {"Pearl . Pearl", 1, "make a line"},

@@ -151,6 +151,24 @@ void CarriedGoalsHaveExits(const Draft& draft) {
             throw Mistake(goal->line, goal->name + " needs exits");
 }
 
+/// Fruit comes only from the board and from generators that are told to make it.
+void CarriedFruitCanArrive(const Draft& draft) {
+    const std::pair<const char*, const char*> kinds[] = {{"IngredientsGoal", "IngredientChip"},
+                                                         {"Ingredients2Goal", "Ingredient2Chip"}};
+    for (const auto& [goalName, chip] : kinds) {
+        const Entry* goal = draft.FindGoal(goalName);
+        if (!goal) continue;
+        if ((*goal)["active"].Int() < 1) throw Mistake(goal->line, goal->name + " needs active=1 or more");
+        const std::string condition = std::string("condition_") + chip;
+        const bool generated = std::ranges::any_of(
+            All(draft, Names::generator), [&](const Placed& generator) { return generator.entry[condition].Bool(); });
+        const auto placed = std::ssize(All(draft, chip));
+        if (!generated && placed < (*goal)["target"].Int())
+            throw Mistake(goal->line,
+                          fmt::format("{} asks for more than the board holds: add \"spawn: {}\"", goal->name, chip));
+    }
+}
+
 /// Chips rise under the flood and fall above it.
 void FloodsAreFedFromBothEnds(const Draft& draft) {
     const Entry* flood = draft.FindGoal("FloodGoal");
@@ -202,6 +220,7 @@ constexpr void (*checks[])(const Draft&) = {
     HeartsReachTheirHolders,
     RabbitsSitInLawns,
     CarriedGoalsHaveExits,
+    CarriedFruitCanArrive,
     FloodsAreFedFromBothEnds,
     PearlsStartNoLine,
     DeepLevelsHaveALeadingGoal,
