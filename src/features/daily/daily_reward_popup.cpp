@@ -36,9 +36,16 @@ std::optional<DateTime> LastCountedDay() {
     return DateTime::FromUnixSeconds(seconds);
 }
 
-void AddCoins(Player& player, int count) {
-    player.SetCoin(player.Coin() + count);
-}
+struct Grant {
+    int coins = 0;
+    int hammers = 0;
+    int bombs = 0;
+    int crossBombs = 0;
+};
+
+/// What each day of the week gives.
+constexpr Grant week[] = {{.coins = 100}, {.hammers = 1},    {.coins = 200}, {.bombs = 1},
+                          {.coins = 500}, {.crossBombs = 1}, {1000, 1, 1, 1}};
 
 struct Card {
     Picture DailyRewardPopup::* picture;
@@ -112,36 +119,14 @@ void DailyRewardPopup::SaveReceivedRewardCount(int count) {
 }
 
 void DailyRewardPopup::GetDailyRewarded(int day) {
-    if (!Player::Instance) return;
+    if (day < 1 || day > daysInWeek || !Player::Instance) return;
     Player& player = *Player::Instance;
-    switch (day) {
-        case 1:
-            AddCoins(player, 100);
-            break;
-        case 2:
-            player.SetHammer(player.Hammer() + 1);
-            break;
-        case 3:
-            AddCoins(player, 200);
-            break;
-        case 4:
-            player.SetBomb(player.Bomb() + 1);
-            break;
-        case 5:
-            AddCoins(player, 500);
-            break;
-        case 6:
-            player.SetCrossbomb(player.Crossbomb() + 1);
-            break;
-        case 7:
-            AddCoins(player, 1000);
-            player.SetHammer(player.Hammer() + 1);
-            player.SetBomb(player.Bomb() + 1);
-            player.SetCrossbomb(player.Crossbomb() + 1);
-            break;
-        default:
-            break;
-    }
+    const Grant& grant = week[day - 1];
+    // Each setter saves, so the seventh day's four parts are stored one after the other, coins first.
+    if (grant.coins > 0) player.SetCoin(player.Coin() + grant.coins);
+    if (grant.hammers > 0) player.SetHammer(player.Hammer() + grant.hammers);
+    if (grant.bombs > 0) player.SetBomb(player.Bomb() + grant.bombs);
+    if (grant.crossBombs > 0) player.SetCrossbomb(player.Crossbomb() + grant.crossBombs);
 }
 
 void DailyRewardPopup::Fields(FieldList& fields) {
