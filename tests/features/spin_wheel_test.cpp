@@ -1,10 +1,13 @@
 #include <gmock/gmock.h>
 
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
 #include "features/daily/daily_reward_popup.h"
 #include "features/spin_wheel/spin_wheel.h"
 #include "playtest/game_driver.h"
 #include "shell/pages/ui_assistant.h"
 #include "shell/profile/current_user.h"
+#include "support/test_app.h"
 
 namespace {
 
@@ -104,4 +107,26 @@ TEST(SpinWheel, LeavingInMidSpinKeepsThePrizeAndFreesTheWheel) {
     EXPECT_TRUE(Wheel().IsSpinning());
     EXPECT_EQ(Spins(), 0);
     EXPECT_EQ(Hammers(), hammers + 14);
+}
+
+TEST(PigInAPokeRewarder, GrantsOneGiftByWeightAndSaysWhatItWas) {
+    TestApp app;
+    app.Define(R"(<template name="Gift">
+        <object name="Localization" template="Localization"/>
+        <object name="Profile" template="Profile"/>
+        <object name="Rewarder">
+          <Rect/>
+          <PigInAPokeRewarder icon="Icon" description="Text">
+            <rewards><reward item="glove" count="2" weight="1" icon="items/hammer"/></rewards>
+          </PigInAPokeRewarder>
+          <object name="Icon"><Rect/><Image/></object>
+          <object name="Text"><Rect/><Label/></object>
+        </object></template>)");
+    const auto gift = app.Spawn("Gift");
+    app.Frames();
+    const int hammers = Hammers();
+    PigInAPokeRewarder::main->GetReward();
+    EXPECT_EQ(Hammers(), hammers + 2);
+    EXPECT_EQ(gift->Find("Rewarder/Text")->GetComponent<Label>()->text, "Hammer (x2)");
+    EXPECT_EQ(gift->Find("Rewarder/Icon")->GetComponent<Image>()->picture.Name(), "items/hammer");
 }
