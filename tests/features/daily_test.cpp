@@ -6,6 +6,7 @@
 #include "engine/ui/label.h"
 #include "features/daily/daily_reward_popup.h"
 #include "features/daily/daily_wheel.h"
+#include "features/daily_events.h"
 #include "playtest/game_driver.h"
 #include "shell/pages/panel.h"
 #include "shell/pages/ui_assistant.h"
@@ -271,12 +272,7 @@ TEST(DailyWheel, LeavingInMidSpinLosesNothing) {
 
 TEST(ReceivedDailyReward, AnAdvertDoublesWhatItShowsAndGrantsNothing) {
     GameDriver game;
-    game.LoadScene("DailyEvents");
-    game.Wait(1.2f);
-    game.Tap("DailyReward/Ok");
-    game.WaitUntil([] { return !*DailyRewardPopup::Playing; }, "the daily card");
-    game.Wait(1);
-    game.Tap("DailyWheelReward/Close");
+    PassTheDailyPopups(game);
     game.Tap("Gift");
     game.Wait(1);
     const Inventory before = Inventory::Now();

@@ -2,7 +2,7 @@
 
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
-#include "features/daily/daily_reward_popup.h"
+#include "features/daily_events.h"
 #include "features/spin_wheel/spin_wheel.h"
 #include "playtest/game_driver.h"
 #include "shell/pages/ui_assistant.h"
@@ -35,12 +35,7 @@ SpinWheel& Wheel() {
 
 /// The spin wheel's page, reached as the debug console does, with the map's daily popups out of the way.
 void OpenSpinWheel(GameDriver& game, int spins) {
-    game.LoadScene("DailyEvents");
-    game.Wait(1.2f);
-    game.Tap("DailyReward/Ok");
-    game.WaitUntil([] { return !*DailyRewardPopup::Playing; }, "the daily card");
-    game.Wait(1);
-    game.Tap("DailyWheelReward/Close");
+    PassTheDailyPopups(game);
     CurrentUser::main->SetItem(ItemID::spin, spins);
     UIAssistant::main->ShowPage("SpinWheel");
     game.Wait(0.5f);
