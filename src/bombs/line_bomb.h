@@ -143,5 +143,5 @@ protected:
     void OnRokectDestroyed(const Ref<IEffect>& rocket) override;
 };
 
-/// A rule is the tap rule when it comes from the template of that name.
+/// Only the tap rule takes the grey bombs.
 bool IsTapRule(const Ref<LevelRule>& rule);
