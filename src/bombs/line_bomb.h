@@ -81,6 +81,7 @@ public:
     void Fields(FieldList& fields) override;
 
     std::vector<Side> Sides() const { return directions.Sides(); }
+    const LineDirections& Directions() const { return directions; }
     void Explode() override;
     Routine Destroying() override;
     int destroyReward() const override { return 3; }
