@@ -304,6 +304,21 @@ TEST(Bombs, AColourBombTurnsItsColourIntoBombsOfItsPartnersKind) {
     }
 }
 
+TEST(Bombs, ATappedPrismTurnsItsColourIntoGreyBombsOfItsNeighboursKind) {
+    // The red gems are at (0, 3) and (6, 0); the prism keeps red to itself. Both bombs leave their cells for the mix,
+    // and each red cell becomes a grey cross that goes off.
+    BombBoard field("g b y p o g b\nr y p o g b y\no g b y p o g\ny TX o g b y p\np TCr y p o b r", "rule: tap\n");
+    field.Tap({1, 0});
+    field.Settle();
+    EXPECT_EQ(field.Cleared(), Mask(R"(x . . . . . x
+                                       x x x x x x x
+                                       x . . . . . x
+                                       x . . . . . x
+                                       x . x x x x x)"));
+    EXPECT_EQ(ILiveContent::Count<IBomb>(), 0);
+    EXPECT_EQ(field.Moves(), 29);
+}
+
 TEST(Bombs, AColourBombSparesAndFreesAPartnerOfAnotherColour) {
     BombBoard field("g b y\nr Hr p\no CCb g");
     field.Swap({1, 0}, {1, 1});
