@@ -1,0 +1,55 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "core/item_id.h"
+#include "engine/scene/component.h"
+
+class ClipPlayer;
+class Particles;
+class SortingGroup;
+
+/// The fennec beside the board. It idles (anxiously when few moves are left), greets the player as a tutorial
+/// begins, cheers boosters and big matches, droops when the level is lost, jumps out of view while the goals are
+/// celebrated, and stands in front of the tutorial's shade while a dialogue shows.
+class CharacterInGame final : public Component {
+public:
+    static constexpr float restingY = -73;
+    static constexpr float outOfViewY = 600;
+    static constexpr int fewMoves = 5;
+
+    void Fields(FieldList& fields) override;
+
+    /// As the level screen is set up for a level: back in place, idling.
+    void OnLevelCreated();
+    /// A tutorial begins.
+    void OnLevelStarted();
+    void OnBoosterUsed(ItemID item);
+    void OnFeedbackShown();
+    void OnMoveCountWarned() {}
+    void OnLevelFailed();
+    Routine DoJumpOut();
+    Routine DoJumpIn();
+
+    /// The animation playing, or empty.
+    std::string Playing() const;
+
+    Ref<ClipPlayer> character;  ///< the jointed figure
+    Ref<Particles> hammerPS;
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+
+    void StartIdle();
+    void StopIdle();
+    void React(const std::string& name);
+    Routine RandomIdleAnimation();
+    Routine PlayCharacterAnimationOnce(std::string name, std::function<void()> end);
+    bool Plays(const std::string& name, bool loop);
+    void Layer(bool overDialogue);
+
+    RoutineHandle idle;
+    RoutineHandle jump;
+};
