@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "board/slot.h"
 #include "core/audio/sound_manager.h"
 #include "engine/animation/clip_player.h"
 #include "engine/animation/glide.h"
@@ -31,7 +32,15 @@ bool Worried() {
 }  // namespace
 
 void CharacterInGame::Fields(FieldList& fields) {
-    fields("character", character)("hammerPS", hammerPS);
+    fields("character", character)("hammerPS", hammerPS)("perchOffset", perchOffset);
+}
+
+void CharacterInGame::OnLateUpdate() {
+    // The board's cells and the screen share one world, so the fennec follows the board wherever the camera puts it.
+    Ref<Slot> perch;
+    for (const Ref<Slot>& slot : *Slot::allActive)
+        if (!perch || slot->x() < perch->x() || (slot->x() == perch->x() && slot->y() > perch->y())) perch = slot;
+    if (perch) Owner().SetPosition(perch->Position() + perchOffset);
 }
 
 void CharacterInGame::OnEnable() {

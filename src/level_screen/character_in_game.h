@@ -37,10 +37,14 @@ public:
 
     Ref<ClipPlayer> character;  ///< the jointed figure
     Ref<Particles> hammerPS;
+    /// From the middle of the top cell of the board's left column to where the fennec stands, in world units. It
+    /// stands behind the board, so that it peeks over the frame, clear of the level's title.
+    Vec2 perchOffset{-0.1f, 0.35f};
 
 private:
     void OnEnable() override;
     void OnDisable() override;
+    void OnLateUpdate() override;
 
     void StartIdle();
     void StopIdle();
