@@ -7,6 +7,7 @@
 #include "core/content/content.h"
 #include "engine/animation/clip_player.h"
 #include "engine/base/time.h"
+#include "engine/data/templates.h"
 #include "engine/ui/button.h"
 #include "level_compiler/level_text.h"
 #include "level_screen/character_in_game.h"
@@ -14,10 +15,12 @@
 #include "level_screen/tutorial/dialogue.h"
 #include "level_screen/tutorial/dialogue_actions.h"
 #include "level_screen/tutorial/dialogue_pieces.h"
+#include "level_screen/tutorial/tutorial_popup.h"
 #include "playtest/board_view.h"
 #include "playtest/game_driver.h"
 #include "playtest/level_start.h"
 #include "rules/session/session_info.h"
+#include "support/test_app.h"
 
 namespace {
 
@@ -307,4 +310,15 @@ TEST_F(Tutorial, ALevelLeftWhileTheFennecIsAwayBringsItBack) {
 
     StartLevel(game, ParseLevelText(LevelWith("")));
     EXPECT_EQ(figure.LocalPosition().y, CharacterInGame::restingY);
+}
+
+TEST(TutorialCatalogue, NamesTheTutorialOfEachTeachingLevel) {
+    TestApp app;
+    const Ref<TutorialAsset> catalogue = Templates::Get("TutorialCatalogue").GetComponent<TutorialAsset>();
+    EXPECT_TRUE(catalogue->HasContainTutorial(6));
+    EXPECT_EQ(catalogue->GetName(6), "tap");
+    EXPECT_EQ(catalogue->GetTemplate(7), &Templates::Get("TutorialPopup"));
+    EXPECT_FALSE(catalogue->HasContainTutorial(2));
+    EXPECT_EQ(catalogue->GetName(2), std::nullopt);
+    EXPECT_FALSE(catalogue->GetTemplate(2));
 }
