@@ -16,7 +16,7 @@ class SortingGroup;
 class CharacterInGame final : public Component {
 public:
     static constexpr float restingY = -73;
-    static constexpr float outOfViewY = 600;
+    static constexpr float outOfViewY = 2400;  // above the top of any screen
     static constexpr int fewMoves = 5;
 
     void Fields(FieldList& fields) override;

@@ -117,7 +117,7 @@ Dialogue::Actions Dialogue::GetActionList(LevelExtensionInfo& info) {
 }
 
 void Dialogue::Fields(FieldList& fields) {
-    fields("uiRoot", uiRoot)("contentText", contentText);
+    fields("uiRoot", uiRoot)("contentText", contentText)("titlePlate", titlePlate);
 }
 
 void Dialogue::Initialize() {
@@ -146,9 +146,10 @@ void Dialogue::Setup(LevelExtensionInfo& entry) {
 
 void Dialogue::Show() {
     if (std::exchange(running, true)) return;
-    if (ActionSettings::KeyPath->has_value() && !std::ranges::all_of(**ActionSettings::KeyPath, ::isspace)) {
-        if (contentText) contentText->text = Phrase(DialogueTitleKey(**ActionSettings::KeyPath));
-    }
+    const bool titled =
+        ActionSettings::KeyPath->has_value() && !std::ranges::all_of(**ActionSettings::KeyPath, ::isspace);
+    if (titled && contentText) contentText->text = Phrase(DialogueTitleKey(**ActionSettings::KeyPath));
+    if (titlePlate) titlePlate->SetActive(titled);
     onShown->Invoke();
     StartRoutine(Run());
 }

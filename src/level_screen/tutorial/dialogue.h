@@ -83,6 +83,7 @@ public:
 
     Ref<SceneObject> uiRoot;
     Ref<Label> contentText;
+    Ref<SceneObject> titlePlate;  ///< shown only when the tutorial has a title
 
 private:
     Routine Run();
