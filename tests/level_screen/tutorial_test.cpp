@@ -288,8 +288,11 @@ TEST(TutorialUnshown, ADialogueKilledBeforeItStartsStillPutsTheSwitchesBack) {
 // ---- The fennec beside the board
 
 TEST_F(Tutorial, TheFennecGreetsATutorialAndFretsOverTheLastMoves) {
-    Start(R"T(Say text="Hello")T", 6);
+    Start("");
     CharacterInGame& fennec = *GameScene::Instance->characterInGame;
+    EXPECT_NE(fennec.Playing(), "Hi");
+
+    StartLevel(game, ParseLevelText(LevelWith(R"T(Say text="Hello")T", 6)));
     EXPECT_EQ(fennec.Playing(), "Hi");
 
     const std::vector<std::string> calm{"idle", "Nomal_EyesMove", "Nomal_Yawn"};
