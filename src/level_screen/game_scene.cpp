@@ -214,6 +214,7 @@ Routine GameScene::Count5Warning() {
     const bool celebrating = _targetIsReachedPopup && _targetIsReachedPopup->Owner().ActiveSelf();
     if (celebrating || !rule || rule->TargetIsReached()) co_return;
     if (warningCount5) warningCount5->SetActive(true);
+    if (characterInGame) characterInGame->OnMoveCountWarned();
 }
 
 void GameScene::OnSlotAnimationEffect() {
