@@ -216,6 +216,7 @@ TEST(LevelDraft, LevelsThatCannotWorkAreRefused) {
         {"r+S .", 1, "cannot share"},
         {"I+L .", 1, "cannot share"},
         {"colors: 4 shuffled\n. .\nCrystal .", 3, "shuffled"},
+        {"colors: 4 shuffled\n. .\ntutorial:\n  Delay 1", 4, "colours it is written with"},
         {"T1+@1 .", 1, "another cell"},
         {"R> Rv\nR^ R>", 2, "leads to (2, 0)"},
         {"B> B> Bv\n. B^ B<", 1, "second to lead to (1, 1)"},

@@ -88,6 +88,14 @@ void ColoredBigObjectsHaveFixedColors(const Draft& draft) {
         for (const Placed& placed : All(draft, name)) placed.Refuse("cannot follow shuffled colours");
 }
 
+/// A tutorial names cells by the gems it expects in them.
+void TutorialsKeepTheirColors(const Draft& draft) {
+    if (!draft.isShuffled) return;
+    for (const Entry& extension : draft.extensions)
+        if (extension.name == "Dialogue")
+            throw Mistake(extension.line, "a tutorial needs the colours it is written with, not shuffled ones");
+}
+
 void TeleportsLeadSomewhere(const Draft& draft) {
     for (const Placed& teleport : All(draft, "Teleport")) {
         const int2 target = teleport.entry["target"].Coordinate;
@@ -214,6 +222,7 @@ constexpr void (*checks[])(const Draft&) = {
     BigObjectsLieOnTheBoard,
     ContentsHaveRoom,
     ColoredBigObjectsHaveFixedColors,
+    TutorialsKeepTheirColors,
     TeleportsLeadSomewhere,
     RiversAreClosed,
     BeltsAreWhole,

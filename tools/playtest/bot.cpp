@@ -2,6 +2,9 @@
 
 #include "board/contents/chip.h"
 #include "core/utils/collections.h"
+#include "engine/ui/button.h"
+#include "level_screen/tutorial/dialogue.h"
+#include "level_screen/tutorial/dialogue_pieces.h"
 #include "playtest/blasts.h"
 #include "playtest/board_view.h"
 #include "playtest/game_driver.h"
@@ -17,6 +20,8 @@ constexpr float longestCascade = 180;
 constexpr float inputDeafness = 0.25f;  // the board ignores the pointer for a little less than this after a pause
 
 constexpr int mostRefusals = 10;
+constexpr float readingTime = 0.4f;       // seconds from a tutorial's tap to the next look at the board
+constexpr int longestTutorialWait = 100;  // looks
 
 // What a move gains, in chips, for each point by which the goals value a cell that it hits or that lies beside one.
 constexpr float hitWeight = 3;
@@ -159,6 +164,17 @@ float WorthOf(const Option& option) {
     return worth;
 }
 
+/// The button of a tutorial's speech that waits for its tap.
+Ref<Button> WaitingSpeech() {
+    for (const Ref<SpeechBubble>& bubble : FindObjectsOfType<SpeechBubble>())
+        if (bubble->clickHandler && bubble->clickHandler->Owner().ActiveInTree()) return bubble->clickHandler;
+    return {};
+}
+
+bool TutorialRuns() {
+    return ILiveContent::Contains<Dialogue>([](Dialogue& dialogue) { return dialogue.IsRunning(); });
+}
+
 bool IsAllowed(const Option& option) {
     return std::ranges::all_of(option.gesture, [](int2 cell) { return Slot::IsInteractive(Slot::all->Get(cell)); });
 }
@@ -185,9 +201,23 @@ void Settle(GameDriver& game) {
 
 void Bot::PlayToTheEnd() {
     Settle(game);
-    for (int refusals = 0; !IsLevelOver();) {
+    for (int refusals = 0, tutorialWaits = 0; !IsLevelOver();) {
+        if (const Ref<Button> speech = WaitingSpeech()) {
+            game.TapAt(GameDriver::MiddleOf(*speech));
+            game.Wait(readingTime);
+            continue;
+        }
         const int movesBefore = SessionInfo::current->GetMovesCount();
-        if (const Gesture gesture = Choose(); !gesture.empty()) Perform(game, gesture);
+        const Gesture gesture = Choose();
+        if (gesture.empty() && TutorialRuns()) {
+            // Its next step is on the way, unless its cells allow no move at all.
+            if (++tutorialWaits > longestTutorialWait)
+                throw Stall("stalled: the tutorial waits for a move that its cells do not allow");
+            game.Wait(readingTime);
+            continue;
+        }
+        tutorialWaits = 0;
+        if (!gesture.empty()) Perform(game, gesture);
         movesSpared = movesBefore - 1;
         Settle(game);
         refusals = SessionInfo::current->GetMovesCount() == movesBefore ? refusals + 1 : 0;
