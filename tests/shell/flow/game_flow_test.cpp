@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "board/level/level_design.h"
+#include "board/level/level_manager.h"
 #include "core/screen_effects/effect_controller.h"
 #include "engine/application.h"
 #include "engine/audio/mixer.h"
@@ -172,7 +173,8 @@ TEST(AppManager, GrantsWhatIsBoughtAndTurnsAdvertsOffForGood) {
 
 TEST(LevelMap, ShowsTheWayAheadAndNoStarsForAWonLevelThatTheCatalogueLacks) {
     Game game;
-    for (const int level : {1, 2, 40})
+    const int beyond = LevelManager::Instance->Count() + 1;  // won, though the catalogue lacks it
+    for (const int level : {1, 2, beyond})
         CurrentUser::main->UpdateLevelStatistic(level, [](User::LevelStatistic& won) { won.bestScore = 1000000; });
     game.GoToMap();
 
@@ -186,13 +188,13 @@ TEST(LevelMap, ShowsTheWayAheadAndNoStarsForAWonLevelThatTheCatalogueLacks) {
         for (const auto& star : item(number)->stars) stars += star->ActiveSelf();
         return stars;
     };
-    ASSERT_TRUE(item(40) && item(41) && item(42));
-    EXPECT_EQ(starsOf(40), 0);
-    EXPECT_EQ(item(41)->stageImage->picture, item(41)->onSprite);
-    EXPECT_EQ(item(42)->stageImage->picture, item(42)->offSprite);
+    ASSERT_TRUE(item(beyond) && item(beyond + 1) && item(beyond + 2));
+    EXPECT_EQ(starsOf(beyond), 0);
+    EXPECT_EQ(item(beyond + 1)->stageImage->picture, item(beyond + 1)->onSprite);
+    EXPECT_EQ(item(beyond + 2)->stageImage->picture, item(beyond + 2)->offSprite);
 
     // Open on the map, but not in the catalogue: nothing starts.
-    LevelMap::Instance->ItemClicked(41);
+    LevelMap::Instance->ItemClicked(beyond + 1);
     game.Run(1);
     EXPECT_EQ(Game::Page(), "LevelList");
 }
