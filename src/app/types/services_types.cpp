@@ -3,16 +3,23 @@
 #include "services/ads/native_ad_view.h"
 #include "services/ads/no_ad_popup.h"
 #include "services/analytics/analytics_manager.h"
+#include "services/device/service_assistant.h"
+#include "services/device/vibration.h"
+#include "services/kit/advertising.h"
 #include "services/purchases/iap_manager.h"
 #include "services/system_sheet.h"
 #include "services/time/true_time.h"
 
 void ListServicesTypes(ComponentTypes& types) {
     types.Add<AdManager>();
+    types.Add<Advertising>();
     types.Add<AnalyticsManager>();
+    types.Add<ContentVibration>();
     types.Add<IAPManager>();
     types.Add<NativeAdView>();
     types.Add<NoAdPopup>();
+    types.Add<ServiceAssistant>();
     types.Add<SystemSheet>();
     types.Add<TrueTime>();
+    types.Add<Vibration>();
 }

@@ -1,0 +1,117 @@
+#include "services/kit/advertising.h"
+
+#include <algorithm>
+
+#include "core/random/picks.h"
+#include "engine/base/log.h"
+#include "engine/data/fields.h"
+#include "shell/pages/panel.h"
+#include "shell/profile/current_user.h"
+
+namespace {
+constexpr const char* advertsTag = "ADS";
+constexpr float secondsAMinute = 60;
+}  // namespace
+
+void IAdIntegration::Parameters::Fields(FieldList& fields) {
+    fields("typeName", typeName)("json", json);
+}
+
+IAdIntegration::Parameters IAdIntegration::Parameters::Serialize(const IAdIntegration& integration) {
+    return {integration.GetName(), integration.FieldsAsJson()};
+}
+
+std::unique_ptr<IAdIntegration> IAdIntegration::Parameters::Deserialize() const {
+    const auto kind = std::ranges::find(*allTypes, typeName, &Kind::typeName);
+    if (kind == allTypes->end()) return nullptr;
+    try {
+        return kind->make(json);
+    } catch (const std::exception& failure) {
+        Log::Warning("The advertising integration {} cannot be read: {}", typeName, failure.what());
+        return nullptr;
+    }
+}
+
+void Advertising::Fields(FieldList& fields) {
+    fields("adDelay", adDelay)("adFreeLevels", adFreeLevels)("parameters", parameters);
+}
+
+void Advertising::OnStart() {
+    timeAccess.emplace(static_cast<float>(adDelay) * secondsAMinute);
+
+    integrations->clear();
+    for (const IAdIntegration::Kind& kind : *IAdIntegration::allTypes) {
+        const auto stored = std::ranges::find(parameters, kind.typeName, &IAdIntegration::Parameters::typeName);
+        auto integration = stored != parameters.end() ? stored->Deserialize() : kind.make("{}");
+        if (integration) integrations->push_back(std::move(integration));
+    }
+    for (const auto& integration : *integrations) integration->Initialize();
+
+    UIAssistant::onShowPage->Add(*this, &Advertising::OnShowPage);
+}
+
+void Advertising::OnUpdate() {
+    if (!adsUpdate.GetAccess()) return;
+    for (const auto& integration : *integrations) integration->OnUpdate();
+}
+
+bool Advertising::OwnsNoAds() {
+    return CurrentUser::main && CurrentUser::main->Item(ItemID::noads) > 0;
+}
+
+std::vector<IAdIntegration*> Advertising::ReadyFor(AdType type) const {
+    std::vector<IAdIntegration*> ready;
+    for (const auto& integration : *integrations)
+        if (integration->active && integration->Serves(type) && integration->IsReady(type))
+            ready.push_back(integration.get());
+    return ready;
+}
+
+int Advertising::CountOfReadyAds(AdType type) const {
+    return static_cast<int>(ReadyFor(type).size());
+}
+
+void Advertising::ShowAds(Reward pending, bool force) {
+    reward = std::move(pending);
+    const AdType type = reward ? AdType::Rewarded : AdType::Regular;
+    if (type == AdType::Regular && OwnsNoAds()) return;
+
+    const std::vector<IAdIntegration*> candidates = ReadyFor(type);
+    if (candidates.empty()) {
+        // Or a later regular advert would pay it.
+        reward = nullptr;
+        return;
+    }
+    ShowAds(*Utils::GetRandom(candidates), type, force);
+}
+
+void Advertising::ShowAds(IAdIntegration& integration, AdType type, bool force) {
+    Log::Info("Ad Request {}: {}", integration.GetName(), EnumName(type));
+    StartRoutine(ShowingAds(integration, type, force));
+}
+
+void Advertising::OnShowPage(const UIAssistant::Page& page) {
+    if (!page.HasTag(advertsTag) || OwnsNoAds()) return;
+    const std::vector<IAdIntegration*> candidates = ReadyFor(AdType::Regular);
+    if (!candidates.empty()) ShowAds(*Utils::GetRandom(candidates), AdType::Regular, false);
+}
+
+Routine Advertising::ShowingAds(IAdIntegration& integration, AdType type, bool force) {
+    co_await While([] { return *CPanel::uiAnimation > 0; });
+    if (!integration.IsReady(type)) {
+        if (type == AdType::Rewarded) reward = nullptr;
+        co_return;
+    }
+    if (!reward && !force) {
+        const bool isEarly = !CurrentUser::main || CurrentUser::main->GetScore(adFreeLevels) == 0;
+        if (isEarly || !timeAccess->GetAccess()) co_return;
+    }
+    timeAccess->ResetTimer();
+    integration.Show(type, [self = Ref(this)] {
+        if (self) self->GiveReward();
+    });
+}
+
+void Advertising::GiveReward() {
+    if (const Reward pending = std::exchange(reward, nullptr)) pending();
+}
