@@ -6,6 +6,7 @@
 #include "services/device/service_assistant.h"
 #include "services/device/vibration.h"
 #include "services/kit/advertising.h"
+#include "services/kit/kit_analytics.h"
 #include "services/purchases/iap_manager.h"
 #include "services/system_sheet.h"
 #include "services/time/true_time.h"
@@ -18,6 +19,7 @@ void ListServicesTypes(ComponentTypes& types) {
     types.Add<IAPManager>();
     types.Add<NativeAdView>();
     types.Add<NoAdPopup>();
+    types.Add<PlovetAnalytics>();
     types.Add<ServiceAssistant>();
     types.Add<SystemSheet>();
     types.Add<TrueTime>();
