@@ -8,6 +8,7 @@
 #include "services/kit/advertising.h"
 #include "services/kit/kit_analytics.h"
 #include "services/purchases/iap_manager.h"
+#include "services/social/online.h"
 #include "services/system_sheet.h"
 #include "services/time/true_time.h"
 
@@ -19,9 +20,12 @@ void ListServicesTypes(ComponentTypes& types) {
     types.Add<IAPManager>();
     types.Add<NativeAdView>();
     types.Add<NoAdPopup>();
+    types.Add<Online>();
     types.Add<PlovetAnalytics>();
     types.Add<ServiceAssistant>();
+    types.Add<ShareButton>();
     types.Add<SystemSheet>();
     types.Add<TrueTime>();
+    types.Add<UserAvatar>();
     types.Add<Vibration>();
 }
