@@ -7,6 +7,7 @@
 #include "services/device/vibration.h"
 #include "services/kit/advertising.h"
 #include "services/kit/kit_analytics.h"
+#include "services/kit/kit_store.h"
 #include "services/purchases/iap_manager.h"
 #include "services/social/online.h"
 #include "services/system_sheet.h"
@@ -22,6 +23,9 @@ void ListServicesTypes(ComponentTypes& types) {
     types.Add<NoAdPopup>();
     types.Add<Online>();
     types.Add<PlovetAnalytics>();
+    types.Add<PlovetStore>();
+    types.Add<PlovetStoreGroup>();
+    types.Add<PlovetStoreItem>();
     types.Add<ServiceAssistant>();
     types.Add<ShareButton>();
     types.Add<SystemSheet>();
