@@ -3,14 +3,16 @@
 #include <algorithm>
 
 #include "board/chips_provider.h"
+#include "bombs/homing_bomb.h"
 #include "engine/base/type_name.h"
+#include "rules/goals/flood_goal.h"
 
 namespace {
 
 /// Every kind of reaction, as `Pin<Kind>::Make()`. Those of equal priority run in this order: rivers, soda, lava;
 /// ice, colour crystals, conveyor belts, honey, rabbits.
 std::vector<Pin<Reaction>> MakeAllReactions() {
-    return {};
+    return {Pin<SodaGoalReaction>::Make(), Pin<RocketChip::RocketChipStackCleaner>::Make()};
 }
 
 }  // namespace

@@ -142,12 +142,15 @@ TEST(SavedSession, KeepsEveryLevelOfTheGameAsItIsInMidPlay) {
         field.Play(design);
         // The game's own player knows only the swap rule; the other rules spend moves on a still board.
         if (const auto player = AIPlayer::Create(field.Session())) {
-            field.Rule().StartRoutine(player->Work(field.Session()));
-            field.Run(4);
+            // A few moves, then the bot stops, so that the level is caught in mid-play rather than at its end.
+            const RoutineHandle bot = field.Rule().StartRoutine(player->Work(field.Session()));
+            for (int tick = 0; tick < 300 && field.Moves() > design.movesCount - 2; ++tick) field.Run(0.1f);
+            bot.Stop();
         } else {
             for (int move = 0; move < 2; ++move) field.Pass(), field.Settle();
         }
         field.Settle();
+        if (field.IsWon() || field.IsLost()) continue;  // a level made to be over in two moves
         ASSERT_LT(field.Moves(), design.movesCount - 1);
         const std::string board = field.Board();
         EXPECT_TRUE(field.SurvivesSaving());

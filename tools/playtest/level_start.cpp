@@ -16,6 +16,7 @@
 #include "rules/session/level_assistant.h"
 #include "rules/session/session_assistant.h"
 #include "rules/session/session_info.h"
+#include "shell/flow/game_controller.h"
 
 void PrepareForLevels(GameDriver& game) {
     if (SessionAssistant::main) return;
@@ -25,7 +26,13 @@ void PrepareForLevels(GameDriver& game) {
 
 void StartLevel(GameDriver& game, const LevelDesign& design) {
     PrepareForLevels(game);
-    if (ILevelFlow* flow = ILevelFlow::Get()) {
+    // In the whole game, the level comes as a player's would: through the level flow and behind its cover.
+    if (const Ref<GameController> controller = FindObjectOfType<GameController>()) {
+        game.WaitUntil([] { return *GameController::Initialized; }, "the game to start");
+        if (LevelRule::Current()) controller->ClearLevelField();
+        controller->isLoadingLevel = false;
+        controller->StartLevel(design);
+    } else if (ILevelFlow* flow = ILevelFlow::Get()) {
         flow->StartLevel(design);
     } else {
         if (LevelRule::Current()) SessionAssistant::main->Quit();

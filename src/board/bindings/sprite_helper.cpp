@@ -1,5 +1,6 @@
 #include "board/bindings/sprite_helper.h"
 
+#include "engine/draw/geometry.h"
 #include "engine/draw/sprite.h"
 
 void SpriteHelper::SetTeture(const Picture& texture) {
@@ -7,4 +8,7 @@ void SpriteHelper::SetTeture(const Picture& texture) {
     if (!sprite) return;
     sprite->picture = texture;
     sprite->SetEnabled(static_cast<bool>(texture));
+    Geometry shape;
+    sprite->Build(shape);
+    size = shape.Bounds().Size();
 }

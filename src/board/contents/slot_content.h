@@ -123,7 +123,7 @@ protected:
     /// Call it once, in `Initialize`.
     void ReactToNeighbours(NeighbourRule rule = {});
 
-    /// Refuses a hit whose context, or lack of one, is that of the last hit it took.
+    /// Refuses a hit that comes with the context of the last hit it took. Hits without a context always count.
     bool oncePerContext = false;
 
 private:

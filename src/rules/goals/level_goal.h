@@ -70,6 +70,7 @@ public:
     Picture miniIconSprite;                  ///< also the icon of its counters
     Ref<TargetCounter> counter;              ///< template
     Ref<CollectionFlight> collectionEffect;  ///< template; without one, items count at once
+    Ref<TargetCounter> _counter;             ///< the one that `GetCurrentCounters` made
 
 protected:
     /// An event on which the counters refresh by themselves, if there is one.
@@ -90,7 +91,6 @@ protected:
     static int RewardOf(Slot& slot);
 
     Ref<ContentSound> sound;
-    Ref<TargetCounter> _counter;  ///< the one that `GetCurrentCounters` made
 
 private:
     Counters counters;
