@@ -1,11 +1,11 @@
 #include <gmock/gmock.h>
 
-#include "engine/base/log.h"
 #include "engine/prefs/prefs.h"
 #include "services/device/notifications.h"
 #include "services/device/service_assistant.h"
 #include "services/time/true_time.h"
 #include "shell/profile/current_user.h"
+#include "support/debug_console.h"
 #include "support/sntp_responder.h"
 #include "support/ui_screen.h"
 
@@ -76,13 +76,12 @@ TEST(RatingPrompt, AsksNothingOfAPopupThatWasReplacedBeforeItSettled) {
 }
 
 TEST(Notifications, ScheduleOnlyWhatIsStillToComeOnAKnownClock) {
-    TestApp game;
-    std::vector<std::string> logged;
-    Log::OnMessage().Add([&logged](Log::Level, const std::string& message) { logged.push_back(message); });
+    TestApp game(DebugBuild());
+    game.Spawn("DebugConsole");
     const DateTime now = DateTime(2027, 3, 10, 12);
 
     Notifications::ScheduleNotificationUTC("Early", now + TimeSpan::FromHours(2), "title", "message");
-    EXPECT_TRUE(logged.empty());
+    EXPECT_TRUE(ConsoleLines().empty());
 
     static_cast<HeadlessNetwork&>(*game.machine.network).answer = [](const std::string&) {
         return SntpResponder::Reply(4'013'668'800);
@@ -91,8 +90,10 @@ TEST(Notifications, ScheduleOnlyWhatIsStillToComeOnAKnownClock) {
     ASSERT_TRUE(game.RunUntil(TrueTime::IsKnown, 1));
     Notifications::ScheduleNotification("Past", now - TimeSpan::FromHours(1), "title", "message");
     Notifications::ScheduleNotification("Later", now + TimeSpan::FromHours(2), "title", "message");
-    EXPECT_THAT(logged, Not(Contains(HasSubstr("N@Past"))));
-    EXPECT_THAT(logged, Contains("N@Later (03/10/2027 14:00:00)\n\ttitle\n\tmessage"));
+    EXPECT_THAT(ConsoleLines(), Not(Contains(HasSubstr("N@Past"))));
+    EXPECT_THAT(ConsoleLines(), Contains("N@Later: (03/10/2027 14:00:00)\n\ttitle\n\tmessage"));
+    Notifications::CancelNotification("Later");
+    EXPECT_THAT(ConsoleLines(), Contains("N@Later: REMOVED"));
 }
 
 }  // namespace

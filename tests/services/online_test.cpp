@@ -112,4 +112,27 @@ TEST_F(Social, AFailedDownloadIsTriedAgainOnlyAfterAWait) {
     EXPECT_TRUE(Module().avatars.contains("42"));
 }
 
+TEST_F(Social, MasksShowHideOrRemoveByTheMode) {
+    Start();
+    game->Define(R"(<template name="Masked">
+                      <SocialModeMask targetMode="Online" negative="true" allChild="true"/>
+                      <object name="Offline"/>
+                      <object name="Signed" active="false"><SocialModeMask targetMode="Online" targets="Button"/>
+                        <object name="Button"/></object>
+                    </template>)");
+    const Ref<SceneObject> masked = game->Spawn("Masked");
+    game->Frames(1);
+    EXPECT_TRUE(masked->FindDescendant("Offline")->ActiveSelf());
+    EXPECT_TRUE(masked->FindDescendant("Signed")->ActiveSelf());
+
+    Module().mode = SocialMode::Online;
+    masked->GetComponent<SocialModeMask>()->Apply();
+    EXPECT_FALSE(masked->FindDescendant("Offline")->ActiveSelf());
+
+    Module().mode = SocialMode::Disabled;
+    masked->GetComponent<SocialModeMask>()->Apply();
+    game->Frames(1);
+    EXPECT_EQ(masked->FindDescendant("Offline"), nullptr);
+}
+
 }  // namespace

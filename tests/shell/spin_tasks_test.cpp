@@ -1,11 +1,11 @@
 #include <gmock/gmock.h>
 
-#include "engine/base/log.h"
 #include "services/kit/advertising.h"
 #include "services/time/true_time.h"
 #include "shell/profile/current_user.h"
 #include "shell/profile/spin_tasks.h"
 #include "shell/profile/user_utils.h"
+#include "support/debug_console.h"
 #include "support/sntp_responder.h"
 #include "support/test_app.h"
 
@@ -22,11 +22,11 @@ constexpr int oneHour = 60;  // minutes east of UTC
 class SpinTasks : public testing::Test {
 protected:
     void Start(DateTime utc, int zoneMinutes = oneHour) {
-        HeadlessPlatform machine;
+        HeadlessPlatform machine = DebugBuild();
         machine.clock = std::make_shared<SimulatedClock>(utc.UnixSeconds() * 1000, zoneMinutes);
         if (game) machine.prefs = game->machine.prefs;
         game.emplace(std::move(machine));
-        Log::OnMessage().Add([this](Log::Level, const std::string& message) { logged.push_back(message); });
+        game->Spawn("DebugConsole");
         const auto seconds = static_cast<std::uint32_t>(utc.UnixSeconds() + secondsFrom1900To1970);
         static_cast<HeadlessNetwork&>(*game->machine.network).answer = [seconds](const std::string&) {
             return SntpResponder::Reply(seconds);
@@ -46,7 +46,6 @@ protected:
     static DateTime Local(DateTime time) { return time + TimeSpan::FromHours(1); }
 
     std::optional<TestApp> game;
-    std::vector<std::string> logged;
 };
 
 TEST_F(SpinTasks, TheFirstSpinComesAtTheFirstEightOClockAndThenDaily) {
@@ -96,14 +95,14 @@ TEST_F(SpinTasks, ADeviceThatChangesZoneWaitsForTheSameInstant) {
 TEST_F(SpinTasks, TheReminderComesFourHoursAfterTheSpinAndNeedsTheClock) {
     Start(DateTime(2027, 3, 10, 12));
     Play();
-    EXPECT_THAT(logged, Contains(HasSubstr("N@DailyBonus (03/11/2027 11:00:00)")));
+    EXPECT_THAT(ConsoleLines(), Contains(HasSubstr("N@DailyBonus: (03/11/2027 11:00:00)")));
 
-    // A stored profile is scheduled again whenever it becomes the player's, but no reminder is set without a time.
+    // Without the trusted time no reminder is set.
     Start(DateTime(2027, 3, 10, 12));
-    logged.clear();
     CurrentUser::SetMain(Pin<CurrentUser>::Make());
+    CurrentUser::main->dailySpin.nextFreeSpin = DateTime(2027, 3, 11, 8);
     CurrentUser::main->dailySpin.UpdateNotification();
-    EXPECT_THAT(logged, Not(Contains(HasSubstr("N@DailyBonus ("))));
+    EXPECT_THAT(ConsoleLines(), Not(Contains(HasSubstr("N@DailyBonus"))));
     EXPECT_EQ(CurrentUser::main->dailySpin.GetTimer(), "...");
 }
 

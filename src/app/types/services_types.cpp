@@ -1,5 +1,6 @@
 #include "app/types/types.h"
 #include "services/ads/ad_manager.h"
+#include "services/ads/free_play_ads.h"
 #include "services/ads/native_ad_view.h"
 #include "services/ads/no_ad_popup.h"
 #include "services/analytics/analytics_manager.h"
@@ -18,6 +19,7 @@ void ListServicesTypes(ComponentTypes& types) {
     types.Add<Advertising>();
     types.Add<AnalyticsManager>();
     types.Add<ContentVibration>();
+    types.Add<FreePlayAds>();
     types.Add<IAPManager>();
     types.Add<NativeAdView>();
     types.Add<NoAdPopup>();
@@ -28,6 +30,7 @@ void ListServicesTypes(ComponentTypes& types) {
     types.Add<PlovetStoreItem>();
     types.Add<ServiceAssistant>();
     types.Add<ShareButton>();
+    types.Add<SocialModeMask>();
     types.Add<SystemSheet>();
     types.Add<TrueTime>();
     types.Add<UserAvatar>();

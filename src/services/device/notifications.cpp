@@ -1,10 +1,16 @@
 #include "services/device/notifications.h"
 
+#include <fmt/format.h>
+
 #include "core/utils/text.h"
-#include "engine/base/log.h"
+#include "services/debug/debug_panel.h"
 #include "services/time/true_time.h"
 
 namespace Notifications {
+
+namespace {
+const std::string category = "Notifications";
+}
 
 void ScheduleNotification(const std::string& name, DateTime when, const std::string& title,
                           const std::string& message) {
@@ -14,7 +20,7 @@ void ScheduleNotification(const std::string& name, DateTime when, const std::str
 void ScheduleNotificationUTC(const std::string& name, DateTime when, const std::string& title,
                              const std::string& message) {
     if (!TrueTime::IsKnown() || when < TrueTime::Now()) return;
-    Log::Info("N@{} ({})\n\t{}\n\t{}", name, when.ToString(), title, message);
+    DebugPanel::Log("N@" + name, category, fmt::format("({})\n\t{}\n\t{}", when.ToString(), title, message));
     ScheduleNotification(name, when - TrueTime::Now(), title, message);
 }
 
@@ -23,7 +29,7 @@ void ScheduleNotification(const std::string& /*name*/, TimeSpan /*span*/, const 
                           const std::string& /*message*/) {}
 
 void CancelNotification(const std::string& name) {
-    Log::Info("N@{} REMOVED", name);
+    DebugPanel::Log("N@" + name, category, "REMOVED");
 }
 
 int DeviceId(const std::string& name) {

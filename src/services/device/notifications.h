@@ -6,7 +6,7 @@
 
 /// Reminders that the device shows while the game is closed, each known by its name. A time is taken on the trusted
 /// clock, so nothing is scheduled while that is unknown, and a time that has passed is dropped. This build has no
-/// notification service: what would be scheduled is only logged.
+/// notification service: what would be scheduled is only written to the debug console.
 namespace Notifications {
 
 /// `when` in local time.

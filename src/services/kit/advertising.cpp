@@ -5,6 +5,8 @@
 #include "core/random/picks.h"
 #include "engine/base/log.h"
 #include "engine/data/fields.h"
+#include "engine/device/device.h"
+#include "services/debug/debug_panel.h"
 #include "shell/pages/panel.h"
 #include "shell/profile/current_user.h"
 
@@ -48,11 +50,22 @@ void Advertising::OnStart() {
     for (const auto& integration : *integrations) integration->Initialize();
 
     UIAssistant::onShowPage->Add(*this, &Advertising::OnShowPage);
+    DebugPanel::AddDelegate("Show Video Ads", [self = Ref(this)] {
+        if (self) self->ShowAds(nullptr, true);
+    });
 }
 
 void Advertising::OnUpdate() {
-    if (!adsUpdate.GetAccess()) return;
-    for (const auto& integration : *integrations) integration->OnUpdate();
+    if (adsUpdate.GetAccess())
+        for (const auto& integration : *integrations) integration->OnUpdate();
+    if (!Device::IsDebugBuild() || !DebugPanel::main) return;
+    for (const auto& integration : *integrations) {
+        if (!integration->active) continue;
+        for (const AdType type : {AdType::Regular, AdType::Rewarded})
+            if (integration->Serves(type))
+                DebugPanel::Log(integration->GetName() + " " + EnumName(type), "Ads",
+                                integration->IsReady(type) ? "Ready" : "Not ready");
+    }
 }
 
 bool Advertising::OwnsNoAds() {
@@ -86,7 +99,7 @@ void Advertising::ShowAds(Reward pending, bool force) {
 }
 
 void Advertising::ShowAds(IAdIntegration& integration, AdType type, bool force) {
-    Log::Info("Ad Request {}: {}", integration.GetName(), EnumName(type));
+    DebugPanel::Log("Ad Request", "Ads", integration.GetName() + ": " + EnumName(type));
     StartRoutine(ShowingAds(integration, type, force));
 }
 

@@ -83,7 +83,7 @@ void PlovetStore::ItemPack::Purchase(const std::vector<ItemPack>& packs, const s
 void PlovetStore::Item::Fields(FieldList& fields) {
     Stuff::Fields(fields);
     fields("icon", icon)("group", group)("purchaseType", purchaseType)("iap", iap)("cost", cost)("pack", pack);
-    fields("type", type)("alwaysAvaliable", alwaysAvaliable);
+    fields("type", type)("alwaysAvaliable", alwaysAvaliable)("avaliableWhen", avaliableWhen);
 }
 
 PlovetStore::Item PlovetStore::Item::New(const Group& group) {
@@ -188,8 +188,8 @@ void PlovetStoreItem::Refresh() {
         title->text = item.NameText() + (description.empty() ? "" : "\n<size=60%>" + description + "</size>");
     }
     if (purchaseButton)
-        purchaseButton->interactable =
-            item.alwaysAvaliable && (item.purchaseType != SoftCurrency || item.cost <= Coins());
+        purchaseButton->interactable = (item.alwaysAvaliable || item.avaliableWhen.GetResult()) &&
+                                       (item.purchaseType != SoftCurrency || item.cost <= Coins());
     if (icon) icon->picture = item.icon;
     if (!price) return;
     if (item.purchaseType == SoftCurrency) {

@@ -9,6 +9,7 @@
 #include "core/singletons.h"
 #include "engine/base/ordered_map.h"
 #include "engine/draw/picture.h"
+#include "shell/conditions/reference.h"
 
 class Button;
 class Image;
@@ -67,6 +68,7 @@ public:
         std::vector<ItemPack> pack;
         ItemID type = ItemID::coin;
         bool alwaysAvaliable = true;
+        Comparer avaliableWhen;            ///< When it is not always on sale.
         std::function<void()> onPurchase;  ///< After a grant.
     };
 

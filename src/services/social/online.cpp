@@ -7,12 +7,14 @@
 #include "core/random/urandom.h"
 #include "engine/base/log.h"
 #include "engine/data/fields.h"
+#include "engine/device/device.h"
 #include "engine/network/network.h"
 #include "engine/platform.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "level_screen/item_counter.h"
 #include "rules/session/level_assistant.h"
+#include "services/debug/debug_panel.h"
 #include "services/service_settings.h"
 #include "shell/profile/current_user.h"
 
@@ -45,6 +47,10 @@ void Online::Fields(FieldList& fields) {
 std::vector<std::string> Online::RequriedLocalizationKeys() const {
     return {"conflict/title", "conflict/description", "conflict/online", "conflict/offline",
             "offline/title",  "offline/description",  "offline/cancel"};
+}
+
+void Online::OnUpdate() {
+    if (Device::IsDebugBuild()) DebugPanel::Log("Mode", "Online", std::string(EnumName(mode)));
 }
 
 void Online::OnCreate() {
@@ -161,6 +167,33 @@ void UserAvatar::Refresh() {
                                                 });
     }
     image->picture = avatar ? avatar : defaultPicture;
+}
+
+void SocialModeMask::Fields(FieldList& fields) {
+    fields("targetMode", targetMode)("action", action)("negative", negative)("allChild", allChild)("targets", targets);
+}
+
+void SocialModeMask::OnCreate() {
+    ItemCounter::refresh->Add(*this, &SocialModeMask::Apply);
+}
+
+void SocialModeMask::Apply() {
+    const SocialMode mode = Online::main ? Online::main->mode : SocialMode::NA;
+    std::vector<Ref<SceneObject>> all = targets;
+    if (allChild)
+        for (const auto& child : Owner().Children()) all.emplace_back(child);
+
+    const bool isShown = (mode == targetMode) != negative;
+    for (const Ref<SceneObject>& target : all) {
+        if (!target) continue;
+        if (mode == SocialMode::Disabled && targetMode != SocialMode::Disabled) {
+            target->Destroy();
+        } else if (action == ComparisonAction::Deactivate) {
+            target->SetActive(isShown);
+        } else if (const auto button = target->GetComponent<Button>()) {
+            button->interactable = isShown;
+        }
+    }
 }
 
 std::vector<std::string> ShareButton::RequriedLocalizationKeys() const {

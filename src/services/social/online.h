@@ -8,6 +8,7 @@
 #include "core/singletons.h"
 #include "engine/base/date_time.h"
 #include "engine/draw/picture.h"
+#include "shell/conditions/reference.h"
 #include "shell/profile/user.h"
 
 class Image;
@@ -75,6 +76,7 @@ public:
 
 protected:
     void OnCreate() override;
+    void OnUpdate() override;
 
 private:
     Routine Connect();
@@ -99,6 +101,26 @@ protected:
 
 private:
     bool isListening = false;
+};
+
+/// Shows, hides or locks objects by the social module's mode. Without a social network at all they are removed.
+class SocialModeMask final : public Component {
+public:
+    using ComparisonAction = ItemMask::ComparisonAction;
+
+    void Fields(FieldList& fields) override;
+    void Apply();
+
+    SocialMode targetMode = SocialMode::NA;
+    ComparisonAction action = ComparisonAction::Deactivate;
+    bool negative = false;
+    bool allChild = false;  ///< Each child of its own object is a target too.
+    std::vector<Ref<SceneObject>> targets;
+
+protected:
+    void OnCreate() override;
+    void OnStart() override { Apply(); }
+    void OnEnable() override { Apply(); }
 };
 
 /// A button for sharing the game. Sharing is not offered in this build, so a tap does nothing.
