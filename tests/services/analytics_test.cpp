@@ -4,8 +4,8 @@
 #include "engine/base/log.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/analytics/journal_analytics.h"
-#include "services/install_date.h"
 #include "services/service_settings.h"
+#include "shell/app/app_manager.h"
 #include "shell/profile/current_user.h"
 #include "support/test_app.h"
 
@@ -38,7 +38,7 @@ protected:
 };
 
 TEST_F(Analytics, SendsEachEventToBothServicesWithItsDateAndLevel) {
-    InstallDate::Set(DateTime(2027, 2, 20).UnixSeconds());
+    AppManager::SetInstalledDate(DateTime(2027, 2, 20).UnixSeconds());
     Start();
     AnalyticsManager::LogButtonClickEvent("Main_Play", 12);
     AnalyticsManager::LogCustomEvent("Level_Shuffle", 12);
@@ -56,7 +56,7 @@ TEST_F(Analytics, SendsEachEventToBothServicesWithItsDateAndLevel) {
 }
 
 TEST_F(Analytics, ALevelClearIsAnImpressionAndALevelAchieved) {
-    InstallDate::Set(DateTime(2027, 2, 20).UnixSeconds());
+    AppManager::SetInstalledDate(DateTime(2027, 2, 20).UnixSeconds());
     Start();
     AnalyticsManager::LogLevelClearEvent(3);
     const auto lines = Lines();
@@ -73,7 +73,7 @@ TEST_F(Analytics, TheSessionStartsOnResumeOnceTheInstallDateIsKnown) {
     const auto isUser = HasSubstr(R"("event":"User")");
     EXPECT_THAT(Lines(), Not(Contains(isUser)));
 
-    InstallDate::Set(DateTime(2027, 2, 20).UnixSeconds());
+    AppManager::SetInstalledDate(DateTime(2027, 2, 20).UnixSeconds());
     game.Frames(2);
     EXPECT_THAT(Lines(), Contains(AllOf(isUser, HasSubstr(R"("Date":"20270228","Install_Date":"20270219")"))));
 
@@ -94,7 +94,7 @@ TEST_F(Analytics, ABrokenServiceKeepsNothingAndTheKeyIsNeverWritten) {
     Log::OnMessage().Add([&logged](Log::Level, const std::string& message) { logged.push_back(message); });
     ServiceSettings<AnalyticsSettings>().eventAnalyticsAppKey = "k3y-0f-the-account";
     ServiceSettings<AnalyticsSettings>().conditions.state = ProviderConditions::State::Failing;
-    InstallDate::Set(DateTime(2027, 2, 20).UnixSeconds());
+    AppManager::SetInstalledDate(DateTime(2027, 2, 20).UnixSeconds());
     Start();
     AnalyticsManager::LogButtonClickEvent("Main_Play", 12);
     game.Frames(2);
