@@ -15,25 +15,6 @@ constexpr const char* advertsTag = "ADS";
 constexpr float secondsAMinute = 60;
 }  // namespace
 
-void IAdIntegration::Parameters::Fields(FieldList& fields) {
-    fields("typeName", typeName)("json", json);
-}
-
-IAdIntegration::Parameters IAdIntegration::Parameters::Serialize(const IAdIntegration& integration) {
-    return {integration.GetName(), integration.FieldsAsJson()};
-}
-
-std::unique_ptr<IAdIntegration> IAdIntegration::Parameters::Deserialize() const {
-    const auto kind = std::ranges::find(*allTypes, typeName, &Kind::typeName);
-    if (kind == allTypes->end()) return nullptr;
-    try {
-        return kind->make(json);
-    } catch (const std::exception& failure) {
-        Log::Warning("The advertising integration {} cannot be read: {}", typeName, failure.what());
-        return nullptr;
-    }
-}
-
 void Advertising::Fields(FieldList& fields) {
     fields("adDelay", adDelay)("adFreeLevels", adFreeLevels)("parameters", parameters);
 }
@@ -41,12 +22,7 @@ void Advertising::Fields(FieldList& fields) {
 void Advertising::OnStart() {
     timeAccess.emplace(static_cast<float>(adDelay) * secondsAMinute);
 
-    integrations->clear();
-    for (const IAdIntegration::Kind& kind : *IAdIntegration::allTypes) {
-        const auto stored = std::ranges::find(parameters, kind.typeName, &IAdIntegration::Parameters::typeName);
-        auto integration = stored != parameters.end() ? stored->Deserialize() : kind.make("{}");
-        if (integration) integrations->push_back(std::move(integration));
-    }
+    *integrations = IAdIntegration::MakeAll(parameters);
     for (const auto& integration : *integrations) integration->Initialize();
 
     UIAssistant::onShowPage->Add(*this, &Advertising::OnShowPage);

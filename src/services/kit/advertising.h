@@ -8,6 +8,7 @@
 
 #include "core/singletons.h"
 #include "core/utils/waits.h"
+#include "services/kit/kit_plugin.h"
 #include "shell/pages/ui_assistant.h"
 
 /// Which kinds of advert an integration serves.
@@ -18,31 +19,8 @@ constexpr std::string_view EnumNames(AdType) {
 }
 
 /// One advertising network, as the kit's controller reaches it. No network is built into this game.
-class IAdIntegration {
+class IAdIntegration : public KitPlugin<IAdIntegration> {
 public:
-    /// The stored settings of one integration: its kind and its fields as a JSON object.
-    struct Parameters {
-        void Fields(FieldList& fields);
-
-        static Parameters Serialize(const IAdIntegration& integration);
-        /// None when no kind has that name, or when the text cannot be read (which is logged).
-        std::unique_ptr<IAdIntegration> Deserialize() const;
-
-        std::string typeName;
-        std::string json;
-    };
-
-    /// A kind that a build carries: its name, and how to make one from its fields, throwing for text it cannot read.
-    struct Kind {
-        std::string typeName;
-        std::function<std::unique_ptr<IAdIntegration>(const std::string& json)> make;
-    };
-
-    /// Every kind this build carries: none in the game.
-    static inline PerRun<std::vector<Kind>> allTypes;
-
-    virtual ~IAdIntegration() = default;
-
     virtual void Initialize() {}
     /// Every two seconds.
     virtual void OnUpdate() {}
@@ -51,8 +29,6 @@ public:
     virtual void Show(AdType type, std::function<void()> onComplete) = 0;
     virtual std::string GetZoneID(AdType type) const = 0;
     virtual std::string GetAppID() const = 0;
-    virtual std::string GetName() const = 0;
-    virtual std::string FieldsAsJson() const { return "{}"; }
 
     bool Serves(AdType type) const { return (typeMask & static_cast<int>(type)) != 0; }
 

@@ -8,26 +8,6 @@
 #include "engine/data/parse.h"
 #include "engine/device/device.h"
 
-void IAnalyticsIntegration::Parameters::Fields(FieldList& fields) {
-    fields("typeName", typeName)("json", json);
-}
-
-IAnalyticsIntegration::Parameters IAnalyticsIntegration::Parameters::Serialize(
-    const IAnalyticsIntegration& integration) {
-    return {integration.GetName(), integration.FieldsAsJson()};
-}
-
-std::unique_ptr<IAnalyticsIntegration> IAnalyticsIntegration::Parameters::Deserialize() const {
-    const auto kind = std::ranges::find(*allTypes, typeName, &Kind::typeName);
-    if (kind == allTypes->end()) return nullptr;
-    try {
-        return kind->make(json);
-    } catch (const std::exception& failure) {
-        Log::Warning("The analytics integration {} cannot be read: {}", typeName, failure.what());
-        return nullptr;
-    }
-}
-
 IAnalyticsIntegration::Segmentation IAnalyticsIntegration::KeysToSementation(const std::vector<std::string>& keys) {
     Segmentation segmentation;
     for (const std::string& key : keys) {
