@@ -47,6 +47,11 @@ std::string PlovetStore::Stuff::DescriptionText() const {
     return localized ? Phrase(PhraseKey(id, "description")) : Descrition;
 }
 
+void PlovetStore::Stuff::BecomeCopy() {
+    id += "-clone";
+    instanceID = NewInstanceID();
+}
+
 PlovetStore::Group PlovetStore::Group::New() {
     Group group;
     group.instanceID = NewInstanceID();
@@ -55,8 +60,7 @@ PlovetStore::Group PlovetStore::Group::New() {
 
 PlovetStore::Group PlovetStore::Group::Clone() const {
     Group copy = *this;
-    copy.id += "-clone";
-    copy.instanceID = NewInstanceID();
+    copy.BecomeCopy();
     return copy;
 }
 
@@ -95,8 +99,7 @@ PlovetStore::Item PlovetStore::Item::New(const Group& group) {
 
 PlovetStore::Item PlovetStore::Item::Clone() const {
     Item copy = *this;
-    copy.id += "-clone";
-    copy.instanceID = NewInstanceID();
+    copy.BecomeCopy();
     return copy;
 }
 

@@ -27,6 +27,8 @@ public:
         std::string DescriptionText() const;
         std::string ToString() const { return id.empty() ? "(no id)" : id; }
         friend bool operator==(const Stuff& a, const Stuff& b) { return a.instanceID == b.instanceID; }
+        /// Of a copy: "-clone" after the id, and an identity of its own.
+        void BecomeCopy();
 
         std::string id;
         bool localized = false;
