@@ -2,8 +2,10 @@
 
 #include "engine/prefs/prefs.h"
 #include "engine/ui/button.h"
+#include "engine/ui/label.h"
 #include "services/purchases/iap_manager.h"
 #include "services/purchases/local_store.h"
+#include "services/purchases/shop_item.h"
 #include "services/service_settings.h"
 #include "services/system_sheet.h"
 #include "support/test_app.h"
@@ -150,6 +152,29 @@ TEST_F(Purchases, ASeasonalOfferNotesEachYearItWasBoughtIn) {
     EXPECT_FALSE(IAPData::HasPurchasedEventOfferOnCurrent(ProductID::HalloweenBundle));
     IAPData::RecordEventOfferPruchased(ProductID::HalloweenBundle);
     EXPECT_EQ(Prefs::GetString("HalloweenBundle"), "2027,2028");
+}
+
+TEST_F(Purchases, ACardAnnouncesItsProductAndShowsTheStoresPrice) {
+    game.Define(R"(<template name="Card">
+                     <ShopItem productID="Coins2" priceText="Price" titleText="Title"/>
+                     <object name="Price"><Rect/><Label text="..."/></object>
+                     <object name="Title"><Rect/><Label text="Coins"/></object>
+                     <object name="Buy"><Rect/><Image/><Button/></object>
+                   </template>)");
+    const Ref<ShopItem> card = game.Spawn("Card")->GetComponent<ShopItem>();
+    std::vector<ProductID> wanted;
+    ShopItem::OnItemPurchaseBeganEvent->Add(*card, [&wanted](ProductID product) { wanted.push_back(product); });
+
+    card->InitialLocalizationContent();
+    EXPECT_EQ(card->priceText->text, "...");
+    ASSERT_TRUE(WaitForStore());
+    card->InitialLocalizationContent();
+    EXPECT_EQ(card->priceText->text, "$2.99");
+    EXPECT_EQ(card->titleText->text, "Pouch of Coins");
+
+    Button::Below(card->Owner(), "Buy").onClick();
+    EXPECT_EQ(wanted, std::vector{ProductID::Coins2});
+    EXPECT_TRUE(purchased.empty());
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "services/kit/kit_analytics.h"
 #include "services/kit/kit_store.h"
 #include "services/purchases/iap_manager.h"
+#include "services/purchases/shop_item.h"
 #include "services/social/online.h"
 #include "services/system_sheet.h"
 #include "services/time/true_time.h"
@@ -30,6 +31,7 @@ void ListServicesTypes(ComponentTypes& types) {
     types.Add<PlovetStoreItem>();
     types.Add<ServiceAssistant>();
     types.Add<ShareButton>();
+    types.Add<ShopItem>();
     types.Add<SocialModeMask>();
     types.Add<SystemSheet>();
     types.Add<TrueTime>();
