@@ -10,7 +10,6 @@
 #include "level_screen/popups/pause_popup.h"
 #include "level_screen/popups/target_is_reached_popup.h"
 #include "level_screen/score_bar.h"
-#include "level_screen/stand_in/level_flow_stand_in.h"
 #include "level_screen/target_panel_preview.h"
 
 void ListLevelScreenTypes(ComponentTypes& types) {
@@ -19,7 +18,6 @@ void ListLevelScreenTypes(ComponentTypes& types) {
     types.Add<Heart>();
     types.Add<GameCamera>();
     types.Add<LevelScreenHost>();
-    types.Add<LevelFlowStandIn>();
 
     // The heads-up display
     types.Add<TargetPanelPreview>();
