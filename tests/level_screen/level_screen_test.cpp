@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "board/effects/stock_effects.h"
 #include "board/field_area.h"
 #include "board/level/level_manager.h"
 #include "engine/base/log.h"
@@ -190,6 +191,17 @@ TEST_F(LevelScreen, PassingTwoStarsAtOnceAnnouncesTheHigherOnce) {
     game.Frames(2);
     EXPECT_THAT(announced, testing::ElementsAre(StarType::Second));
     EXPECT_TRUE(GameScene::Instance->GetStarPlaceHolder(StarType::Second));
+}
+
+TEST_F(LevelScreen, AStarReachedBurstsAtItsMarkerOnTheScoreBar) {
+    Start();
+    Session().AddScorePoint(25);
+    game.Frames(2);
+    const Vec2 marker = GameScene::Instance->GetStarPlaceHolder(StarType::Second)->Owner().Position();
+    const auto bursts = FindObjectsOfType<ParticleEffect>();
+    EXPECT_EQ(std::ranges::count_if(
+                  bursts, [&](const Ref<ParticleEffect>& burst) { return burst->Owner().Position() == marker; }),
+              1);
 }
 
 TEST(LevelScreenCamera, TheBoardFitsItsRectangleOnEveryScreen) {
