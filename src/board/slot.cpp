@@ -10,6 +10,7 @@
 #include "core/utils/collections.h"
 #include "engine/data/fields.h"
 #include "engine/draw/box_collider.h"
+#include "rules/host/level_host.h"
 #include "rules/level_rule.h"
 #include "rules/project.h"
 #include "rules/session/session_info.h"
@@ -192,6 +193,12 @@ int Slot::Hit(const HitContextPtr& context) {
 
     const int reward = HitEach(modifiers, context);
     return reward + (_chip ? _chip->Hit(context) : 0);
+}
+
+void Slot::HitAndScore(const HitContextPtr& context) {
+    const Vec2 where = Position();
+    const int reward = Hit(context);
+    LevelHost::Get().scores->ShowScore(where, reward, color(), 1);
 }
 
 bool Slot::GravityReaction() {

@@ -18,6 +18,7 @@ constexpr float combineTime = 1;        // seconds the line mix waits for its co
 constexpr float spinTime = 1.75f;       // seconds of the area-and-line look
 constexpr int bigBlastReach = 4;        // cells, diagonals included
 constexpr float bigBlastLinger = 0.5f;  // seconds
+constexpr float bigBlastScoreScale = 2;
 
 ItemColor PhysicalColorOf(const IChip& chip) {
     const auto* colored = dynamic_cast<const IColored*>(&chip);
@@ -157,6 +158,7 @@ Routine BigExplosionMix::Destroying() {
     HitContext::Make(group, HitReason::BombExplosion, 0);
     for (int i = 0; i < std::ssize(group); ++i)
         group[i]->HitAndScore(HitContext::Make(group, HitReason::BombExplosion, i));
+    LevelHost::Get().scores->ShowScore(Owner().Position(), score, color, bigBlastScoreScale);
 
     co_await Seconds(bigBlastLinger);
     LevelHost::Get().praise->Play("Mix");

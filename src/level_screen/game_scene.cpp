@@ -29,6 +29,7 @@
 #include "rules/project.h"
 #include "rules/session/session_info.h"
 #include "services/analytics/analytics_manager.h"
+#include "shell/app/app_manager.h"
 #include "shell/localization/localization_assistant.h"
 #include "shell/pages/panel.h"
 #include "shell/pages/ui_assistant.h"
@@ -90,6 +91,7 @@ void GameScene::OnCreate() {
 
 void GameScene::OnEnable() {
     Subscription();
+    AppManager::ShowBannerAd();
     if (loadingRoot) loadingRoot->SetLocalScale(1);
 }
 
@@ -130,6 +132,7 @@ void GameScene::Initialize() {
     if (targetPanel) targetPanel->Initialize();
     if (Running()) levelText->text = fmt::format("LEVEL {}", Running()->level());
     isHintShowing = false;
+    AppManager::ShowBannerAd();
 }
 
 Ref<ScoreStarPlaceholder> GameScene::GetStarPlaceHolder(StarType star) const {

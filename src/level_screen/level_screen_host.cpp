@@ -3,6 +3,7 @@
 #include "level_screen/feedback.h"
 #include "level_screen/game_camera.h"
 #include "level_screen/popups/level_fail_popup.h"
+#include "level_screen/score_bar.h"
 #include "rules/host/level_host.h"
 
 namespace {
@@ -31,6 +32,12 @@ class Praise final : public IPraise {
     void Play(std::string_view name) override { Feedback::Play(name); }
 };
 
+class FloatingScores final : public IScoreDisplay {
+    void ShowScore(Vec2 position, int score, ItemColor color, float scale) override {
+        ScoreEffect::ShowScore(position, score, color, scale, ScoreEffect::mainReference);
+    }
+};
+
 }  // namespace
 
 void LevelScreenHost::OnCreate() {
@@ -38,6 +45,7 @@ void LevelScreenHost::OnCreate() {
     host.camera = std::make_unique<BoardCamera>();
     host.offer = std::make_unique<MovesOffer>();
     host.praise = std::make_unique<Praise>();
+    host.scores = std::make_unique<FloatingScores>();
 }
 
 void LevelScreenHost::OnDestroy() {
@@ -47,4 +55,5 @@ void LevelScreenHost::OnDestroy() {
     host.camera = std::move(plain.camera);
     host.offer = std::move(plain.offer);
     host.praise = std::move(plain.praise);
+    host.scores = std::move(plain.scores);
 }

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "board/effects/stock_effects.h"
 #include "board/field_area.h"
 #include "board/level/level_manager.h"
 #include "engine/base/log.h"
@@ -11,7 +12,6 @@
 #include "level_screen/feedback.h"
 #include "level_screen/game_camera.h"
 #include "level_screen/game_scene.h"
-#include "level_screen/level_flow.h"
 #include "level_screen/popups/level_clear_popup.h"
 #include "level_screen/popups/level_fail_popup.h"
 #include "level_screen/popups/level_start_popup.h"
@@ -23,6 +23,7 @@
 #include "rules/level_rule.h"
 #include "rules/project.h"
 #include "rules/session/session_info.h"
+#include "shell/flow/game_controller.h"
 #include "shell/pages/panel.h"
 #include "shell/pages/ui_assistant.h"
 #include "shell/profile/player.h"
@@ -43,11 +44,11 @@ g r b r b y
 y g b y g b
 b y g b y g)";
 
-/// The level screen in its own scene, playing a level.
+/// The level screen in the game, playing a level.
 class LevelScreen : public testing::Test {
 protected:
     void Start(const std::string& level = threeReds) {
-        game.LoadScene("LevelScreen");
+        game.LoadScene("OmbreliaGame");
         StartLevel(game, ParseLevelText(level));
     }
 
@@ -72,6 +73,7 @@ protected:
 
 TEST_F(LevelScreen, TheOfferOfMovesChargesOnceHoweverOftenItIsAnswered) {
     Start();
+    Player::Instance->SetCoin(2000);
     RunOutOfMoves();
     const int before = Coins();
     LevelFailPopup& offer = *LevelFailPopup::main;
@@ -124,7 +126,7 @@ TEST_F(LevelScreen, AWinPaysItsGiftStarsOnceWhenTheyLand) {
 }
 
 TEST_F(LevelScreen, NextOnTheLastLevelGoesBackToTheMap) {
-    game.LoadScene("LevelScreen");
+    game.LoadScene("OmbreliaGame");
     game.WaitUntil([] { return LevelManager::Instance->IsReady(); }, "the catalogue");
     StartLevel(game, LevelManager::Instance->GetDesign(LevelManager::Instance->Count()));
     std::vector<std::string> warnings;
@@ -191,10 +193,21 @@ TEST_F(LevelScreen, PassingTwoStarsAtOnceAnnouncesTheHigherOnce) {
     EXPECT_TRUE(GameScene::Instance->GetStarPlaceHolder(StarType::Second));
 }
 
+TEST_F(LevelScreen, AStarReachedBurstsAtItsMarkerOnTheScoreBar) {
+    Start();
+    Session().AddScorePoint(25);
+    game.Frames(2);
+    const Vec2 marker = GameScene::Instance->GetStarPlaceHolder(StarType::Second)->Owner().Position();
+    const auto bursts = FindObjectsOfType<ParticleEffect>();
+    EXPECT_EQ(std::ranges::count_if(
+                  bursts, [&](const Ref<ParticleEffect>& burst) { return burst->Owner().Position() == marker; }),
+              1);
+}
+
 TEST(LevelScreenCamera, TheBoardFitsItsRectangleOnEveryScreen) {
     for (const PixelSize size : {PixelSize{540, 960}, PixelSize{540, 1200}, PixelSize{768, 1024}}) {
         GameDriver game({.size = size});
-        game.LoadScene("LevelScreen");
+        game.LoadScene("OmbreliaGame");
         StartLevel(game, ParseLevelText(threeReds));
         const Box board = Rect::Of(FindObjectOfType<FieldArea>()->Owner()).WorldBox();
         const area& cells = SessionInfo::current->activeArea;
@@ -231,7 +244,7 @@ TEST_F(LevelScreen, TheGoalPreviewGoesByItselfAndNotAtAnEarlyTap) {
     Start();
     std::vector<bool> hidden;
     LevelStartPopup::OnHidePopup->Add([&hidden](bool rewarded) { hidden.push_back(rewarded); });
-    ILevelFlow::Get()->RestartLevel();
+    GameController::Instance()->RestartLevel();
     game.WaitUntil([] { return Shows("BoostersMenu"); }, "the goal preview");
     game.Wait(0.3f);
     game.Tap("Background");

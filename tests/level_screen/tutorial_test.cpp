@@ -56,11 +56,12 @@ const T& As(const std::unique_ptr<ActionInfo>& action) {
     return dynamic_cast<const T&>(*action);
 }
 
-/// The level screen in its own scene, where a tutorial shows once the goal preview has gone.
+/// The whole game, where a tutorial shows once the goal preview has gone.
 class Tutorial : public testing::Test {
 protected:
     void Start(const std::string& tutorial, int moves = 8) {
-        game.LoadScene("LevelScreen");
+        if (!loaded) game.LoadScene("OmbreliaGame");
+        loaded = true;
         StartLevel(game, ParseLevelText(LevelWith(tutorial, moves)));
     }
 
@@ -82,6 +83,7 @@ protected:
     }
 
     GameDriver game;
+    bool loaded = false;
 };
 
 }  // namespace

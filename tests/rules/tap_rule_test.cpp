@@ -41,6 +41,24 @@ private:
     std::vector<std::string>& heard;
 };
 
+/// Sees every floating score that the board asks for.
+class ScoreLog final : public IScoreDisplay {
+public:
+    struct Shown {
+        Vec2 position;
+        int score;
+        ItemColor color;
+    };
+
+    explicit ScoreLog(std::vector<Shown>& shown) : shown(shown) {}
+    void ShowScore(Vec2 position, int score, ItemColor color, float) override {
+        shown.push_back({position, score, color});
+    }
+
+private:
+    std::vector<Shown>& shown;
+};
+
 /// A tap board without generators, whose square groups of four make a dud and whose duds mix.
 class TapBoard : public Playfield {
 public:
@@ -87,6 +105,21 @@ TEST(TapRule, ATapClearsTheWholeGroupForOneMove) {
     field.Settle();
     EXPECT_TRUE(field.Shows("_ _ _\n g _ _\n g g y"));
     EXPECT_EQ(field.Moves(), 28);
+}
+
+TEST(TapRule, TheGroupsPointsFloatUpWhereItWasTapped) {
+    std::vector<ScoreLog::Shown> shown;
+    TapBoard field(R"(
+        g g b
+        r r b
+        g r y)");
+    LevelHost::Get().scores = std::make_unique<ScoreLog>(shown);
+    field.Tap({1, 1});
+    field.Settle();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].position, field.Cell({1, 1}).Position());
+    EXPECT_EQ(shown[0].score, 3);  // the rewards of the hits: one for each gem
+    EXPECT_EQ(shown[0].color, ItemColor::Red);
 }
 
 TEST(TapRule, ATapThatClearsNothingCostsNothing) {

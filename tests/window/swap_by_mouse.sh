@@ -13,7 +13,12 @@ display_pid=$!
 export DISPLAY=$display SDL_AUDIODRIVER=dummy
 for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
 
-"$game" --profile "$work/profile" --size 540x960 2>"$work/game.log" &
+# The game's own data, but for the fennec's lesson on level 1, which would take the first swaps and keep the level unsaved.
+cp -rs "$(cd "$(dirname "$game")/data" && pwd -P)/." "$work/data"
+rm "$work/data/levels/level_1.xml"
+sed '/<extensions>/,/<\/extensions>/c\  <extensions/>' "$(dirname "$game")/data/levels/level_1.xml" >"$work/data/levels/level_1.xml"
+
+"$game" --profile "$work/profile" --data "$work/data" --size 540x960 2>"$work/game.log" &
 game_pid=$!
 
 window=""
@@ -29,11 +34,12 @@ saved_moves() {
         grep -o 'moves_count="[0-9]*"' | head -1
 }
 for _ in $(seq 300); do [ -n "$(saved_moves)" ] && break; sleep 0.1; done
-sleep 2
+# The goals of the level show first, and go by themselves.
+sleep 4
 
 # Cells (4, 4) and (4, 3) of the first level, as a player sees them in a window of 540 x 960.
-xdotool mousemove --window "$window" 339 410 mousedown 1
-for y in 425 440 455 470 480; do xdotool mousemove --window "$window" 339 "$y"; sleep 0.03; done
+xdotool mousemove --window "$window" 337 456 mousedown 1
+for y in 470 485 500 515 525; do xdotool mousemove --window "$window" 337 "$y"; sleep 0.03; done
 xdotool mouseup 1
 sleep 3
 

@@ -8,7 +8,6 @@
 #include "board/level/xml_reading.h"
 #include "engine/data/parse.h"
 #include "level_compiler/level_text.h"
-#include "level_screen/level_flow.h"
 #include "level_screen/popups/level_start_popup.h"
 #include "playtest/board_view.h"
 #include "playtest/game_driver.h"
@@ -26,22 +25,22 @@ void PrepareForLevels(GameDriver& game) {
 
 void StartLevel(GameDriver& game, const LevelDesign& design) {
     PrepareForLevels(game);
-    // In the whole game, the level comes as a player's would: through the level flow and behind its cover.
+    // In the whole game, the level comes as a player's would: through the level flow and behind its cover, and its goal
+    // preview comes a moment after the board and goes by itself.
     if (const Ref<GameController> controller = FindObjectOfType<GameController>()) {
-        game.WaitUntil([] { return *GameController::Initialized; }, "the game to start");
+        // A level that is on its way in comes first; then this one takes its place.
+        game.WaitUntil([controller] { return *GameController::Initialized && !controller->isLoadingLevel; },
+                       "the game to start");
         if (LevelRule::Current()) controller->ClearLevelField();
         controller->isLoadingLevel = false;
         controller->StartLevel(design);
-    } else if (ILevelFlow* flow = ILevelFlow::Get()) {
-        flow->StartLevel(design);
+        game.WaitUntil([] { return static_cast<bool>(FindObjectOfType<LevelStartPopup>()); }, "the goal preview");
+        game.WaitUntil([] { return !FindObjectOfType<LevelStartPopup>(); }, "the goal preview to go");
     } else {
         if (LevelRule::Current()) SessionAssistant::main->Quit();
         LevelAssistant::SelectDesign(design);
     }
     game.WaitUntil([] { return SessionInfo::current && SessionInfo::current->isPlaying; }, "the level to start");
-    // The goal preview comes a moment after the board, and goes by itself.
-    game.Wait(0.2f);
-    game.WaitUntil([] { return !FindObjectOfType<LevelStartPopup>(); }, "the goal preview to go");
 }
 
 LevelDesign FindLevel(GameDriver& game, const std::string& numberOrFile) {

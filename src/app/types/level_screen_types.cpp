@@ -11,7 +11,6 @@
 #include "level_screen/popups/pause_popup.h"
 #include "level_screen/popups/target_is_reached_popup.h"
 #include "level_screen/score_bar.h"
-#include "level_screen/stand_in/level_flow_stand_in.h"
 #include "level_screen/target_panel_preview.h"
 #include "level_screen/tutorial/dialogue.h"
 #include "level_screen/tutorial/dialogue_pieces.h"
@@ -23,7 +22,6 @@ void ListLevelScreenTypes(ComponentTypes& types) {
     types.Add<Heart>();
     types.Add<GameCamera>();
     types.Add<LevelScreenHost>();
-    types.Add<LevelFlowStandIn>();
 
     // The heads-up display
     types.Add<TargetPanelPreview>();

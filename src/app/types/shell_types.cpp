@@ -50,7 +50,6 @@ void ListShellTypes(ComponentTypes& types) {
 
     // The road from the logo through the map into the levels.
     types.Add<AppManager>();
-    types.Add<BackToMapButton>();
     types.Add<DebugPanel>();
     types.Add<GameController>();
     types.Add<HomeScene>();

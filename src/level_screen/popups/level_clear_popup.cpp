@@ -14,10 +14,11 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
-#include "level_screen/level_flow.h"
+#include "level_screen/running_level.h"
 #include "rules/session/session_info.h"
 #include "services/ads/ad_manager.h"
 #include "services/analytics/analytics_manager.h"
+#include "shell/flow/game_controller.h"
 #include "shell/localization/localization_assistant.h"
 #include "shell/pages/panel.h"
 #include "shell/pages/ui_assistant.h"
@@ -265,22 +266,21 @@ Routine LevelClearPopup::FlyCoins(int coins) {
 
 void LevelClearPopup::BtnCloseClicked() {
     if (std::exchange(isLeaving, true)) return;
-    ILevelFlow* flow = ILevelFlow::Get();
-    if (flow) flow->ShowFullScreenAd(firstLevelWithAdverts);
+    const Ref<GameController> flow = GameController::Instance();
+    flow->ShowFullScreenAd(firstLevelWithAdverts);
     if (UIAssistant::main) UIAssistant::main->SetPanelVisible(panelName, false);
-    if (flow) flow->BackToMain();
+    flow->BackToMain();
 }
 
 void LevelClearPopup::BtnNextClicked() {
     ostrel::SoundManager::Shot("UIButton");
     if (std::exchange(isLeaving, true)) return;
-    if (ILevelFlow* flow = ILevelFlow::Get()) flow->ShowFullScreenAd(firstLevelWithAdverts);
+    GameController::Instance()->ShowFullScreenAd(firstLevelWithAdverts);
     const int level = RunningLevel();
     BasePopup::BtnCloseClicked();
     // On the popup's scene object no routine outlives its hiding, so the waiting runs on the page manager.
     UIAssistant::main->StartRoutine(LeaveThen(Panel(), [level] {
-        ILevelFlow* flow = ILevelFlow::Get();
-        if (!flow) return;
+        const Ref<GameController> flow = GameController::Instance();
         if (LevelManager::Instance && LevelManager::Instance->Exist(level + 1)) {
             flow->StartLevel(level + 1);
         } else {
@@ -297,7 +297,7 @@ void LevelClearPopup::BtnRetryClicked() {
     const int level = RunningLevel();
     BasePopup::BtnCloseClicked();
     UIAssistant::main->StartRoutine(LeaveThen(Panel(), [level] {
-        if (ILevelFlow* flow = ILevelFlow::Get()) flow->RestartLevel();
+        GameController::Instance()->RestartLevel();
         AnalyticsManager::LogButtonClickEvent("LevelClear_Retry", level);
     }));
 }

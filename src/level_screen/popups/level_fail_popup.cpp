@@ -2,17 +2,18 @@
 
 #include "core/audio/sound_manager.h"
 #include "engine/data/fields.h"
-#include "engine/prefs/prefs.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect.h"
 #include "level_screen/game_scene.h"
-#include "level_screen/level_flow.h"
+#include "level_screen/running_level.h"
 #include "rules/project.h"
 #include "rules/session/session_info.h"
 #include "services/ads/ad_manager.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/purchases/iap_manager.h"
+#include "shell/app/app_manager.h"
+#include "shell/flow/game_controller.h"
 #include "shell/pages/panel.h"
 #include "shell/pages/ui_assistant.h"
 #include "shell/profile/player.h"
@@ -26,21 +27,6 @@ constexpr int extraMoves = 5;
 constexpr float openingTime = 1.417f;
 constexpr float afterClosing = 0.5f;
 constexpr float afterMoves = 2;
-
-/// The offers in this play, counted here when nothing runs levels.
-PerRun<int> ownFailCount;
-
-int FailCount() {
-    ILevelFlow* flow = ILevelFlow::Get();
-    return flow ? flow->FailCount() : *ownFailCount;
-}
-
-void CountFail() {
-    if (ILevelFlow* flow = ILevelFlow::Get())
-        flow->SetFailCount(flow->FailCount() + 1);
-    else
-        ++*ownFailCount;
-}
 
 void SetPanelVisible(bool visible) {
     if (UIAssistant::main) UIAssistant::main->SetPanelVisible(panelName, visible);
@@ -62,7 +48,7 @@ int LevelFailPopup::PriceOf(int failCount) {
 }
 
 Routine LevelFailPopup::NoMoreMoves(bool canContinue) {
-    CountFail();
+    ++GameController::Instance()->FailCount;
     SetPanelVisible(true);
     if (main) main->OfferContinue(canContinue);
     co_await Seconds(openingTime);
@@ -110,7 +96,7 @@ Routine LevelFailPopup::Show() {
 }
 
 void LevelFailPopup::SetPrice() {
-    continuePrice = PriceOf(FailCount());
+    continuePrice = PriceOf(GameController::Instance()->FailCount);
     coinText->text = std::to_string(continuePrice);
 }
 
@@ -152,10 +138,10 @@ void LevelFailPopup::BtnGetExtraMoveByAd() {
 void LevelFailPopup::BtnCloseClicked() {
     if (result != None) return;
     SetPanelVisible(false);
-    if (ILevelFlow* flow = ILevelFlow::Get()) flow->BackToMain();
+    GameController::Instance()->BackToMain();
 }
 
 void LevelFailPopup::BtnPurchaseRemoveAdClicked() {
-    const bool advertsAreOn = Prefs::GetInt("ad_available", 1) == 1;
-    if (advertsAreOn && IAPManager::Instance) IAPManager::Instance->OnPurchaseClicked(ProductID::RemoveAds);
+    if (AppManager::AdAvailable() && IAPManager::Instance)
+        IAPManager::Instance->OnPurchaseClicked(ProductID::RemoveAds);
 }

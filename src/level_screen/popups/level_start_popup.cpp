@@ -13,7 +13,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
-#include "level_screen/level_flow.h"
+#include "level_screen/running_level.h"
 #include "level_screen/target_panel_preview.h"
 #include "rules/goals/target_counter.h"
 #include "rules/session/session_assistant.h"

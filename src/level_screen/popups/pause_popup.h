@@ -23,11 +23,3 @@ private:
     void OnCreate() override;
     void OnEnable() override;
 };
-
-/// The two switches of the game's sound, kept in the preferences.
-namespace SoundSwitches {
-bool SoundEnable();
-void SetSoundEnable(bool on);
-bool BGMEnable();
-void SetBGMEnable(bool on);
-}  // namespace SoundSwitches

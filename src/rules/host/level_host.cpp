@@ -53,6 +53,10 @@ class SilentPraise final : public IPraise {
     }
 };
 
+class NoScores final : public IScoreDisplay {
+    void ShowScore(Vec2, int, ItemColor, float) override {}
+};
+
 /// Forgotten at the end of the run.
 class UnsavedRecord final : public IPlayRecord {
     void Record(int level, PlayOutcome outcome, int score) override {
@@ -85,6 +89,7 @@ LevelHost::LevelHost()
       offer(std::make_unique<NoOffer>()),
       boosters(std::make_unique<NoBoosters>()),
       praise(std::make_unique<SilentPraise>()),
+      scores(std::make_unique<NoScores>()),
       record(std::make_unique<UnsavedRecord>()) {}
 
 LevelHost& LevelHost::Get() {

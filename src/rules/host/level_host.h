@@ -4,6 +4,8 @@
 #include <optional>
 #include <string_view>
 
+#include "board/item_color.h"
+#include "engine/base/math.h"
 #include "engine/base/object.h"
 #include "engine/routines/routine.h"
 #include "rules/host/play_outcome.h"
@@ -67,6 +69,14 @@ public:
     virtual void Play(std::string_view name) = 0;
 };
 
+/// The floating number of the points that a hit has earned, where it struck.
+class IScoreDisplay {
+public:
+    virtual ~IScoreDisplay() = default;
+
+    virtual void ShowScore(Vec2 position, int score, ItemColor color, float scale) = 0;
+};
+
 /// How a level has gone for this player so far.
 struct PlayStatistic {
     int bestScore = 0;
@@ -102,5 +112,6 @@ struct LevelHost {
     std::unique_ptr<IMovesOffer> offer;
     std::unique_ptr<IBoosterRunner> boosters;
     std::unique_ptr<IPraise> praise;
+    std::unique_ptr<IScoreDisplay> scores;
     std::unique_ptr<IPlayRecord> record;
 };

@@ -11,6 +11,7 @@
 #include "board/tuning.h"
 #include "core/random/picks.h"
 #include "engine/base/time.h"
+#include "rules/host/level_host.h"
 #include "rules/project.h"
 #include "rules/session/session_info.h"
 #include "rules/swap/match_three_swap_rule.h"
@@ -96,6 +97,7 @@ struct MatchThreeSwapRule::Match {
 
     /// The cells whose chips merge are kept out of every hit until they have arrived.
     void Strike() const {
+        int score = 0;
         const HitContextPtr context = HitContext::Make(cells, HitReason::Matching, 0);
         for (const Member& member : members) {
             if (member.merges) {
@@ -103,8 +105,10 @@ struct MatchThreeSwapRule::Match {
                 continue;
             }
             member.content->birthDate = -1;
-            member.cell->Hit(context);
+            score += member.cell->Hit(context);
         }
+        if (solution.bombSlot)
+            LevelHost::Get().scores->ShowScore(solution.bombSlot->Position(), score, solution.color, 1);
     }
 
     void Gather(float progress) const {

@@ -68,7 +68,9 @@ Routine MatchClickRule::TapGroup(Ref<Slot> slot) {
     SetMode(PlayingMode::Matching);
     const HitContextPtr context = HitContext::Make(area, HitReason::Matching, 0);
     ++matchDate;
-    for (const Ref<Slot>& cell : area) cell->Hit(context);
+    int reward = 0;
+    for (const Ref<Slot>& cell : area) reward += cell->Hit(context);
+    LevelHost::Get().scores->ShowScore(slot->Position(), reward, slot->color(), 1);
 
     // The gems fly into the tapped cell; a coloured blocker there hands that part to one of them.
     std::vector<std::pair<Ref<IChip>, Vec2>> flyers;

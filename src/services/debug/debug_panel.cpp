@@ -100,6 +100,9 @@ void DebugPanel::AddDelegate(const std::string& name, std::function<void()> acti
     Ref<SceneObject>& button = (*buttons)[name];
     if (!button) {
         button = Emit(main->buttonItemTemplate, main->logContent);
+        // Named as one word, so that a script can tap it: "Add Coins" is "AddCoins".
+        button->name = name;
+        std::erase(button->name, ' ');
         if (const auto label = LabelOf(*button)) label->text = name;
         main->Refresh(main->CategoryOf(delegatesCategory));
     }
@@ -130,6 +133,7 @@ DebugPanel::Category& DebugPanel::CategoryOf(const std::string& name) {
     category.name = name;
     category.state = !hideNewCategories;
     category.button = Emit(categoryItemTemplate, categoryContent);
+    category.button->name = name;
     if (const auto label = LabelOf(*category.button)) {
         label->text = name;
         label->color = ColorOf(name);

@@ -6,6 +6,7 @@
 #include "engine/base/per_run.h"
 #include "engine/data/fields.h"
 #include "engine/ui/button.h"
+#include "level_screen/item_counter.h"
 #include "services/time/true_time.h"
 #include "shell/profile/current_user.h"
 
@@ -103,6 +104,11 @@ bool Comparer::GetResult() const {
 
 void ItemMask::Fields(FieldList& fields) {
     fields("A", A)("B", B)("mustBe", mustBe)("allChild", allChild)("targets", targets)("action", action);
+}
+
+void ItemMask::OnStart() {
+    Refresh();
+    ItemCounter::refresh->Add(*this, &ItemMask::Refresh);
 }
 
 void ItemMask::OnEnable() {

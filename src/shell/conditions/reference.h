@@ -66,7 +66,7 @@ public:
     ComparisonAction action = ComparisonAction::Deactivate;
 
 private:
-    void OnStart() override { Refresh(); }
+    void OnStart() override;
     void OnEnable() override;
 
     void Act(SceneObject& target, bool result) const;

@@ -14,9 +14,3 @@ public:
 private:
     void OnCreate() override;
 };
-
-/// Makes the button beside it leave the level for the map. It waits while a panel is on its way in or out.
-class BackToMapButton final : public Component {
-private:
-    void OnCreate() override;
-};

@@ -13,6 +13,8 @@
 #include "engine/data/fields.h"
 #include "engine/data/templates.h"
 #include "engine/ui/rect.h"
+#include "level_screen/game_scene.h"
+#include "level_screen/score_bar.h"
 #include "rules/project.h"
 #include "rules/session/level_assistant.h"
 #include "rules/session/session_assistant.h"
@@ -48,7 +50,7 @@ void Cover(std::function<void()> behindTheCover) {
 }  // namespace
 
 void GameController::Fields(FieldList& fields) {
-    fields("homeScene", homeScene)("uiContainer", uiContainer)("moveCounter", moveCounter);
+    fields("homeScene", homeScene)("gameScene", gameScene)("uiContainer", uiContainer)("moveCounter", moveCounter);
     fields("combineHighLightEffect", combineHighLightEffect)("bombAwakeEffect", bombAwakeEffect);
     fields("jamAwakeEffect", jamAwakeEffect)("starReachedEffect", starReachedEffect);
 }
@@ -101,10 +103,13 @@ void GameController::StartLevel(int levelNum) {
 void GameController::StartLevel(const LevelDesign& design) {
     if (isLoadingLevel) return;
     isLoadingLevel = true;
+    levelEnter.Stop();
 
     Project::ClearDelegates();
     CPanel::uiAnimation = -1;
     Project::onLevelCreate.Add(*this, &GameController::OnLevelCreated);
+    Project::onLevelFailed.Add(*this, &GameController::OnLevelFailed);
+    Project::onReachedTheStar.Add(*this, &GameController::OnTheStarReached);
     Project::onSceneObjectAccess = [self = Ref(this)](const std::string& target, auto use) {
         if (self) self->OnMoveCounterAccess(target, use);
     };
@@ -167,6 +172,7 @@ void GameController::BackToMain() {
 
 Routine GameController::TranslateToMain() {
     isLoadingLevel = false;
+    levelEnter.Stop();
     Cover([] { SessionAssistant::main->Quit(); });
     co_await Seconds(coverTime);
     co_await UncoverScreen();
@@ -175,14 +181,15 @@ Routine GameController::TranslateToMain() {
 void GameController::OnLevelCreated() {
     isLoadingLevel = false;
     FailCount = 0;
-    StartRoutine(OnLevelEnter());
+    if (gameScene) gameScene->Initialize();
+    levelEnter = StartRoutine(OnLevelEnter());
 }
 
 Routine GameController::OnLevelEnter() {
     co_await UncoverScreen();
     co_await Seconds(pauseBeforePopups);
-    const int level = SessionInfo::current->level();
-    UIAssistant::main->SetPanelVisible(Player::IsExistSpecialGift(level) ? "SpecialGiftPopup" : "BoostersMenu", true);
+    if (gameScene && gameScene->loadingRoot) gameScene->loadingRoot->SetLocalScale(0);
+    UIAssistant::main->SetPanelVisible("BoostersMenu", true);
 }
 
 bool GameController::IsAvailableInterstitialAd() {
@@ -198,8 +205,22 @@ void GameController::ShowFullScreenAd(int limitedLevel) {
     if (AdManager::Instance) AdManager::Instance->ShowInterstitialAd();
 }
 
+void GameController::OnLevelFailed() {
+    if (GameScene::Instance) GameScene::Instance->LevelFailed();  // the mascot's reaction
+}
+
 void GameController::OnLevelShuffled() {
     if (SessionInfo::current) AnalyticsManager::LogCustomEvent("Level_Shuffle", SessionInfo::current->level());
+}
+
+void GameController::OnTheStarReached() {
+    if (!gameScene || !starReachedEffect || !SessionInfo::current) return;
+    const Ref<ScoreStarPlaceholder> marker = gameScene->GetStarPlaceHolder(SessionInfo::current->GetStar());
+    if (!marker) return;
+    const Ref<IEffect> effect = IEffect::Emit(starReachedEffect, marker->Owner().Position());
+    if (!effect) return;
+    effect->Owner().SetParent(Ref<SceneObject>{}, true);
+    effect->Play();
 }
 
 void GameController::OnMoveCounterAccess(const std::string& target, const std::function<void(Ref<SceneObject>)>& use) {

@@ -6,6 +6,7 @@
 #include "core/singletons.h"
 #include "engine/base/per_run.h"
 
+class GameScene;
 class HomeScene;
 class IEffect;
 class ISlotContent;
@@ -43,6 +44,7 @@ public:
     bool isLoadingLevel = false;
 
     Ref<HomeScene> homeScene;
+    Ref<GameScene> gameScene;
     Ref<Rect> uiContainer;
     Ref<SceneObject> moveCounter;
     Ref<IEffect> combineHighLightEffect;
@@ -65,7 +67,11 @@ private:
 
     void OnLevelCreated();
     Routine OnLevelEnter();
+    /// The popups before a level. Those of a level that is left on their way must not come over the next.
+    RoutineHandle levelEnter;
+    void OnLevelFailed();
     void OnLevelShuffled();
+    void OnTheStarReached();
     void OnMoveCounterAccess(const std::string& target, const std::function<void(Ref<SceneObject>)>& use);
     void OnBombCombined(const std::vector<Ref<ISlotContent>>& contents);
 };

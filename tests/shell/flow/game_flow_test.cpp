@@ -4,6 +4,7 @@
 
 #include "board/level/level_design.h"
 #include "board/level/level_manager.h"
+#include "core/audio/audio_assistant.h"
 #include "core/screen_effects/effect_controller.h"
 #include "engine/application.h"
 #include "engine/audio/mixer.h"
@@ -119,6 +120,18 @@ TEST(GameController, RestartCountsTheLeftPlayAndIgnoresAStartWhileTheLevelIsOnIt
     EXPECT_EQ(played.totalCount, 1);
     EXPECT_EQ(played.escapedCount, 1);
     EXPECT_EQ(CurrentUser::main->sessionCount, 1);
+}
+
+TEST(GameController, TheMapPlaysItsMusicAndEachLevelItsOwn) {
+    Game game;
+    const std::string& track = AudioAssistant::main->currentTrack;
+    EXPECT_EQ(track, "Level");
+    game.GoToMap();
+    EXPECT_EQ(track, "Map");
+    game.Flow().StartLevel(1);
+    EXPECT_TRUE(game.RunUntil(Game::IsPlaying));
+    EXPECT_TRUE(game.Rests("Field"));
+    EXPECT_EQ(track, "Level");
 }
 
 TEST(GameController, GivesAnInterstitialEveryHundredSecondsOfGameTimeAtMost) {
