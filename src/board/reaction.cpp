@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "blockers/honey.h"
+#include "blockers/ice.h"
 #include "board/chips_provider.h"
 #include "engine/base/type_name.h"
 
@@ -10,7 +12,7 @@ namespace {
 /// Every kind of reaction, as `Pin<Kind>::Make()`. Those of equal priority run in this order: rivers, soda, lava;
 /// ice, colour crystals, conveyor belts, honey, rabbits.
 std::vector<Pin<Reaction>> MakeAllReactions() {
-    return {};
+    return {Pin<IceReaction>::Make(), Pin<HoneyReaction>::Make()};
 }
 
 }  // namespace

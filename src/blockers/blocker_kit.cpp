@@ -1,0 +1,60 @@
+#include "blockers/blocker_kit.h"
+
+#include "board/field_assistant.h"
+#include "board/level/slot_settings.h"
+#include "board/level/xml_reading.h"
+#include "engine/base/time.h"
+#include "rules/goals/collection_goal.h"
+
+#include <pugixml.hpp>
+
+bool SoundGate::Pass() {
+    const double now = Time::Now();
+    if (now < openAt) return false;
+    openAt = now + interval;
+    return true;
+}
+
+void SharedCellMesh::Cover(const Ref<SlotRenderer>& reference, std::vector<int2> cells) {
+    if (!renderer && reference) renderer = SlotRenderer::Cover(reference, {});
+    if (renderer) renderer->Rebuild(std::move(cells));
+}
+
+const char* Blockers::SideName(Side side) {
+    switch (side) {
+        case Side::Top:
+            return "Top";
+        case Side::Bottom:
+            return "Bottom";
+        case Side::Left:
+            return "Left";
+        case Side::Right:
+            return "Right";
+        default:
+            return "";
+    }
+}
+
+void Blockers::ShowChild(const ISlotContent& content, std::string_view name, bool shown) {
+    if (const Ref<SceneObject> child = content.Owner().Find(name)) child->SetActive(shown);
+}
+
+void Blockers::ReadSides(const SlotContent& info, std::map<Side, bool>& sides) {
+    for (const Side side : savedSides) sides[side] = info[SideName(side)].Bool();
+}
+
+void Blockers::SaveSides(pugi::xml_node element, const std::map<Side, bool>& sides) {
+    for (const Side side : savedSides) {
+        const auto found = sides.find(side);
+        Xml::Set(element, SideName(side), found != sides.end() && found->second ? "true" : "false");
+    }
+}
+
+void Blockers::RestoreSides(pugi::xml_node element, SlotContent& entry) {
+    for (const Side side : savedSides) entry[SideName(side)].SetBool(Xml::Text(element, SideName(side)) == "true");
+}
+
+bool Blockers::IsGoalFor(const ISlotContent& content, const Ref<ILevelGoal>& goal) {
+    const auto collection = goal.As<CollectionGoal>();
+    return collection && content.EqualContent(collection->target);
+}

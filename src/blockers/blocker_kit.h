@@ -1,0 +1,62 @@
+#pragma once
+
+#include <array>
+#include <map>
+#include <vector>
+
+#include "board/contents/slot_content.h"
+#include "board/meshes/slot_renderer.h"
+#include "core/grid/side.h"
+
+/// Lets a sound through at most once in a while, however many contents of a kind ask for it. It opens again by
+/// itself when the time is up, so a content that is killed before then cannot keep it shut.
+class SoundGate {
+public:
+    explicit SoundGate(float interval) : interval(interval) {}
+    /// Whether the sound may play now; if so, shuts for the interval.
+    bool Pass();
+
+private:
+    float interval;
+    double openAt = -1;
+};
+
+/// One framed mesh that draws every content of a kind on the board, rebuilt as the cells change. The board takes it
+/// with it when it goes, and the next board makes its own.
+class SharedCellMesh {
+public:
+    /// Makes the mesh from the template if the board has none yet, and covers those cells.
+    void Cover(const Ref<SlotRenderer>& reference, std::vector<int2> cells);
+    bool IsAlive() const { return static_cast<bool>(renderer); }
+    const Ref<SlotRenderer>& Renderer() const { return renderer; }
+
+private:
+    Ref<SlotRenderer> renderer;
+};
+
+namespace Blockers {
+
+/// The four straight sides in the order in which the board reads and saves them.
+inline constexpr std::array<Side, 4> savedSides{Side::Top, Side::Bottom, Side::Left, Side::Right};
+const char* SideName(Side side);
+
+/// The cells of every live content of that kind that is not being destroyed.
+template <class T>
+std::vector<int2> CellsOf() {
+    std::vector<int2> cells;
+    for (const Ref<T>& content : ILiveContent::GetAll<T>())
+        if (!content->destroying && content->slot) cells.push_back(content->slot->position);
+    return cells;
+}
+
+void ReadSides(const SlotContent& info, std::map<Side, bool>& sides);
+void SaveSides(pugi::xml_node element, const std::map<Side, bool>& sides);
+void RestoreSides(pugi::xml_node element, SlotContent& entry);
+
+/// For the contents that only a goal of their own kind counts.
+bool IsGoalFor(const ISlotContent& content, const Ref<ILevelGoal>& goal);
+
+/// Shows a child object of the content, if it has one by that name.
+void ShowChild(const ISlotContent& content, std::string_view name, bool shown);
+
+}  // namespace Blockers

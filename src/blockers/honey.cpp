@@ -1,0 +1,32 @@
+#include "blockers/honey.h"
+
+#include "engine/data/fields.h"
+#include "rules/project.h"
+
+void Honey::Fields(FieldList& fields) {
+    ISlotModifier::Fields(fields);
+    fields("slotRenderer", slotRenderer);
+}
+
+void Honey::Initialize() {
+    ISlotModifier::Initialize();
+    // Only matches wash honey away, the chip under it among them.
+    ReactToNeighbours({.passesContext = false, .anyChip = true, .when = [](const ISlotContent& chip) {
+                           return HasReason(chip.context, HitReason::Matching);
+                       }});
+    Listen(Project::onLevelCreate, &Honey::OnLevelCreated);
+}
+
+void Honey::OnLevelCreated() {
+    if (!renderer.IsAlive()) Rebuild();
+}
+
+void Honey::Rebuild() {
+    renderer.Cover(slotRenderer, Blockers::CellsOf<Honey>());
+}
+
+Routine Honey::Destroying() {
+    Rebuild();
+    Play("Destroying");
+    co_return;
+}
