@@ -16,7 +16,7 @@ bool SoundGate::Pass() {
 }
 
 void SharedCellMesh::Cover(const Ref<SlotRenderer>& reference, std::vector<int2> cells) {
-    if (!renderer && reference) renderer = SlotRenderer::Cover(reference, {});
+    if (!IsAlive() && reference) renderer = SlotRenderer::Cover(reference, {});
     if (renderer) renderer->Rebuild(std::move(cells));
 }
 

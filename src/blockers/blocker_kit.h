@@ -27,7 +27,8 @@ class SharedCellMesh {
 public:
     /// Makes the mesh from the template if the board has none yet, and covers those cells.
     void Cover(const Ref<SlotRenderer>& reference, std::vector<int2> cells);
-    bool IsAlive() const { return static_cast<bool>(renderer); }
+    /// The last board's mesh is killed with it, though it may linger till the frame ends.
+    bool IsAlive() const { return renderer && !renderer->IsKilled(); }
     const Ref<SlotRenderer>& Renderer() const { return renderer; }
 
 private:

@@ -32,6 +32,8 @@ public:
     Names GetSoundNames() const override { return {"Hit"}; }
     Names GetAnimationNames() const override { return {"Awake", "Hit"}; }
     int GetLayerCount() const override { return 2; }
+    /// Only an unlit torch takes a hit.
+    int Hit(const HitContextPtr& hit) override { return IsLit() ? 0 : Layered::Hit(hit); }
     void OnSetupByContentInfo(Slot& cell, const SlotContent& info) override;
     void OnChangeLayer(int remaining) override;
     bool IsCompatibleWithGoal(const Ref<ILevelGoal>& goal) const override;

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "board/contents/slot_content.h"
+#include "board/level/level_extension.h"
 
 /// Fences on some sides of a cell, which chips neither fall nor slide through. Only bomb blasts take them down.
 class Barrier final : public ISlotModifier, public INeedToBeSetup, public IDestroyable {
@@ -50,4 +51,15 @@ private:
     void Grow(int2 target);
 
     Side moveDirection = Side::Right;
+};
+
+/// Cuts the links across every fence once the board is built, so that chips stop at them.
+class BarrierExtension final : public ILevelExtension {
+public:
+    void Setup(LevelExtensionInfo& info) override;
+
+    /// Cuts `slot`'s link towards `side` when the fence of the cell at `coord` stands on that side.
+    static void IsContainBarrier(int2 coord, Slot& slot, Side side);
+    /// Cuts it when the neighbour's fence faces the cell at `coord`.
+    static void IsContainBarrierWithNear(int2 coord, Slot& slot, Side side);
 };

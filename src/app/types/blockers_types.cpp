@@ -12,6 +12,7 @@
 void ListBlockersTypes(ComponentTypes& types) {
     types.Add<BagAndKey>();
     types.Add<Barrier>();
+    types.Add<BarrierExtension>();
     types.Add<BlackStoneJaguar>();
     types.Add<ColorSandwich>();
     types.Add<DiamondVault>();
