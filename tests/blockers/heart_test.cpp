@@ -1,0 +1,39 @@
+#include <gmock/gmock.h>
+
+#include "blockers/blocker_fixtures.h"
+#include "blockers/blocks.h"
+#include "blockers/heart.h"
+#include "engine/draw/ribbon.h"
+
+TEST(FillTheHearts, WalksACellForEachChargeStrikingWhatItFindsAndIsCollectedOnItsHolder) {
+    Playfield field(R"(
+        generators: none
+        Heart = FillTheHearts route="rrr"
+        r      g  r  .
+        Heart  r  Cup3  Holder)");
+    auto& heart = field.Block<FillTheHearts>({0, 0});
+    ASSERT_EQ(heart.line->points.size(), 4u);
+
+    MatchBeside(field);
+    EXPECT_TRUE(field.Cell({1, 0}).block.Is<FillTheHearts>());
+    EXPECT_FALSE(field.Cell({0, 0}).block);
+    EXPECT_EQ(heart.line->points.size(), 3u);
+    EXPECT_EQ(heart.HitCombo, 0);
+
+    // Blasts charge it too, and a cup in its way breaks whatever its layers.
+    const Announcements<FillTheHearts> collected;
+    const Announcements<HeartHolder> holders;
+    field.Hit({1, 0}, HitReason::BombExplosion);
+    field.Hit({1, 0});
+    field.Settle();
+    EXPECT_FALSE(field.Cell({2, 0}).block);
+    EXPECT_FALSE(field.Cell({3, 0}).block);
+    EXPECT_EQ(collected.count, 1);
+    EXPECT_EQ(holders.count, 0);
+}
+
+TEST(FillTheHearts, ReadsItsPathSkippingWhatIsNoCell) {
+    EXPECT_THAT(FillTheHearts::GetPaths("(3, 4)|here|(3, 5)|(4, 5)"),
+                testing::ElementsAre(int2{3, 4}, int2{3, 5}, int2{4, 5}));
+    EXPECT_EQ(FillTheHearts::GetPathsString({{3, 4}, {4, 5}}), "(3, 4)|(4, 5)");
+}
