@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "board/effects/effect.h"
+#include "board/level/slot_settings.h"
 #include "engine/data/fields.h"
 #include "engine/draw/drawable.h"
 
@@ -26,8 +27,18 @@ std::vector<int2> BlackStoneJaguar::Shape() const {
     return shape;
 }
 
-void BlackStoneJaguar::OnSetupByContentInfo(Slot& /*cell*/, const SlotContent& /*info*/) {
-    SetLayer(GetLayerCount());
+namespace {
+
+/// The layers that a saved session left; a level starts whole.
+int LayersToStartWith(const SlotContent& info, int whole) {
+    const int saved = info["layer"].Int();
+    return saved > 0 ? std::min(saved, whole) : whole;
+}
+
+}  // namespace
+
+void BlackStoneJaguar::OnSetupByContentInfo(Slot& /*cell*/, const SlotContent& info) {
+    SetLayer(LayersToStartWith(info, GetLayerCount()));
 }
 
 void BlackStoneJaguar::OnChangeLayer(int remaining) {
@@ -54,8 +65,8 @@ int DiamondVault::Hit(const HitContextPtr& hit) {
     return IsExplosion(hit) ? Layered::Hit(hit) : 0;
 }
 
-void DiamondVault::OnSetupByContentInfo(Slot& /*cell*/, const SlotContent& /*info*/) {
-    SetLayer(GetLayerCount());
+void DiamondVault::OnSetupByContentInfo(Slot& /*cell*/, const SlotContent& info) {
+    SetLayer(LayersToStartWith(info, GetLayerCount()));
 }
 
 void DiamondVault::ShowLayer() {
@@ -101,7 +112,7 @@ std::vector<int2> SnakeStick::Shape() const {
     return shape;
 }
 
-void SnakeStick::OnSetupByContentInfo(Slot& /*cell*/, const SlotContent& /*info*/) {
+void SnakeStick::OnSetupByContentInfo(Slot& /*cell*/, const SlotContent& info) {
     for (const Ref<Sprite>& piece : elements)
         if (piece) piece->Owner().Destroy();
     elements.clear();
@@ -115,20 +126,23 @@ void SnakeStick::OnSetupByContentInfo(Slot& /*cell*/, const SlotContent& /*info*
         piece->SetPicture(i == 0 ? headSprite : i == layer - 1 ? tailSprite : bodySprite);
         elements.push_back(piece);
     }
+    // A snake of a saved session has lost its tail already.
+    for (int left = LayersToStartWith(info, size.y); layer > left; --layer) DestroyElement(false);
 }
 
 int SnakeStick::Hit(const HitContextPtr& hit) {
     // A refused hit bites nothing, so the snake cannot run out of pieces before its layers.
     if (!IsExplosion(hit) || hit == context || !TakesHit(hit)) return 0;
-    DestroyElement();
+    DestroyElement(true);
     return Layered::Hit(hit);
 }
 
-void SnakeStick::DestroyElement() {
+void SnakeStick::DestroyElement(bool shown) {
     if (layer <= 0 || elements.empty()) return;
     if (const Ref<Sprite> tail = elements.back()) tail->Owner().Destroy();
     elements.pop_back();
-    Play("Hit");
+    if (elements.size() > 1) elements.back()->SetPicture(tailSprite);
+    if (shown) Play("Hit");
 
     const auto inColumn = [this](const Ref<Slot>& cell) { return cell && cell->x() == slot->x(); };
     const auto lowest = std::ranges::min_element(
@@ -137,6 +151,7 @@ void SnakeStick::DestroyElement() {
     const Ref<Slot> freed = *lowest;
     if (freed->block == this) freed->block = {};
     slots.erase(lowest);
+    if (!shown) return;
     if (const Ref<IEffect> effect = IEffect::Emit(destroyingEffect, freed->Position())) effect->Play();
     if (eyePs) eyePs->Play();
 }

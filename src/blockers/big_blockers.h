@@ -53,8 +53,8 @@ public:
     void OnChangeLayer(int /*remaining*/) override {}
     Routine Destroying() override { co_return; }
 
-    /// Takes off the tail and gives the lowest cell of the column back to the chips.
-    void DestroyElement();
+    /// Takes off the tail and gives the lowest cell of the column back to the chips, for all to see or quietly.
+    void DestroyElement(bool shown = true);
 
     int2 size{1, 4};  ///< Columns, and the length.
     Ref<Sprite> partTemplate;

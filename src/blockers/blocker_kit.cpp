@@ -5,6 +5,7 @@
 #include "board/level/xml_reading.h"
 #include "engine/base/time.h"
 #include "rules/goals/collection_goal.h"
+#include "rules/session/session_info.h"
 
 #include <pugixml.hpp>
 
@@ -57,4 +58,9 @@ void Blockers::RestoreSides(pugi::xml_node element, SlotContent& entry) {
 bool Blockers::IsGoalFor(const ISlotContent& content, const Ref<ILevelGoal>& goal) {
     const auto collection = goal.As<CollectionGoal>();
     return collection && content.EqualContent(collection->target);
+}
+
+bool Blockers::LevelHas(const Ref<ISlotContent>& kind) {
+    return kind && std::ranges::any_of(SessionInfo::current->design.slots,
+                                       [&](const SlotSettings& cell) { return cell.HasContent(kind->Owner().name); });
 }

@@ -57,6 +57,9 @@ void RestoreSides(pugi::xml_node element, SlotContent& entry);
 /// For the contents that only a goal of their own kind counts.
 bool IsGoalFor(const ISlotContent& content, const Ref<ILevelGoal>& goal);
 
+/// Whether the level being played puts a content of that template anywhere.
+bool LevelHas(const Ref<ISlotContent>& kind);
+
 /// Shows a child object of the content, if it has one by that name.
 void ShowChild(const ISlotContent& content, std::string_view name, bool shown);
 

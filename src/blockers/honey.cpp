@@ -1,7 +1,11 @@
 #include "blockers/honey.h"
 
+#include "blockers/blocker_kit.h"
+
+#include "core/content/content.h"
 #include "engine/data/fields.h"
 #include "rules/project.h"
+#include "rules/session/session_info.h"
 
 void Honey::Fields(FieldList& fields) {
     ISlotModifier::Fields(fields);
@@ -29,4 +33,8 @@ Routine Honey::Destroying() {
     Rebuild();
     Play("Destroying");
     co_return;
+}
+
+bool HoneyReaction::IsSuitable() const {
+    return Blockers::LevelHas(Content::GetTemplate<Honey>());
 }

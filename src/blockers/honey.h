@@ -30,5 +30,7 @@ class HoneyReaction final : public Reaction {
 public:
     int GetPriority() const override { return 1; }
     ReactionType GetReactionType() const override { return ReactionType::Move; }
+    /// It has nothing to do, so it stays out of the way of levels without honey.
+    bool IsSuitable() const override;
     Routine React() override { co_return; }
 };

@@ -1,6 +1,9 @@
 #include "blockers/ice.h"
 
+#include "blockers/blocker_kit.h"
+
 #include "board/field_assistant.h"
+#include "core/content/content.h"
 #include "core/random/picks.h"
 #include "core/utils/collections.h"
 #include "rules/goals/collection_goal.h"
@@ -34,6 +37,10 @@ bool MayFreeze(const Ref<Slot>& cell) {
 }
 
 }  // namespace
+
+bool IceReaction::IsSuitable() const {
+    return Blockers::LevelHas(Content::GetTemplate<Ice>());
+}
 
 Routine IceReaction::React() {
     if (std::exchange(*Ice::crushed, false)) co_return;

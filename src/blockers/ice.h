@@ -22,5 +22,7 @@ class IceReaction final : public Reaction {
 public:
     int GetPriority() const override { return 1; }
     ReactionType GetReactionType() const override { return ReactionType::Move; }
+    /// Only ice grows ice, so a level that starts without any never has any.
+    bool IsSuitable() const override;
     Routine React() override;
 };

@@ -28,18 +28,20 @@ TEST(BlackStoneJaguar, LosesOneLayerToAWholeMatchOrBlastHoweverManyOfItsCellsItT
         _  _  _  .
         _  _  _  .
         Jaguar _ _ .)");
-    auto& statue = field.Block<BlackStoneJaguar>({0, 0});
-    EXPECT_EQ(statue.layer, 9);
-    EXPECT_EQ(field.Cell({2, 2}).block, Ref<IBlock>(statue));
+    const auto& statue = [&]() -> BlackStoneJaguar& { return field.Block<BlackStoneJaguar>({0, 0}); };
+    EXPECT_EQ(statue().layer, 9);
+    EXPECT_EQ(field.Cell({2, 2}).block, Ref<IBlock>(statue()));
 
     field.Swap({1, 4}, {1, 3});
     field.Settle();
-    EXPECT_EQ(statue.layer, 8);
+    EXPECT_EQ(statue().layer, 8);
 
     const auto blast = Blast({{0, 0}, {1, 1}});
     EXPECT_EQ(HitAll({{0, 0}, {1, 1}}, blast), 1);
     HitAll({{2, 2}}, Blast({{2, 2}}));
-    EXPECT_EQ(statue.layer, 6);
+    EXPECT_EQ(statue().layer, 6);
+    EXPECT_TRUE(field.SurvivesSaving());
+    EXPECT_EQ(field.Block<BlackStoneJaguar>({1, 1}).layer, 6);
 
     for (int layer = 6; layer > 0; --layer) field.Hit({1, 1});
     field.Settle();
@@ -81,21 +83,24 @@ TEST(SnakeStick, EachAcceptedBlastBitesOffItsTailAndFreesTheLowestCellOfItsColum
         _     .
         _     .
         _     .)");
-    auto& snake = field.Block<SnakeStick>({0, 3});
-    EXPECT_EQ(snake.elements.size(), 4u);
+    EXPECT_EQ(field.Block<SnakeStick>({0, 3}).elements.size(), 4u);
+    const auto snake = [&]() -> SnakeStick& { return field.Block<SnakeStick>({0, 3}); };
 
     field.Hit({0, 3}, HitReason::Matching);
     const auto blast = Blast({{0, 0}, {0, 1}});
     HitAll({{0, 0}, {0, 1}}, blast);
-    EXPECT_EQ(snake.elements.size(), 3u);
+    EXPECT_EQ(snake().elements.size(), 3u);
     EXPECT_FALSE(field.Cell({0, 0}).block);
     EXPECT_TRUE(field.Cell({0, 1}).block);
 
     // A hit that the snake refuses, its head being out of play, bites nothing.
     field.Cell({0, 3}).isActiveSlot = false;
-    EXPECT_EQ(snake.Hit(Blast({{0, 2}})), 0);
+    EXPECT_EQ(snake().Hit(Blast({{0, 2}})), 0);
     field.Cell({0, 3}).isActiveSlot = true;
-    EXPECT_EQ(snake.elements.size(), 3u);
+    EXPECT_EQ(snake().elements.size(), 3u);
+    EXPECT_TRUE(field.SurvivesSaving());
+    EXPECT_EQ(field.Block<SnakeStick>({0, 3}).elements.size(), 3u);
+    EXPECT_FALSE(field.Cell({0, 0}).block);
 
     for (int left = 3; left > 0; --left) field.Hit({0, 3}, HitReason::PointExplosion);
     field.Settle();

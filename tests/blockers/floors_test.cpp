@@ -96,3 +96,15 @@ TEST(Tile, IsPaintedByBlastsAndByMatchesThatAPaintedTileJoinsOnceForGood) {
     EXPECT_TRUE(field.SurvivesSaving());
     EXPECT_TRUE(field.Modifier<Tile>({0, 0}).IsPainted());
 }
+
+TEST(SimpleLockBlock, TheGemsUnderLocksStartWithoutAMatch) {
+    Playfield field(R"(
+        generators: none
+        K K K K K K
+        K K K K K K
+        K K K K K K
+        K K K K K K
+        K K K K K K)");
+    EXPECT_EQ(field.Session().GetScore(), 0);
+    EXPECT_EQ(ILiveContent::Count<SimpleLockBlock>(), 30);
+}

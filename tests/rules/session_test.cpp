@@ -136,14 +136,18 @@ TEST(SavedSession, BringsBackTheBoardTheGoalsAndTheReactions) {
 
 TEST(SavedSession, KeepsEveryLevelOfTheGameAsItIsInMidPlay) {
     Playfield field;
+    // As in the game: a level may start without a move.
+    field.shuffles = true;
     for (const std::string& name : Resources::TextNames("Levels")) {
         SCOPED_TRACE(name);
         const LevelDesign design = LevelDesign::Parse(Resources::Text("Levels/" + name).value());
         field.Play(design);
-        field.Rule().StartRoutine(AIPlayer::Create(field.Session())->Work(field.Session()));
-        field.Run(4);
+        const RoutineHandle bot = field.Rule().StartRoutine(AIPlayer::Create(field.Session())->Work(field.Session()));
+        // Two moves or more, however long their cascades take. Left playing, the bot may never let the board rest,
+        // and win the level before it settles.
+        ASSERT_TRUE(field.RunUntil([&] { return field.Moves() < design.movesCount - 1; }));
+        bot.Stop();
         field.Settle();
-        ASSERT_LT(field.Moves(), design.movesCount - 1);
         const std::string board = field.Board();
         EXPECT_TRUE(field.SurvivesSaving());
         EXPECT_EQ(field.Board(), board);
