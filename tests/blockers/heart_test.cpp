@@ -37,3 +37,18 @@ TEST(FillTheHearts, ReadsItsPathSkippingWhatIsNoCell) {
                 testing::ElementsAre(int2{3, 4}, int2{3, 5}, int2{4, 5}));
     EXPECT_EQ(FillTheHearts::GetPathsString({{3, 4}, {4, 5}}), "(3, 4)|(4, 5)");
 }
+
+TEST(FillTheHearts, EndsItsWalkOnAnEmptyLastCellAsOnItsHolder) {
+    Playfield field(R"(
+        generators: none
+        Heart = FillTheHearts route="r"
+        Heart  Holder)");
+    const Announcements<FillTheHearts> collected;
+    field.Block({1, 0}).Hide();
+    field.Run(0.1f);
+    field.Hit({0, 0});
+    field.Pass();
+    field.Settle();
+    EXPECT_EQ(collected.count, 1);
+    EXPECT_FALSE(field.Cell({1, 0}).block);
+}
