@@ -11,7 +11,8 @@
 
 bool SoundGate::Pass() {
     const double now = Time::Now();
-    if (now < openAt) return false;
+    // A clock that started again since, as a new run's does, opens it too.
+    if (now < openAt && openAt - now <= interval) return false;
     openAt = now + interval;
     return true;
 }

@@ -5,6 +5,9 @@
 #include "board/contents/chip.h"
 #include "board/field_assistant.h"
 #include "board/level/slot_settings.h"
+#include "board/level/xml_reading.h"
+
+#include <pugixml.hpp>
 #include "engine/base/time.h"
 #include "engine/data/fields.h"
 #include "engine/draw/ribbon.h"
@@ -55,6 +58,15 @@ void FillTheHearts::OnSetupByContentInfo(Slot& cell, const SlotContent& info) {
     _paths.insert(_paths.begin(), cell.position);
     _pathIndex = 0;
     UpdateLine();
+}
+
+void FillTheHearts::Serialize(pugi::xml_node element) const {
+    const auto ahead = std::min(_paths.size(), static_cast<std::size_t>(_pathIndex + 1));
+    Xml::Set(element, pathKey, GetPathsString({_paths.begin() + static_cast<std::ptrdiff_t>(ahead), _paths.end()}));
+}
+
+void FillTheHearts::Deserialize(pugi::xml_node element, SlotContent& entry) const {
+    entry[pathKey].Text = Xml::Text(element, pathKey);
 }
 
 void FillTheHearts::UpdateLine() {

@@ -18,6 +18,9 @@ public:
     int Hit(const HitContextPtr& hit) override;
     Routine Destroying() override { co_return; }
     void OnSetupByContentInfo(Slot& cell, const SlotContent& info) override;
+    /// The way still ahead, so that a heart of a saved session goes on from where it stands.
+    void Serialize(pugi::xml_node element) const override;
+    void Deserialize(pugi::xml_node element, SlotContent& entry) const override;
 
     /// The cells of the parameter; a piece that names none is skipped.
     static std::vector<int2> GetPaths(std::string_view text);

@@ -56,20 +56,21 @@ TEST(DiamondVault, OnlyBlastsOpenItAndEachStruckCellTurnsTheDial) {
         r  g  r
         _  _  g
         Vault _ b)");
-    auto& vault = field.Block<DiamondVault>({0, 0});
-    EXPECT_FLOAT_EQ(vault.arrow->LocalRotation(), 0);
+    const auto& vault = [&]() -> DiamondVault& { return field.Block<DiamondVault>({0, 0}); };
+    EXPECT_FLOAT_EQ(vault().arrow->LocalRotation(), 0);
     field.Swap({1, 3}, {1, 2});
     field.Settle();
-    EXPECT_EQ(vault.layer, 7);
+    EXPECT_EQ(vault().layer, 7);
 
     const auto blast = Blast({{0, 0}, {1, 1}});
     HitAll({{0, 0}, {1, 1}}, blast);
-    EXPECT_EQ(vault.layer, 5);
-    EXPECT_FLOAT_EQ(vault.arrow->LocalRotation(), -144);
+    EXPECT_EQ(vault().layer, 5);
+    EXPECT_FLOAT_EQ(vault().arrow->LocalRotation(), -144);
+    EXPECT_TRUE(field.SurvivesSaving());
 
     for (int layer = 5; layer > 1; --layer) field.Hit({1, 0}, HitReason::PointExplosion);
-    EXPECT_TRUE(vault.diamond->ActiveSelf());
-    EXPECT_FALSE(vault.arrow->ActiveSelf());
+    EXPECT_TRUE(vault().diamond->ActiveSelf());
+    EXPECT_FALSE(vault().arrow->ActiveSelf());
     EXPECT_EQ(field.machine.audio->TimesPlayed("blockers/vault"), 1);
     field.Hit({0, 1}, HitReason::PointExplosion);
     field.Settle();

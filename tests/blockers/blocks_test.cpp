@@ -82,6 +82,8 @@ TEST(PearShell, FlipsAfterEachMoveWithAMatchAndBreaksOnlyWhileOpen) {
 
     MatchBeside(field);
     EXPECT_TRUE(field.Block<PearShell>({0, 0}).IsOpen());
+    EXPECT_TRUE(field.SurvivesSaving());
+    EXPECT_TRUE(field.Block<PearShell>({0, 0}).IsOpen());
     field.Hit({0, 0});
     field.Settle();
     EXPECT_FALSE(field.Cell({0, 0}).block);

@@ -11,14 +11,17 @@ TEST(FillTheHearts, WalksACellForEachChargeStrikingWhatItFindsAndIsCollectedOnIt
         Heart = FillTheHearts route="rrr"
         r      g  r  .
         Heart  r  Cup3  Holder)");
-    auto& heart = field.Block<FillTheHearts>({0, 0});
-    ASSERT_EQ(heart.line->points.size(), 4u);
+    ASSERT_EQ(field.Block<FillTheHearts>({0, 0}).line->points.size(), 4u);
 
     MatchBeside(field);
-    EXPECT_TRUE(field.Cell({1, 0}).block.Is<FillTheHearts>());
+    const FillTheHearts& heart = field.Block<FillTheHearts>({1, 0});
     EXPECT_FALSE(field.Cell({0, 0}).block);
     EXPECT_EQ(heart.line->points.size(), 3u);
     EXPECT_EQ(heart.HitCombo, 0);
+
+    // A saved session goes on with the way still ahead.
+    EXPECT_TRUE(field.SurvivesSaving());
+    EXPECT_EQ(field.Block<FillTheHearts>({1, 0}).line->points.size(), 3u);
 
     // Blasts charge it too, and a cup in its way breaks whatever its layers.
     const Announcements<FillTheHearts> collected;
