@@ -6,6 +6,7 @@
 #include "blockers/locks.h"
 #include "board/contents/simple_chip.h"
 #include "board/field_assistant.h"
+#include "engine/draw/text/text.h"
 
 TEST(SimpleLockBlock, ItsChipMatchesAndGoesWithTheLockUncountedAndThenChipsFallThrough) {
     Playfield field(R"(
@@ -107,4 +108,35 @@ TEST(SimpleLockBlock, TheGemsUnderLocksStartWithoutAMatch) {
         K K K K K K)");
     EXPECT_EQ(field.Session().GetScore(), 0);
     EXPECT_EQ(ILiveContent::Count<SimpleLockBlock>(), 30);
+}
+
+TEST(LockBlock, AReleasedChainTakesALayerForEachPlainGemInItAndABlastTakesOne) {
+    Playfield field(R"(
+        generators: none
+        r      g  b
+        Lockb5 g  r)");
+    LockBlock& lock = field.Block<LockBlock>({0, 0});
+    EXPECT_EQ(field.Cell({0, 0}).color(), ItemColor::Blue);
+    EXPECT_EQ(field.Chip<SimpleChip>({0, 0}).color(), ItemColor::Blue);
+    EXPECT_FALSE(field.Cell({0, 0}).gravity);
+    EXPECT_EQ(lock.layer, 5);
+
+    field.Cell({0, 0}).OnPress();
+    // A chain through the lock and two plain gems; the lock's own gem is not one of them.
+    Project::onReleaseStack({Slot::HasSlot({0, 0}), Slot::HasSlot({1, 0}), Slot::HasSlot({2, 0})});
+    const int score = field.Session().GetScore();
+    ++field.Rule().matchDate;
+    EXPECT_EQ(field.Cell({0, 0}).Hit(HitContext::Make(HitReason::Matching)), 2);
+    EXPECT_EQ(lock.layer, 3);
+    EXPECT_EQ(lock.counter->text, "3");
+    EXPECT_EQ(field.Session().GetScore(), score + 2 * LockBlock::scorePerLayer);
+    EXPECT_TRUE(field.SurvivesSaving());
+
+    field.Hit({0, 0}, HitReason::BombExplosion);
+    EXPECT_EQ(field.Block<LockBlock>({0, 0}).layer, 2);
+    field.Hit({0, 0});
+    field.Hit({0, 0});
+    field.Settle();
+    EXPECT_FALSE(field.Cell({0, 0}).block);
+    EXPECT_TRUE(field.Cell({0, 0}).gravity);
 }

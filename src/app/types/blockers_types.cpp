@@ -25,6 +25,7 @@ void ListBlockersTypes(ComponentTypes& types) {
     types.Add<HeartHolder>();
     types.Add<Honey>();
     types.Add<Ice>();
+    types.Add<LockBlock>();
     types.Add<PearShell>();
     types.Add<RibbonsWithBows>();
     types.Add<Sandwich>();
