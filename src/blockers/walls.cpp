@@ -17,6 +17,10 @@
 
 namespace {
 
+bool InLevel(int2 position) {
+    return SessionInfo::current->activeArea.IsItInclude(position);
+}
+
 Ref<Barrier> BarrierAt(int2 position) {
     const Ref<Slot>& cell = Slot::allActive->Get(position);
     return cell ? cell->GetModifier<Barrier>() : nullptr;
@@ -135,6 +139,8 @@ int ExtendableModifier::Hit(const HitContextPtr& hit) {
     if (!current.Is<IChip>() || !current->colored() || current.Is<ICannotMatch>()) return 0;
 
     const int2 target = slot->position + moveDirection;
+    // The board grows only into the room that the level's grid leaves it, where the camera shows it.
+    if (!InLevel(target)) return 0;
     if (!Slot::HasSlot(target)) Grow(target);
     RebuildSlotRenderer();
     return ISlotModifier::Hit(hit);
@@ -146,8 +152,11 @@ void ExtendableModifier::Grow(int2 target) {
     Slot::LinkAll();
     SessionInfo::current->chipPhysic->Initialize();
 
-    const auto arrow = FieldAssistant::main->CreateNewContent(Ref<ISlotContent>(this), cell).As<ExtendableModifier>();
-    if (arrow) arrow->SetMoveDirection(moveDirection);
+    if (InLevel(target + moveDirection)) {
+        const auto arrow =
+            FieldAssistant::main->CreateNewContent(Ref<ISlotContent>(this), cell).As<ExtendableModifier>();
+        if (arrow) arrow->SetMoveDirection(moveDirection);
+    }
     if (const Ref<Tile> tile = slot->GetModifier<Tile>()) {
         if (const auto copy = FieldAssistant::main->CreateNewContent(Ref<ISlotContent>(tile), cell).As<Tile>())
             copy->SetLayer(2);

@@ -60,14 +60,15 @@ TEST(Barrier, ABlastWithoutAGroupTakesDownEveryFence) {
 TEST(ExtendableModifier, AStruckGemOnItGrowsTheBoardAndMovesItOnKeepingFencesAndTheTutorialsCells) {
     Playfield field(R"(
         generators: none
-        r   g  r+Grow>+Z
-        g+F^ r  b)");
+        r    g  r+Grow>+Z -  -
+        g+F^ r  b         -  -)");
     *Slot::interactive = std::vector<int2>{{1, 1}, {1, 0}};
     field.Swap({1, 1}, {1, 0});
     field.Settle();
 
     const Slot& grown = field.Cell({3, 1});
     EXPECT_EQ(grown.GetModifier<ExtendableModifier>()->MoveDirection(), Side::Right);
+    EXPECT_TRUE(grown.isActiveSlot);
     EXPECT_FALSE(field.Cell({2, 1}).GetModifier<ExtendableModifier>());
     EXPECT_FALSE(grown.GetModifier<Tile>()->IsPainted());
     EXPECT_TRUE(grown.chip());
@@ -80,10 +81,20 @@ TEST(ExtendableModifier, AStruckGemOnItGrowsTheBoardAndMovesItOnKeepingFencesAnd
     EXPECT_TRUE(field.SurvivesSaving());
 }
 
-TEST(ExtendableModifier, VanishesWhereTheBoardGoesOnAndIgnoresAHitWithoutAGem) {
-    Playfield field("generators: none\n . r+Grow< _+Grow>");
+TEST(ExtendableModifier, VanishesWhereTheBoardGoesOnAndGrowsOnlyFromAGemIntoTheLevelsGrid) {
+    Playfield field("generators: none\n . r+Grow< _+Grow> -");
     EXPECT_FALSE(field.Cell({1, 0}).GetModifier<ExtendableModifier>());
     field.Hit({2, 0}, HitReason::BombExplosion);
     field.Settle();
     EXPECT_FALSE(Slot::HasSlot({3, 0}));
+
+    // The last cell of the grid gets no arrow, and an arrow there grows nothing.
+    field.Play("generators: none\n r+Grow> - \n g b+Grow>");
+    field.Hit({0, 1});
+    field.Hit({1, 0});
+    field.Settle();
+    EXPECT_TRUE(Slot::HasSlot({1, 1}));
+    EXPECT_FALSE(field.Cell({1, 1}).GetModifier<ExtendableModifier>());
+    EXPECT_FALSE(Slot::HasSlot({2, 0}));
+    EXPECT_TRUE(field.Cell({1, 0}).GetModifier<ExtendableModifier>());
 }
