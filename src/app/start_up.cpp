@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
+#include "core/content/content.h"
 #include "engine/data/parse.h"
 #include "engine/scene/scenes.h"
 
 void StartGame() {
     Scenes::Load("Logo");
+    Content::StartRuntime();
 }
 
 PixelSize ParseScreenSize(std::string_view text) {

@@ -1,6 +1,5 @@
 #include "blockers/blocker_kit.h"
 
-#include "board/field_assistant.h"
 #include "board/level/slot_settings.h"
 #include "board/level/xml_reading.h"
 #include "engine/base/time.h"
@@ -15,11 +14,6 @@ bool SoundGate::Pass() {
     if (now < openAt && openAt - now <= interval) return false;
     openAt = now + interval;
     return true;
-}
-
-void SharedCellMesh::Cover(const Ref<SlotRenderer>& reference, std::vector<int2> cells) {
-    if (!IsAlive() && reference) renderer = SlotRenderer::Cover(reference, {});
-    if (renderer) renderer->Rebuild(std::move(cells));
 }
 
 const char* Blockers::SideName(Side side) {

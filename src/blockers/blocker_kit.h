@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "board/contents/slot_content.h"
-#include "board/meshes/slot_renderer.h"
 #include "core/grid/side.h"
 
 /// Lets a sound through at most once in a while, however many contents of a kind ask for it. It opens again by
@@ -19,20 +18,6 @@ public:
 private:
     float interval;
     double openAt = -1;
-};
-
-/// One framed mesh that draws every content of a kind on the board, rebuilt as the cells change. The board takes it
-/// with it when it goes, and the next board makes its own.
-class SharedCellMesh {
-public:
-    /// Makes the mesh from the template if the board has none yet, and covers those cells.
-    void Cover(const Ref<SlotRenderer>& reference, std::vector<int2> cells);
-    /// The last board's mesh is killed with it, though it may linger till the frame ends.
-    bool IsAlive() const { return renderer && !renderer->IsKilled(); }
-    const Ref<SlotRenderer>& Renderer() const { return renderer; }
-
-private:
-    Ref<SlotRenderer> renderer;
 };
 
 namespace Blockers {

@@ -116,10 +116,5 @@ void UndeadBlocker::Fields(FieldList& fields) {
 }
 
 void UndeadBlocker::OnSetupByContentInfo(Slot& /*cell*/, const SlotContent& /*info*/) {
-    if (renderer.IsAlive()) return;
-    const std::string& name = original ? original->name : Owner().name;
-    std::vector<int2> cells;
-    for (const SlotSettings& record : SessionInfo::current->design.slots)
-        if (record.HasContent(name)) cells.push_back(record.position);
-    renderer.Cover(slotRenderer, std::move(cells));
+    renderer.Cover(*this, slotRenderer);
 }

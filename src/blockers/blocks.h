@@ -2,6 +2,7 @@
 
 #include "blockers/blocker_kit.h"
 #include "board/contents/layered.h"
+#include "board/meshes/shared_cell_mesh.h"
 
 /// A golden cup of up to three layers that matches beside it and hits of its cell break.
 class GoldCup final : public Layered<IBlock>, public IDestroyable {

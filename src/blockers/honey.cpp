@@ -22,11 +22,12 @@ void Honey::Initialize() {
 }
 
 void Honey::OnLevelCreated() {
-    if (!renderer.IsAlive()) Rebuild();
+    if (!renderer.Get()) Rebuild();
 }
 
 void Honey::Rebuild() {
-    renderer.Cover(slotRenderer, Blockers::CellsOf<Honey>());
+    renderer.Cover(*this, slotRenderer);
+    if (const Ref<SlotRenderer> mesh = renderer.Get()) mesh->Rebuild(Blockers::CellsOf<Honey>());
 }
 
 Routine Honey::Destroying() {

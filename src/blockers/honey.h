@@ -1,6 +1,7 @@
 #pragma once
 
 #include "blockers/blocker_kit.h"
+#include "board/meshes/shared_cell_mesh.h"
 #include "board/reaction.h"
 
 /// Honey over the cell's chip, which holds it and takes its hits. One hit or one match beside it washes it away. All

@@ -172,27 +172,3 @@ void ExtendableModifier::Serialize(pugi::xml_node element) const {
 void ExtendableModifier::Deserialize(pugi::xml_node element, SlotContent& entry) const {
     entry["direction"].SetInt(Xml::Int(element, "direction"));
 }
-
-// ---- BarrierExtension
-
-void BarrierExtension::Setup(LevelExtensionInfo& /*info*/) {
-    for (const Ref<Slot>& cell : *Slot::all) {
-        for (const Side side : Blockers::savedSides) {
-            if (!Slot::HasSlot(cell->position + side)) continue;
-            IsContainBarrier(cell->position, *cell, side);
-            IsContainBarrierWithNear(cell->position, *cell, side);
-        }
-        cell->CulculateFallingSlot();
-    }
-}
-
-void BarrierExtension::IsContainBarrier(int2 coord, Slot& slot, Side side) {
-    if (const Ref<Barrier> fence = BarrierAt(coord); fence && (*fence)[side]) slot.CutLink(side);
-}
-
-void BarrierExtension::IsContainBarrierWithNear(int2 coord, Slot& slot, Side side) {
-    const Ref<Barrier> fence = BarrierAt(coord + side);
-    if (!fence) return;
-    for (const Side facing : Blockers::savedSides)
-        if ((*fence)[facing] && coord + side + facing == coord) slot.CutLink(side);
-}

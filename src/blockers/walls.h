@@ -3,12 +3,13 @@
 #include <map>
 
 #include "board/contents/slot_content.h"
-#include "board/level/level_extension.h"
+#include "board/extensions/walls.h"
 
 /// Fences on some sides of a cell, which chips neither fall nor slide through. Only bomb blasts take them down.
-class Barrier final : public ISlotModifier, public INeedToBeSetup, public IDestroyable {
+class Barrier final : public ISlotModifier, public INeedToBeSetup, public IDestroyable, public IBarrier {
 public:
     bool operator[](Side side) const;
+    bool HasWall(Side side) const override { return (*this)[side]; }
     void SetSide(Side side, bool value);
 
     int Hit(const HitContextPtr& hit) override;
@@ -51,15 +52,4 @@ private:
     void Grow(int2 target);
 
     Side moveDirection = Side::Right;
-};
-
-/// Cuts the links across every fence once the board is built, so that chips stop at them.
-class BarrierExtension final : public ILevelExtension {
-public:
-    void Setup(LevelExtensionInfo& info) override;
-
-    /// Cuts `slot`'s link towards `side` when the fence of the cell at `coord` stands on that side.
-    static void IsContainBarrier(int2 coord, Slot& slot, Side side);
-    /// Cuts it when the neighbour's fence faces the cell at `coord`.
-    static void IsContainBarrierWithNear(int2 coord, Slot& slot, Side side);
 };

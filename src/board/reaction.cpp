@@ -2,17 +2,27 @@
 
 #include <algorithm>
 
+#include "blockers/color_crystal.h"
+#include "blockers/conveyor_belt.h"
 #include "blockers/honey.h"
 #include "blockers/ice.h"
+#include "blockers/lawn.h"
+#include "blockers/water.h"
 #include "board/chips_provider.h"
+#include "bombs/homing_bomb.h"
 #include "engine/base/type_name.h"
+#include "rules/goals/flood_goal.h"
 
 namespace {
 
 /// Every kind of reaction, as `Pin<Kind>::Make()`. Those of equal priority run in this order: rivers, soda, lava;
 /// ice, colour crystals, conveyor belts, honey, rabbits.
 std::vector<Pin<Reaction>> MakeAllReactions() {
-    return {Pin<IceReaction>::Make(), Pin<HoneyReaction>::Make()};
+    return {
+        Pin<WaterReaction>::Make(), Pin<RiverReaction>::Make(),        Pin<SodaGoalReaction>::Make(),
+        Pin<IceReaction>::Make(),   Pin<ColorCrystalReaction>::Make(), Pin<ConveyorBeltReaction>::Make(),
+        Pin<HoneyReaction>::Make(), Pin<RabbitReaction>::Make(),       Pin<RocketChip::RocketChipStackCleaner>::Make(),
+    };
 }
 
 }  // namespace

@@ -19,6 +19,10 @@ public:
 
 protected:
     void OnConstruct() override { main = static_cast<T*>(this); }
+
+private:
+    SceneSingleton() = default;
+    friend T;
 };
 
 }  // namespace Velmora::GameCore
@@ -36,6 +40,10 @@ public:
 
 protected:
     void OnApplicationQuit() override { DestoryInstance(); }
+
+private:
+    SingletonComponent() = default;
+    friend T;
 };
 
 /// A manager that is looked for in the scenes when it is first needed, and made if there is none.
@@ -58,6 +66,9 @@ protected:
     void OnApplicationQuit() override { DestoryInstance(); }
 
 private:
+    SingletonSceneObject() = default;
+    friend T;
+
     static inline Ref<T> instance;
 };
 
@@ -73,6 +84,9 @@ public:
     static void DestoryInstance() { instance = nullptr; }
 
 private:
+    Singleton() = default;
+    friend T;
+
     static inline PerRun<std::shared_ptr<T>> instance;
 };
 

@@ -70,11 +70,11 @@ TEST_F(Effects, AFlightThatIsCutShortLetsGoOfTheBoardAtOnce) {
 
 TEST_F(Effects, APooledFlightFliesTheWholeWayEachTime) {
     // Both take half a second to (2, 0).
-    Define(R"(<template name="Node"><NodeEffect speed="2" killAfterLifetime="false"/></template>
-              <template name="Rocket"><RocketEffect speed="4" offsetDistace="1" killAfterLifetime="false"/></template>
-              <template name="Nodes"><ObjectPool source="@Node"/></template>
-              <template name="Rockets"><ObjectPool source="@Rocket"/></template>)");
-    for (const std::string kind : {"Nodes", "Rockets"}) {
+    Define(R"(<template name="TestNode"><NodeEffect speed="2" killAfterLifetime="false"/></template>
+              <template name="TestRocket"><RocketEffect speed="4" offsetDistace="1" killAfterLifetime="false"/></template>
+              <template name="TestNodes"><ObjectPool source="@TestNode"/></template>
+              <template name="TestRockets"><ObjectPool source="@TestRocket"/></template>)");
+    for (const std::string kind : {"TestNodes", "TestRockets"}) {
         const auto pool = Spawn(kind)->GetComponent<ObjectPool>();
         for (int play = 1; play <= 2; ++play) {
             const auto flight = IEffect::Borrow(pool, Vec2(0)).As<StrikeEffect>();

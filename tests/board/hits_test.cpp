@@ -153,6 +153,11 @@ TEST(NeighbourRule, VariantsDecideWhichDestroyedChipsCount) {
         {"no context needed", {.needsContext = false}, {red}, std::nullopt, 1},
         {"own colour", {.ownColorOnly = true}, {red, blue}, HitReason::Matching, 1},
         {"once per context", {.oncePerContext = true}, {red, blue}, HitReason::Matching, 1},
+        {"no context is no repeat",
+         {.needsContext = false, .passesContext = false, .oncePerContext = true},
+         {red, blue},
+         std::nullopt,
+         2},
         {"own condition", {.when = [](const ISlotContent&) { return false; }}, {red}, HitReason::Matching, 0},
     };
     for (const Case& test : cases) {

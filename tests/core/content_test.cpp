@@ -177,3 +177,22 @@ TEST(Singletons, AreMadeOnceAndStartAfreshWithEachRun) {
     const auto placed = app.Spawn<Keeper>();
     EXPECT_EQ(Keeper::Instance(), placed);
 }
+
+TEST(Singletons, AManagerIsReachableBeforeAnythingInItsSceneIsCreated) {
+    struct Manager : SceneSingleton<Manager> {};
+    struct Early : Component {
+        void OnCreate() override { managerAtCreation = Manager::main; }
+        Ref<Manager> managerAtCreation;
+    };
+    TestApp app;
+    ComponentTypes::Current().Add<Manager>();
+    ComponentTypes::Current().Add<Early>();
+    Resources::Provide("scenes/Managed.xml",
+                       "<scene><object name='First'><Early/></object><object name='Last'><Manager/></object></scene>");
+    Scenes::Load("Managed");
+    const auto manager = FindObjectOfType<Manager>();
+    EXPECT_EQ(FindObjectOfType<Early>()->managerAtCreation, manager);
+
+    const auto later = app.Spawn<Manager>();
+    EXPECT_EQ(Manager::main, later);
+}

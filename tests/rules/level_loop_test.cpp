@@ -82,7 +82,8 @@ TEST(LevelLoop, AQuietBoardPassesEveryCheckOnItsWayBackToWait) {
     field.Frames(2);
     field.Rule().SetMode(PlayingMode::YouLose);  // not while it is busy
     field.Settle();
-    EXPECT_EQ(modes, "Gravity Matching Reaction Shuffle TargetChecking ResourceChecking Wait ");
+    // The homing bombs' claims are cleared after every move, which is a reaction of its own.
+    EXPECT_EQ(modes, "Gravity Matching Reaction Reaction Shuffle TargetChecking ResourceChecking Wait ");
 }
 
 TEST(LevelLoop, AChipThatHasLostItsCellIsGoneByTheNextMove) {

@@ -142,12 +142,18 @@ TEST(SavedSession, KeepsEveryLevelOfTheGameAsItIsInMidPlay) {
         SCOPED_TRACE(name);
         const LevelDesign design = LevelDesign::Parse(Resources::Text("Levels/" + name).value());
         field.Play(design);
-        const RoutineHandle bot = field.Rule().StartRoutine(AIPlayer::Create(field.Session())->Work(field.Session()));
-        // Two moves or more, however long their cascades take. Left playing, the bot may never let the board rest,
-        // and win the level before it settles.
-        ASSERT_TRUE(field.RunUntil([&] { return field.Moves() < design.movesCount - 1; }));
-        bot.Stop();
+        // The game's own player knows only the swap rule; the other rules spend moves on a still board.
+        if (const auto player = AIPlayer::Create(field.Session())) {
+            // A few moves, then the bot stops, so that the level is caught in mid-play rather than at its end.
+            const RoutineHandle bot = field.Rule().StartRoutine(player->Work(field.Session()));
+            for (int tick = 0; tick < 300 && field.Moves() > design.movesCount - 2; ++tick) field.Run(0.1f);
+            bot.Stop();
+        } else {
+            for (int move = 0; move < 2; ++move) field.Pass(), field.Settle();
+        }
         field.Settle();
+        if (field.IsWon() || field.IsLost()) continue;  // a level made to be over in two moves
+        ASSERT_LT(field.Moves(), design.movesCount - 1);
         const std::string board = field.Board();
         EXPECT_TRUE(field.SurvivesSaving());
         EXPECT_EQ(field.Board(), board);

@@ -60,6 +60,10 @@ public:
             <template name="Joker" extends="Chip"><Joker/></template>
             <template name="Latch" extends="Blocker"><Latch/></template>
             <template name="Glue" extends="Modifier"><Glue/></template>)");
+        // The board first settles without any of the game's own bombs.
+        auto& game = *Content::GetTemplate<Swapper>("MatchThreeSwapRule");
+        game.combinations.clear();
+        game.bombMixes.clear();
         Play(
             "generators: none\ncolors: 6\nJ = Joker\nL = Latch\nGl = Glue\nK = Corner color=any\nW = Rainbow "
             "color=any\n" +

@@ -15,7 +15,7 @@ std::optional<Kind> TestKinds(const std::string& name) {
     const Kind solid{.role = Role::Block, .isSolid = true};
     const Kind big{.role = Role::Block, .isSolid = true, .shape = {{0, 0}, {1, 0}, {0, 1}, {1, 1}}};
     const std::pair<std::vector<std::string>, Kind> table[] = {
-        {{"SimpleChip", "HorizontalBomb", "IngredientChip"}, {Role::Chip}},
+        {{"SimpleChip", "HorizontalBomb", "IngredientChip", "Pearl"}, {Role::Chip}},
         {{"StoneChip"}, {Role::Chip, 3}},
         {{"Ice"}, {Role::Block, 3}},
         {{"Lawn"}, {Role::Block, 2, true}},
@@ -25,7 +25,7 @@ std::optional<Kind> TestKinds(const std::string& name) {
           "Rabbit"},
          {Role::Modifier}},
         {{"AntiGravitation", "BarrierExtension", "Dialogue"}, {Role::Extension}},
-        {{"ColorCollectionGoal", "IngredientsGoal", "TimerGoal"}, {Role::Goal}},
+        {{"ColorCollectionGoal", "IngredientsGoal", "TimerGoal", "GummyBearGoal"}, {Role::Goal}},
         {{"IceGoal", "FloodGoal"}, {.role = Role::Goal, .leadsWindow = true}},
         {{"MatchThreeSwapRule"}, {Role::Rule}},
     };
@@ -226,6 +226,8 @@ TEST(LevelDraft, LevelsThatCannotWorkAreRefused) {
         {"goal: Ingredients target=2 active=1\n. .", 1, "needs exits"},
         {"goal: Flood count=1\n. .\n. .", 1, "top bottom"},
         {"window: 1\n. .\n. .", 1, "collection or flood goal"},
+        {"Pearl . Pearl", 1, "make a line"},
+        {". .\nPearl .\nPearl .", 3, "make a line"},
     };
     for (const Refusal& refusal : refusals) ExpectRefused(refusal);
 }
@@ -235,6 +237,8 @@ TEST(LevelDraft, ALevelForTheMapMustSayMoreThanATestsBoard) {
         {"moves: 9\nstars: 1 2 3\n. .", 3, "must set its goal"},
         {"moves: 9\nstars: 1 2 3\ngoal: Timer timer=9\n. .", 3, "before its first move"},
         {"moves: 9\nstars: 1 2 3\ngoal: Ice\n. I", 4, "at least 4 x 4"},
+        {"moves: 9\nstars: 1 2 3\ngoal: GummyBear\n. .", 3, "no gummy bear"},
+        {"moves: 9\nstars: 1 2 3\ngenerators: top bottom\ngoal: Flood count=2\n. .\n. .", 4, "has 2 rows"},
     };
     for (const Refusal& refusal : refusals) ExpectRefused(refusal, true);
 }

@@ -163,6 +163,27 @@ void FloodsAreFedFromBothEnds(const Draft& draft) {
     if (!feeds(0) || !feeds(draft.size.y - 1)) throw Mistake(flood->line, "a flood needs generators: top bottom");
 }
 
+/// A pearl matches every colour: two of them in three cells of a row or column that hold chips are a line before the
+/// first move, whatever gem lies beside them.
+void PearlsStartNoLine(const Draft& draft) {
+    const std::string pearl = "Pearl";
+    const auto holdsChip = [&](int2 position) {
+        const Cell* cell = draft.At(position);
+        return cell && cell->Has(Role::Chip);
+    };
+    for (const Placed& placed : All(draft, pearl)) {
+        for (const Side side : {Side::Right, Side::Top}) {
+            const int2 step = Utils::ToInt2(side);
+            for (const int2 start : {placed.position, placed.position - step}) {
+                const int2 cells[]{start, start + step, start + step + step};
+                const auto pearls = std::ranges::count_if(cells, [&](int2 at) { return draft.Find(at, pearl); });
+                if (pearls >= 2 && std::ranges::all_of(cells, holdsChip))
+                    placed.Refuse("and another pearl make a line with whatever lies beside them");
+            }
+        }
+    }
+}
+
 void DeepLevelsHaveALeadingGoal(const Draft& draft) {
     if (draft.IsDeep() && std::ranges::none_of(draft.goals, [](const Entry& goal) { return goal.kind.leadsWindow; }))
         throw Mistake(draft.LineOf("window"), "a deep level needs a collection or flood goal to move its window");
@@ -182,6 +203,7 @@ constexpr void (*checks[])(const Draft&) = {
     RabbitsSitInLawns,
     CarriedGoalsHaveExits,
     FloodsAreFedFromBothEnds,
+    PearlsStartNoLine,
     DeepLevelsHaveALeadingGoal,
 };
 
@@ -196,6 +218,11 @@ void CheckForPlayers(const Draft& draft) {
         if (!draft.Sets(key)) throw Mistake(draft.LineOf(key), "a level of the game must set its " + key);
     if (std::ranges::all_of(draft.goals, [](const Entry& goal) { return goal.name == "TimerGoal"; }))
         throw Mistake(draft.LineOf("goal"), "the level would be won before its first move");
+    if (const Entry* bears = draft.FindGoal("GummyBearGoal"); bears && draft.CellsWith("GummyBear").empty())
+        throw Mistake(bears->line, "the level has no gummy bear to dig out");
+    const int rows = draft.size.y;
+    if (const Entry* flood = draft.FindGoal("FloodGoal"); flood && (*flood)["count"].Int() >= rows)
+        throw Mistake(flood->line, fmt::format("the flood starts at the top: the board has {} rows", rows));
     if (std::min(draft.size.x, draft.size.y) < LevelDesign::minSize)
         throw Mistake(draft.cells.back().line,
                       fmt::format("a board has at least {0} x {0} cells", LevelDesign::minSize));

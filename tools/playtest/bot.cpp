@@ -4,8 +4,10 @@
 #include "core/utils/collections.h"
 #include "playtest/board_view.h"
 #include "playtest/game_driver.h"
+#include "rules/chain/match_chain_rule.h"
 #include "rules/session/session_info.h"
 #include "rules/swap/match_three_swap_rule.h"
+#include "rules/tap/match_click_rule.h"
 
 namespace {
 
@@ -39,9 +41,78 @@ std::vector<Option> Swaps(LevelRule& rule) {
     return options;
 }
 
+std::vector<int2> PositionsOf(const std::vector<Ref<Slot>>& cells) {
+    std::vector<int2> positions;
+    for (const Ref<Slot>& cell : cells) positions.push_back(cell->position);
+    return positions;
+}
+
+/// A tap on each group, and on each bomb in reach.
+std::vector<Option> Taps(LevelRule& rule) {
+    auto* tapRule = dynamic_cast<MatchClickRule*>(&rule);
+    if (!tapRule) return {};
+
+    std::vector<Option> options;
+    for (const std::vector<Ref<Slot>>& group : MatchClickRule::FindMoves()) {
+        Option option{.gesture = {group.front()->position}, .cleared = PositionsOf(group)};
+        option.size = static_cast<int>(group.size()) + (tapRule->FindCombination(group) ? bombWorth : 0);
+        options.push_back(std::move(option));
+    }
+    for (const Ref<Slot>& cell : *Slot::allActive)
+        if (cell->GetCurrentContent().Is<IBomb>())
+            options.push_back({.gesture = {cell->position}, .cleared = {cell->position}, .size = bombWorth});
+    return options;
+}
+
+/// From `start`, always on to the neighbour with the fewest ways on, so that the path rarely walls itself in.
+std::vector<Ref<Slot>> WalkFrom(const Ref<Slot>& start, const std::vector<Ref<Slot>>& group) {
+    std::vector<Ref<Slot>> path{start};
+    const auto waysOn = [&](const Ref<Slot>& cell) {
+        std::vector<Ref<Slot>> ways;
+        for (const Side side : Utils::straightSides) {
+            const Ref<Slot>& near = (*cell)[side];
+            if (near && Utils::Has(group, near) && !Utils::Has(path, near)) ways.push_back(near);
+        }
+        return ways;
+    };
+    for (std::vector<Ref<Slot>> ways = waysOn(start); !ways.empty(); ways = waysOn(path.back()))
+        path.push_back(*std::ranges::min_element(ways, {}, [&](const Ref<Slot>& way) { return waysOn(way).size(); }));
+    return path;
+}
+
+/// The longest chain that it finds through each group of touching gems of one colour.
+std::vector<Option> Chains(LevelRule& rule) {
+    auto* chainRule = dynamic_cast<MatchChainRule*>(&rule);
+    if (!chainRule) return {};
+
+    std::vector<Option> options;
+    for (const std::vector<Ref<Slot>>& found : MatchClickRule::FindMoves()) {
+        const ItemColor color = found.front()->color();
+        const auto group = Utils::Where(
+            found, [&](const Ref<Slot>& cell) { return cell->color() == color && Slot::IsInteractive(cell); });
+        std::vector<Ref<Slot>> best;
+        for (const Ref<Slot>& start : group)
+            if (std::vector<Ref<Slot>> path = WalkFrom(start, group); path.size() > best.size()) best = std::move(path);
+        if (best.size() < 2) continue;
+
+        Option option{
+            .gesture = PositionsOf(best), .cleared = PositionsOf(best), .size = static_cast<int>(best.size())};
+        if (std::ssize(best) >= chainRule->maxStackSize)
+            option.cleared = PositionsOf(
+                Utils::Where(*Slot::allActive, [&](const Ref<Slot>& cell) { return cell->color() == color; }));
+        const bool makesBomb =
+            Utils::Contains(chainRule->combinations, [&](const auto& row) { return row.IsSuitable(best); });
+        option.size = static_cast<int>(option.cleared.size()) + (makesBomb ? bombWorth : 0);
+        options.push_back(std::move(option));
+    }
+    return options;
+}
+
 /// One for each kind of rule; it answers nothing for the other kinds.
 constexpr std::vector<Option> (*optionFinders[])(LevelRule&) = {
     Swaps,
+    Taps,
+    Chains,
 };
 
 /// Blockers and obstacles are worn down by the matches beside them.

@@ -26,6 +26,7 @@ HeadlessPlatform MachineFor(const PlayOptions& options) {
     machine.seed = options.seed;
     machine.clock = std::make_shared<SimulatedClock>(options.nowUtcMilliseconds);
     machine.screen = std::make_shared<SoftwareDevice>(options.size);
+    machine.device->debugBuild = options.debugBuild;
     return machine;
 }
 

@@ -22,6 +22,7 @@ struct PlayOptions {
     std::int64_t nowUtcMilliseconds = SimulatedClock::defaultStart;
     std::string profileFolder;                 ///< Empty for a profile that is thrown away.
     std::string dataFolder;                    ///< Empty for the data beside the program.
+    bool debugBuild = false;                   ///< Plays as a debug build of the game would, with its console.
     std::shared_ptr<GraphicsDevice> graphics;  ///< A window to draw in, in place of the headless screen.
 };
 

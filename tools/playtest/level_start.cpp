@@ -8,12 +8,15 @@
 #include "board/level/xml_reading.h"
 #include "engine/data/parse.h"
 #include "level_compiler/level_text.h"
+#include "level_screen/level_flow.h"
+#include "level_screen/popups/level_start_popup.h"
 #include "playtest/board_view.h"
 #include "playtest/game_driver.h"
 #include "rules/level_rule.h"
 #include "rules/session/level_assistant.h"
 #include "rules/session/session_assistant.h"
 #include "rules/session/session_info.h"
+#include "shell/flow/game_controller.h"
 
 void PrepareForLevels(GameDriver& game) {
     if (SessionAssistant::main) return;
@@ -23,9 +26,22 @@ void PrepareForLevels(GameDriver& game) {
 
 void StartLevel(GameDriver& game, const LevelDesign& design) {
     PrepareForLevels(game);
-    if (LevelRule::Current()) SessionAssistant::main->Quit();
-    LevelAssistant::SelectDesign(design);
-    game.WaitUntil([] { return SessionInfo::current->isPlaying; }, "the level to start");
+    // In the whole game, the level comes as a player's would: through the level flow and behind its cover.
+    if (const Ref<GameController> controller = FindObjectOfType<GameController>()) {
+        game.WaitUntil([] { return *GameController::Initialized; }, "the game to start");
+        if (LevelRule::Current()) controller->ClearLevelField();
+        controller->isLoadingLevel = false;
+        controller->StartLevel(design);
+    } else if (ILevelFlow* flow = ILevelFlow::Get()) {
+        flow->StartLevel(design);
+    } else {
+        if (LevelRule::Current()) SessionAssistant::main->Quit();
+        LevelAssistant::SelectDesign(design);
+    }
+    game.WaitUntil([] { return SessionInfo::current && SessionInfo::current->isPlaying; }, "the level to start");
+    // The goal preview comes a moment after the board, and goes by itself.
+    game.Wait(0.2f);
+    game.WaitUntil([] { return !FindObjectOfType<LevelStartPopup>(); }, "the goal preview to go");
 }
 
 LevelDesign FindLevel(GameDriver& game, const std::string& numberOrFile) {

@@ -2,6 +2,7 @@
 #include <nlohmann/json.hpp>
 #include <ostream>
 
+#include "core/screen_effects/effect_controller.h"
 #include "engine/data/parse.h"
 #include "engine/draw/camera.h"
 #include "engine/scene/scenes.h"
@@ -26,9 +27,17 @@ bool IsShowing(const SceneObject& object, const std::string& name) {
     return std::ranges::any_of(object.ChildList(), [&](const auto& child) { return IsShowing(*child, name); });
 }
 
+/// A screen effect such as the transition between the map and a level lies over everything.
+bool IsCovered() {
+    const auto& effects = EffectController::Instance;
+    return effects && std::ranges::any_of(effects->effects,
+                                          [](const auto& effect) { return effect && effect->Owner().ActiveInTree(); });
+}
+
 void WaitForName(const ScriptCall& call) {
     const std::string name = call.Rest();
     const auto shows = [&] {
+        if (IsCovered()) return false;
         const auto pages = UIAssistant::main;
         if (pages && !pages->history.empty() && pages->history.back()->name == name && !pages->FindPanel(name))
             return true;

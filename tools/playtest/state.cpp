@@ -10,8 +10,10 @@
 #include "rules/goals/target_counter.h"
 #include "rules/level_rule.h"
 #include "rules/session/session_info.h"
+#include "shell/map/level_map.h"
 #include "shell/pages/panel.h"
 #include "shell/pages/ui_assistant.h"
+#include "shell/settings/toggle_button.h"
 
 namespace {
 
@@ -58,12 +60,32 @@ void DescribeLevel(const GameDriver&, Json& state) {
     state["board"] = BoardRows();
 }
 
+/// The levels in sight on the map, with the stars that each shows: "3:2".
+void DescribeMap(const GameDriver&, Json& state) {
+    const auto items = FindObjectsOfType<LevelMapItem>();
+    if (items.empty()) return;
+    Json& map = state["map"] = Json::array();
+    for (const auto& item : items) {
+        int stars = 0;
+        for (const auto& star : item->stars) stars += star && star->ActiveSelf();
+        map.push_back(std::to_string(item->Number) + ":" + std::to_string(stars));
+    }
+}
+
+/// The switches that show, by the name of the line that holds them: "Music:off".
+void DescribeSwitches(const GameDriver&, Json& state) {
+    const auto switches = FindObjectsOfType<ToggleButton>();
+    if (switches.empty()) return;
+    Json& shown = state["switches"] = Json::array();
+    for (const auto& toggle : switches) {
+        const auto line = toggle->Owner().Parent();
+        shown.push_back((line ? line->name : toggle->Owner().name) + (toggle->On() ? ":on" : ":off"));
+    }
+}
+
 /// Each adds its fields, in the order in which the line shows them.
 constexpr void (*describers[])(const GameDriver&, Json&) = {
-    DescribePages,
-    DescribeControls,
-    DescribeLevel,
-    DescribeTexts,
+    DescribePages, DescribeControls, DescribeLevel, DescribeMap, DescribeSwitches, DescribeTexts,
 };
 
 }  // namespace

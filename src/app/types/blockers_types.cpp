@@ -1,18 +1,25 @@
 #include "app/types/types.h"
 #include "blockers/big_blockers.h"
 #include "blockers/blocks.h"
+#include "blockers/bottle_woods.h"
+#include "blockers/color_crystal.h"
+#include "blockers/conveyor_belt.h"
+#include "blockers/fireworks_box.h"
 #include "blockers/floors.h"
 #include "blockers/gifts.h"
 #include "blockers/heart.h"
 #include "blockers/honey.h"
 #include "blockers/ice.h"
+#include "blockers/lawn.h"
 #include "blockers/locks.h"
+#include "blockers/shell.h"
 #include "blockers/walls.h"
+#include "blockers/water.h"
 
 void ListBlockersTypes(ComponentTypes& types) {
+    // Blocks, modifiers and big blockers
     types.Add<BagAndKey>();
     types.Add<Barrier>();
-    types.Add<BarrierExtension>();
     types.Add<BlackStoneJaguar>();
     types.Add<ColorSandwich>();
     types.Add<DiamondVault>();
@@ -34,4 +41,20 @@ void ListBlockersTypes(ComponentTypes& types) {
     types.Add<Tile>();
     types.Add<Torch>();
     types.Add<UndeadBlocker>();
+
+    // Moving cells and big objects
+    types.Add<ColorCrystal>();
+    types.Add<ColorFireworkObject>();
+    types.Add<ConveryorBeltAnimation>();
+    types.Add<ConveyorBelt>();
+    types.Add<EmitFireworkEffect>();
+    types.Add<FireworkPath>();
+    types.Add<FireworksBox>();
+    types.Add<LargeWoodAndBottle>();
+    types.Add<LargeWoodAndColorBottle>();
+    types.Add<Lawn>();
+    types.Add<Rabbit>();
+    types.Add<River>();
+    types.Add<Shell>();
+    types.Add<Water>();
 }

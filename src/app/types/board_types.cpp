@@ -3,11 +3,16 @@
 #include "board/bindings/content_animator.h"
 #include "board/bindings/content_sound.h"
 #include "board/bindings/set_sprite_color.h"
+#include "board/bindings/sprite_helper.h"
 #include "board/contents/chip_mix.h"
+#include "board/contents/goal_chips.h"
 #include "board/contents/simple_chip.h"
 #include "board/contents/slot_generator.h"
+#include "board/contents/teleport.h"
 #include "board/effects/collection_effect.h"
 #include "board/effects/stock_effects.h"
+#include "board/extensions/deep_level_edges.h"
+#include "board/extensions/walls.h"
 #include "board/field_area.h"
 #include "board/field_assistant.h"
 #include "board/level/level_manager.h"
@@ -48,4 +53,18 @@ void ListBoardTypes(ComponentTypes& types) {
     types.Add<SlotGeneratorExtended>();
     types.Add<SlotHighlight>();
     types.Add<SlotRenderer>();
+
+    // Signs on contents
+    types.Add<SpriteHelper>();
+
+    // Goal chips, teleports, walls and deep levels
+    types.Add<AntiGravitation>();
+    types.Add<BarrierExtension>();
+    types.Add<DeepLevelEdges>();
+    types.Add<GummyBear>();
+    types.Add<LifeBuoyChip>();
+    types.Add<Monkey>();
+    types.Add<Pearl>();
+    types.Add<Teleport>();
+    types.Add<Wall>();
 }

@@ -1,5 +1,48 @@
 #include "app/types/types.h"
+#include "level_screen/feedback.h"
+#include "level_screen/game_camera.h"
+#include "level_screen/game_scene.h"
+#include "level_screen/item_counter.h"
+#include "level_screen/level_screen_host.h"
+#include "level_screen/popups/level_clear_popup.h"
+#include "level_screen/popups/level_fail_popup.h"
+#include "level_screen/popups/level_start_popup.h"
+#include "level_screen/popups/pause_popup.h"
+#include "level_screen/popups/target_is_reached_popup.h"
+#include "level_screen/score_bar.h"
+#include "level_screen/stand_in/level_flow_stand_in.h"
+#include "level_screen/target_panel_preview.h"
 
-void ListLevelScreenTypes([[maybe_unused]] ComponentTypes& types) {
-    //
+void ListLevelScreenTypes(ComponentTypes& types) {
+    // The screen and its camera
+    types.Add<GameScene>();
+    types.Add<Heart>();
+    types.Add<GameCamera>();
+    types.Add<LevelScreenHost>();
+    types.Add<LevelFlowStandIn>();
+
+    // The heads-up display
+    types.Add<TargetPanelPreview>();
+    types.Add<ScoreBar>();
+    types.Add<ScoreBarNotch>();
+    types.Add<ScoreBarStar>();
+    types.Add<ScoreCounter>();
+    types.Add<ScoreEffect>();
+    types.Add<ScoreStar>();
+    types.Add<ScoreStarPlaceholder>();
+    types.Add<ScoreStarFromMemory>();
+    types.Add<Feedback>();
+    types.Add<MoveCountWarnningEffect>();
+    types.Add<ItemCounter>();
+    types.Add<GameItemCounter>();
+
+    // Popups
+    types.Add<LevelClearPopup>();
+    types.Add<LevelClearStarObject>();
+    types.Add<LevelFailPopup>();
+    types.Add<LevelStartPopup>();
+    types.Add<LevelStartPopupPreviewGoal>();
+    types.Add<StartLevelButton>();
+    types.Add<PausePopup>();
+    types.Add<TargetIsReachedPopup>();
 }

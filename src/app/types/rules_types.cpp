@@ -1,13 +1,22 @@
 #include "app/types/types.h"
+#include "rules/bonuses/completion_bonuses.h"
+#include "rules/chain/colored_background.h"
+#include "rules/chain/line.h"
+#include "rules/chain/match_chain_rule.h"
 #include "rules/control_assistant.h"
 #include "rules/goals/collection_goal.h"
 #include "rules/goals/color_collection_goal.h"
+#include "rules/goals/flood_goal.h"
+#include "rules/goals/gummy_bear_goal.h"
+#include "rules/goals/monkey_goal.h"
 #include "rules/goals/target_counter.h"
+#include "rules/goals/timer_goal.h"
 #include "rules/host/standalone_screen.h"
 #include "rules/project.h"
 #include "rules/session/level_assistant.h"
 #include "rules/session/session_assistant.h"
 #include "rules/swap/match_three_swap_rule.h"
+#include "rules/tap/match_click_rule.h"
 
 void ListRulesTypes(ComponentTypes& types) {
     types.Add<Project>();
@@ -18,6 +27,10 @@ void ListRulesTypes(ComponentTypes& types) {
 
     // Rules
     types.Add<MatchThreeSwapRule>();
+    types.Add<MatchClickRule>();
+    types.Add<MatchChainRule>();
+    types.Add<Line>();
+    types.Add<ColoredBackground>();
 
     // Goals
     types.Add<TargetCounter>();
@@ -25,4 +38,14 @@ void ListRulesTypes(ComponentTypes& types) {
     types.Add<TargetPanel>();
     types.Add<ColorCollectionGoal>();
     types.Add<CollectionGoal>();
+    types.Add<FloodGoal>();
+    types.Add<GummyBearGoal>();
+    types.Add<MonkeyGoal>();
+    types.Add<StarsGoal>();
+    types.Add<TimerGoal>();
+
+    // Completion bonuses
+    types.Add<BombsBonus>();
+    types.Add<AirstrikeBonus>();
+    types.Add<AutoPlayBonus>();
 }

@@ -1,9 +1,20 @@
 #include "app/types/types.h"
+#include "services/debug/debug_panel.h"
+#include "shell/app/app_manager.h"
+#include "shell/app/logo_scene.h"
+#include "shell/conditions/reference.h"
+#include "shell/display/display_components.h"
+#include "shell/display/question.h"
+#include "shell/flow/flow_buttons.h"
+#include "shell/flow/game_controller.h"
 #include "shell/localization/dina_label.h"
 #include "shell/localization/language_selector.h"
 #include "shell/localization/localization_assistant.h"
 #include "shell/localization/localization_image.h"
 #include "shell/localization/localization_text.h"
+#include "shell/map/home_scene.h"
+#include "shell/map/level_map.h"
+#include "shell/map/main_scene.h"
 #include "shell/pages/button_aids.h"
 #include "shell/pages/hole_rect_image.h"
 #include "shell/pages/panel.h"
@@ -12,6 +23,9 @@
 #include "shell/pages/ui_assistant.h"
 #include "shell/profile/player.h"
 #include "shell/profile/profile_assistant.h"
+#include "shell/settings/session_recoder.h"
+#include "shell/settings/setting_popup.h"
+#include "shell/settings/toggle_button.h"
 
 void ListShellTypes(ComponentTypes& types) {
     types.Add<AdaptiveResolution>();
@@ -33,4 +47,34 @@ void ListShellTypes(ComponentTypes& types) {
     types.Add<UIAnimationIssue>();
     types.Add<UIAssistant>();
     types.Add<DinaLabel>();
+
+    // The road from the logo through the map into the levels.
+    types.Add<AppManager>();
+    types.Add<BackToMapButton>();
+    types.Add<DebugPanel>();
+    types.Add<GameController>();
+    types.Add<HomeScene>();
+    types.Add<LevelHorizontalContainer>();
+    types.Add<LevelMap>();
+    types.Add<LevelMapItem>();
+    types.Add<LogoScene>();
+    types.Add<MainScene>();
+    types.Add<ScrollBarComponent>();
+    types.Add<SessionRecoder>();
+    types.Add<SettingPopup>();
+    types.Add<ShowPageButton>();
+    types.Add<SliderValueFromMemory>();
+    types.Add<ToggleButton>();
+
+    // Conditions and small display components that data puts on objects.
+    types.Add<HSVSprite>();
+    types.Add<ItemMask>();
+    types.Add<LevelThemeImage>();
+    types.Add<LevelThemeImageColor>();
+    types.Add<Question>();
+    types.Add<SetRandomSprite>();
+    types.Add<SetSortingLayer>();
+    types.Add<StarImageActivator>();
+    types.Add<UIGradient>();
+    types.Add<UIOutline2>();
 }

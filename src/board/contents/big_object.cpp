@@ -1,5 +1,6 @@
 #include "board/contents/big_object.h"
 
+#include "board/effects/effect.h"
 #include "board/level/xml_reading.h"
 #include "core/utils/collections.h"
 #include "engine/data/fields.h"
@@ -40,6 +41,21 @@ void BigContent<Base>::Detach() {
     Base::Detach();
     for (const Ref<Slot>& cell : slots)
         if (cell) cell->DetachContent(static_cast<ISlotContent*>(this));
+}
+
+template <class Base>
+Vec2 BigContent<Base>::Middle() const {
+    if (slots.empty()) return this->Position();
+    Vec2 sum(0);
+    for (const Ref<Slot>& cell : slots)
+        if (cell) sum += cell->Position();
+    return sum / static_cast<float>(slots.size());
+}
+
+template <class Base>
+void BigContent<Base>::OnCreateDestroyingEffect(IEffect& effect) {
+    Base::OnCreateDestroyingEffect(effect);
+    effect.Owner().SetPosition(Middle());
 }
 
 template class BigContent<IBlock>;

@@ -22,12 +22,16 @@ public:
     void BigSetup(const Ref<Slot>& anchor) override;
     std::vector<int2> Shape() const override { return BigObjectHelper::DefaultShape(); }
     Color GetEditorColor() const override { return editorColor; }
+    /// The middle of the cells that it covers, in the world.
+    Vec2 Middle() const;
 
     Color editorColor;
     std::vector<Ref<Slot>> slots;
 
 protected:
     void Detach() override;
+    /// Its effects burst from its middle, not from its anchor.
+    void OnCreateDestroyingEffect(IEffect& effect) override;
 };
 
 extern template class BigContent<IBlock>;

@@ -4,6 +4,7 @@
 
 #include "board/item_color.h"
 #include "core/grid/int2.h"
+#include "core/grid/side.h"
 #include "engine/routines/routine.h"
 
 // What a content can do beyond being a chip, a blocker or a modifier. The game asks with `content.As<IColored>()` or
@@ -124,3 +125,11 @@ struct IAllowInterceptCrossBomb : Capability {};  ///< A line bomb's line ends o
 struct IModifierBlockChip : Capability {};        ///< A modifier that holds the cell's chip and takes its hits.
 struct ILimitedExpolde : Capability {};           ///< A line bomb tells it which of its cells was struck.
 struct IDestroyByInsideChip : Capability {};      ///< A blocker whose chip still takes part in matches.
+struct IDirt : Capability {};                     ///< Earth that keeps a gummy bear under it from being hit.
+struct IMonkeyCage : Capability {};               ///< Holds a monkey, which its goal waits for.
+
+/// A modifier where carried chips leave the board.
+struct IChipExit : Capability {
+    /// Where the way out points.
+    virtual Side GetDirection() const { return Side::Bottom; }
+};

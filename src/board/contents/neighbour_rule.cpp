@@ -11,7 +11,9 @@ bool NeighbourRule::Accepts(const ISlotContent& listener, const ISlotContent& de
     if (anyChip) {
     } else if (const IColored* gem = destroyed.colored()) {
         if (dynamic_cast<const ICannotMatch*>(&destroyed)) return false;
-        if (ownColorOnly && gem->color() != listener.colored()->color()) return false;
+        // A gem of every colour is also one of the content's own.
+        const IColored* own = listener.colored();
+        if (ownColorOnly && (!own || !ItemColorUtils::IsMatchWith(gem->color(), own->color()))) return false;
     } else if (!colorBombs || ownColorOnly || !dynamic_cast<const IColorBomb*>(&destroyed)) {
         return false;
     }

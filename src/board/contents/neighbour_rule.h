@@ -12,7 +12,7 @@ class ISlotContent;
 struct NeighbourRule {
     bool adjacentOnly = false;    ///< A chip in the content's own cell does not count.
     bool colorBombs = true;       ///< Off: only gems count.
-    bool ownColorOnly = false;    ///< Only gems of the content's colour count.
+    bool ownColorOnly = false;    ///< Only gems that match the content's colour count.
     bool needsContext = true;     ///< Off: a chip that was removed without a hit context counts too.
     bool passesContext = true;    ///< Off: the content's cell is hit without a context.
     bool oncePerContext = false;  ///< A whole match or blast is one hit; see `ISlotContent::oncePerContext`.

@@ -49,8 +49,15 @@ public:
 
     // ---- Play
 
-    virtual void OnPress() { Play("Press"); }
-    virtual void OnUnpress() { Play("Unpress"); }
+    /// A pressed content, such as one in a chain, glows until it is let go.
+    virtual void OnPress() {
+        ShowTouchGuide(true);
+        Play("Press");
+    }
+    virtual void OnUnpress() {
+        Play("Unpress");
+        ShowTouchGuide(false);
+    }
 
     /// Shows it as part of the hint, until the next swap.
     void Flashing();
@@ -116,7 +123,7 @@ protected:
     /// Call it once, in `Initialize`.
     void ReactToNeighbours(NeighbourRule rule = {});
 
-    /// Refuses a hit whose context, or lack of one, is that of the last hit it took.
+    /// Refuses a hit that comes with the context of the last hit it took. Hits without a context always count.
     bool oncePerContext = false;
 
 private:

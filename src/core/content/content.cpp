@@ -1,5 +1,7 @@
 #include "core/content/content.h"
 
+#include <clocale>
+#include <locale>
 #include <stdexcept>
 
 #include "engine/data/fields.h"
@@ -39,8 +41,16 @@ Ref<SceneObject> Content::GetTemplate(const std::string& name) {
 }
 
 Ref<SceneObject> Content::GetItem(const std::string& name) {
-    const auto source = GetTemplate(name);
-    return source ? Instantiate(*source) : nullptr;
+    // Unlike the other look-ups, this one takes the index as it stands.
+    if (!main) return {};
+    const auto found = main->content.find(name);
+    return found != main->content.end() && found->second ? Instantiate(*found->second) : nullptr;
+}
+
+void Content::StartRuntime() {
+    // Numbers and dates in saved texts and level files must read the same on every machine.
+    std::setlocale(LC_ALL, "C");
+    std::locale::global(std::locale::classic());
 }
 
 Ref<SceneObject> Content::GetItem(const std::string& name, Vec2 position) {

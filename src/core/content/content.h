@@ -30,6 +30,9 @@ public:
     void Initialize();
     bool IsInitialized() const { return initialized; }
 
+    /// Once, after the first scene has come up: from then on numbers are read and written alike everywhere.
+    static void StartRuntime();
+
     // ---- Live objects. Each starts at the root of the scene, named as its template is.
 
     /// From a registered template, or from the template of a live object; any other reference throws.
@@ -72,7 +75,8 @@ public:
         return list;
     }
 
-    // ---- Plain copies: they get no `Initialize` and are not live.
+    // ---- Plain copies: they get no `Initialize` and are not live. By name, they come only from a registry that has
+    // been indexed.
 
     static Ref<SceneObject> GetItem(const std::string& name);
     static Ref<SceneObject> GetItem(const std::string& name, Vec2 position);

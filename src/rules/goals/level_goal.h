@@ -24,6 +24,10 @@ struct LevelGoalInfo;
 /// What a preview's counter shows: the amount that the level asks for, a tick, or what is left of it.
 enum class PreviewType { Target = 0, Complete = 1, Current = 2 };
 
+constexpr std::string_view EnumNames(PreviewType) {
+    return "Target Complete Current";
+}
+
 /// Something that a level asks of the player. A goal reads its amount in `SetInfo`, follows the board through the
 /// hub's events, and calls `Control` whenever its value has changed. The usual goal, with one counter, overrides only
 /// `SetInfo`, `IsComplete`, `ShowValue`, `GetTargetText`, `GetAssess` and its saved form.
@@ -66,6 +70,7 @@ public:
     Picture miniIconSprite;                  ///< also the icon of its counters
     Ref<TargetCounter> counter;              ///< template
     Ref<CollectionFlight> collectionEffect;  ///< template; without one, items count at once
+    Ref<TargetCounter> _counter;             ///< the one that `GetCurrentCounters` made
 
 protected:
     /// An event on which the counters refresh by themselves, if there is one.
@@ -86,7 +91,6 @@ protected:
     static int RewardOf(Slot& slot);
 
     Ref<ContentSound> sound;
-    Ref<TargetCounter> _counter;  ///< the one that `GetCurrentCounters` made
 
 private:
     Counters counters;

@@ -8,10 +8,11 @@
 #include "rules/session/session_info.h"
 
 void StandaloneScreen::Fields(FieldList& fields) {
-    fields("moves", moves)("score", score)("goals", goals);
+    fields("moves", moves)("score", score)("goals", goals)("opensCatalogue", opensCatalogue);
 }
 
 void StandaloneScreen::OnCreate() {
+    if (!opensCatalogue) return;
     LevelManager::Instance = Owner().AddComponent<LevelManager>();
     StartRoutine(LevelManager::Instance->Initialize());
 }

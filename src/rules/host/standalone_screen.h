@@ -20,4 +20,5 @@ private:
     Ref<Label> score;
     Ref<TargetPanel> goals;
     Ref<LevelRule> shownRule;
+    bool opensCatalogue = true;  ///< Off where the application opens it.
 };

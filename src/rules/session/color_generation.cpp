@@ -3,6 +3,7 @@
 #include "board/contents/slot_content.h"
 #include "core/content/content.h"
 #include "core/random/picks.h"
+#include "core/utils/collections.h"
 #include "rules/level_rule.h"
 
 namespace {
@@ -26,7 +27,8 @@ class Painter {
 public:
     Painter(LevelDesign& design, Colors palette, LevelRule& rule) : palette(std::move(palette)), rule(rule) {
         for (SlotSettings& slot : design.slots)
-            if (SlotContent* entry = Matched(slot)) colors[slot.position] = &(*entry)[colorKey].ItemColor;
+            if (SlotContent* entry = Matched(slot))
+                colors[slot.position] = IsOfEveryColor(*entry) ? &universal : &(*entry)[colorKey].ItemColor;
     }
 
     void Paint() {
@@ -40,16 +42,36 @@ public:
             if (!IsOdd(cell)) Choose(cell, list);
         for (const auto& [cell, list] : candidates)
             if (IsOdd(cell)) Choose(cell, Ask(palette, cell, Pass::EvenFinal));
+        // Two cells of one pass are joined by a gem of every colour between them: the second one gives way.
+        for (const auto& [cell, list] : candidates)
+            if (!IsOdd(cell) && BesidesEveryColor(cell)) Choose(cell, Ask(palette, cell, Pass::EvenFinal));
     }
 
 private:
     static bool IsOdd(int2 cell) { return (cell.x + cell.y) % 2 != 0; }
 
+    /// Such as a pearl, which keeps its colour: the cells around it are chosen to suit.
+    static bool IsOfEveryColor(const SlotContent& entry) {
+        return Utils::Contains(Content::GetTemplateList<ISlotContent>(), [&](const Ref<ISlotContent>& kind) {
+            return kind->Owner().name == entry.name && kind->colored() &&
+                   ItemColorUtils::IsUniversalColor(kind->colored()->color());
+        });
+    }
+
+    bool BesidesEveryColor(int2 cell) const {
+        return Utils::Contains(Utils::straightSides, [&](Side side) {
+            const ItemColor* const* color = colors.find(cell + side);
+            return color && ItemColorUtils::IsUniversalColor(**color);
+        });
+    }
+
     std::optional<Colors> Ask(const Colors& from, int2 cell, Pass pass) const {
         LevelRule::NearColors nears;
         for (const Side side : Utils::allSides) {
             const ItemColor* color = Utils::Get(colors, cell + side);
-            if (color && ItemColorUtils::IsMatchableColor(*color)) nears[side] = *color;
+            // A gem of every colour joins this cell to the one beyond it, which is the neighbour that counts.
+            if (color && ItemColorUtils::IsUniversalColor(*color)) color = Utils::Get(colors, cell + side + side);
+            if (color && ItemColorUtils::IsPhysicalColor(*color)) nears[side] = *color;
         }
         return rule.ColorGeneration(from, nears, pass);
     }
@@ -63,6 +85,7 @@ private:
 
     const Colors palette;
     LevelRule& rule;
+    ItemColor universal = ItemColor::Universal;
     OrderedMap<int2, ItemColor*> colors;  ///< into the design's entries
 };
 

@@ -67,7 +67,8 @@ void SessionAssistant::AbandonLevel() {
     FieldAssistant::main->RemoveField();
     Project::ClearDelegates();
     if (!SessionInfo::current) return;
-    SessionInfo::current->Conclude(PlayOutcome::Escaped);
+    // A play that is over already, won or lost, is not counted a second time when its screen is left.
+    if (!SessionInfo::current->outcome) SessionInfo::current->Conclude(PlayOutcome::Escaped);
     SessionInfo::current->isPlaying = false;
 }
 

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "board/chip_physic.h"
+#include "board/extensions/deep_level_edges.h"
 #include "board/field_assistant.h"
 #include "board/level/xml_reading.h"
 #include "core/random/picks.h"
@@ -97,6 +98,7 @@ void SessionInfo::PlaceDeepWindow() {
     const Ref<IDeepLevelGoal> leader = GetGoal<IDeepLevelGoal>();
     const bool climbs = leader && leader->GetDirection() == DeepLevelDirection::Up;
     MoveWindow(climbs ? 0 : design.deepHeight);
+    if (const Ref<DeepLevelEdges> edges = Content::GetTemplate<DeepLevelEdges>()) Content::Emit(edges);
 }
 
 void SessionInfo::MoveWindow(int bottomRow) {

@@ -5,6 +5,7 @@
 
 #include "core/utils/collections.h"
 #include "engine/base/log.h"
+#include "level_screen/item_counter.h"
 #include "shell/profile/current_user.h"
 
 namespace {
@@ -31,6 +32,7 @@ void Player::SetCount(ItemID item, int count) {
     CurrentUser::main->SetItem(item, count);
     CurrentUser::main->Save();
     if (item == ItemID::coin) OnCoinChangedEvent->Invoke();
+    ItemCounter::RefreshAll();
 }
 
 int Player::GetItemAmount(ItemID item) const {

@@ -8,6 +8,10 @@
 
 enum class LevelDifficulty { Normal = 1, Hard = 2, SuperHard = 3 };
 
+constexpr std::string_view EnumNames(LevelDifficulty) {
+    return "Normal=1 Hard SuperHard";
+}
+
 /// The game's view of the profile. Every change made through it is saved at once, and then announced.
 class Player final : public kq::quorvane::Core::SingletonComponent<Player> {
 public:

@@ -3,6 +3,7 @@
 #include "board/level/level_manager.h"
 #include "engine/data/fields.h"
 #include "rules/session/session_info.h"
+#include "services/debug/debug_panel.h"
 #include "shell/pages/ui_assistant.h"
 #include "shell/profile/current_user.h"
 #include "shell/profile/user_utils.h"
@@ -32,6 +33,20 @@ std::vector<std::string> ProfileAssistant::RequriedLocalizationKeys() const {
 void ProfileAssistant::OnCreate() {
     CurrentUser::SetMain(UserUtils::ReadProfileFromDevice());
     UIAssistant::onShowPage->Add(*this, &ProfileAssistant::TryToSaveProfile);
+
+    const Ref<ProfileAssistant> self(this);
+    DebugPanel::AddDelegate("Clear Data", [self] {
+        if (self) self->ClearData();
+    });
+    DebugPanel::AddDelegate("Unlock all levels", [self] {
+        if (self) self->UnlockAllLevels();
+    });
+    DebugPanel::AddDelegate("Add Coins", [self] {
+        if (self) self->AddCoins();
+    });
+    DebugPanel::AddDelegate("Add Some Stuff", [self] {
+        if (self) self->AddSomeStuff();
+    });
 }
 
 void ProfileAssistant::TryToSaveProfile() {

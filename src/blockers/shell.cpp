@@ -1,0 +1,64 @@
+#include "blockers/shell.h"
+
+#include "board/contents/chip.h"
+#include "board/effects/strike_effect.h"
+#include "board/field_assistant.h"
+#include "core/random/picks.h"
+#include "core/utils/collections.h"
+#include "engine/data/fields.h"
+#include "rules/project.h"
+
+void Shell::Fields(FieldList& fields) {
+    IBigBlock::Fields(fields);
+    fields("nodeEffect", nodeEffect)("emitter", emitter)("reference", reference);
+}
+
+void Shell::Initialize() {
+    IBigBlock::Initialize();
+    Listen(Project::onSlotContentPrepareToDestroy, &Shell::OnPrepareToDestroy);
+}
+
+void Shell::OnSetup(Slot& /*cell*/) {
+    hitterSlots.clear();
+    for (const Ref<Slot>& covered : slots)
+        for (const Side side : Utils::straightSides)
+            if (const Ref<Slot>& near = covered->Near(side);
+                near && !Utils::Has(slots, near) && !Utils::Has(hitterSlots, near))
+                hitterSlots.push_back(near);
+}
+
+void Shell::OnPrepareToDestroy(ISlotContent& content) {
+    if (HasReason(content.context, HitReason::Matching) && dynamic_cast<IChip*>(&content) && content.slot &&
+        Utils::Has(hitterSlots, content.slot))
+        slot->HitAndScore();
+}
+
+int Shell::Hit(const HitContextPtr& hit) {
+    if (!TakesHit(hit)) return 0;
+    Play("Hit");
+    EditPearl();
+    return IBigBlock::Hit(hit);
+}
+
+void Shell::EditPearl() {
+    if (!reference) return;
+    const auto plain = Utils::Where(*Slot::allActive, [](const Ref<Slot>& cell) {
+        const Ref<ISlotContent> content = cell->GetCurrentContent();
+        return content.Is<IChip>() && content.Is<IDefaultSlotContent>() && !content->destroying;
+    });
+    if (plain.empty()) return;
+    const Ref<Slot> target = Utils::GetRandom(plain);
+
+    const Ref<NodeEffect> flight = nodeEffect && emitter ? Content::Emit(nodeEffect) : nullptr;
+    if (!flight) {
+        FieldAssistant::main->Add(Ref<ISlotContent>(reference), target);
+        return;
+    }
+    FieldAssistant::main->PutAtOrigin(flight->Owner());
+    flight->Owner().SetPosition(emitter->Position());
+    flight->SetTarget(target->Owner());
+    flight->onReach.Add([reference = reference, target] {
+        if (target) FieldAssistant::main->Add(Ref<ISlotContent>(reference), target);
+    });
+    flight->Play();
+}

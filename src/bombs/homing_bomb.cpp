@@ -1,0 +1,223 @@
+#include "bombs/homing_bomb.h"
+
+#include <cmath>
+
+#include "board/field_assistant.h"
+#include "bombs/line_bomb.h"
+#include "core/content/content.h"
+#include "core/random/picks.h"
+#include "core/utils/collections.h"
+#include "engine/animation/clip_player.h"
+#include "engine/base/time.h"
+#include "engine/data/fields.h"
+#include "rules/session/session_info.h"
+
+namespace {
+
+constexpr int projectilesOfTwo = 4;
+constexpr float nearFlight = 2;             // world units; a flight shorter than this
+constexpr float nearFlightDuration = 0.5f;  // takes this many seconds
+constexpr float highlightScale = 0.6f;
+constexpr float arrivedDistance = 0.01f;  // world units
+
+/// The best cell, taken out of the candidates. Among equals the random order decides.
+Ref<Slot> TakeBest(RocketChip::Targets& candidates) {
+    if (candidates.empty()) return {};
+    const auto best = Utils::GetMax(candidates, [](const auto& candidate) { return candidate.second; });
+    std::erase(candidates, best);
+    return best.first;
+}
+
+}  // namespace
+
+// ---- The bomb
+
+void RocketChip::Fields(FieldList& fields) {
+    Colored::Fields(fields);
+    fields("awakeEffect", awakeEffect)("mixingNodeEffect", mixingNodeEffect)("mixingPriority", mixingPriority);
+}
+
+void RocketChip::Explode() {
+    if (slot) slot->HitAndScore();
+}
+
+RocketChip::Targets RocketChip::FindTargets(bool any) const {
+    const SessionInfo& session = *SessionInfo::current;
+    const std::vector<Ref<ILevelGoal>> open =
+        Utils::Where(session.GetGoals(), [](const Ref<ILevelGoal>& goal) { return !goal->IsComplete(); });
+    const int now = session.rule ? session.rule->matchDate : 0;
+
+    Targets targets;
+    for (const Ref<Slot>& cell : *Slot::allActive) {
+        const Ref<ISlotContent> content = cell->GetCurrentContent();
+        if (cell == slot || Utils::Has(*stack, cell) || !content) continue;
+        if (content.Is<ICannotDestroyByBomb>() || content.Is<ICannotDestroyByJam>()) continue;
+        if (!any && (!content.Is<IChip>() || content.Is<IBomb>())) continue;
+        if (content->birthDate == now) continue;
+        int score = 0;
+        for (const Ref<ILevelGoal>& goal : open) score += goal->GetAssess(*cell);
+        targets.emplace_back(cell, score);
+    }
+    return targets;
+}
+
+void RocketChip::OnTargetKilled(const Ref<Slot>& cell) {
+    std::erase(*stack, cell);
+}
+
+void RocketChip::Launch(const Ref<Slot>& target, const Ref<IChip>& carried, Vec2 from) {
+    stack->push_back(target);
+    const Ref<IEffect> effect = IEffect::Emit(mixingNodeEffect, from);
+    const Ref<JamNodeEffect> projectile = effect ? effect->GetComponent<JamNodeEffect>() : nullptr;
+    if (!projectile) return;
+    projectile->Setup(target, carried, color());
+    projectile->onTargetKilled = &RocketChip::OnTargetKilled;
+    if (ItemColorUtils::IsPhysicalColor(color())) projectile->Repaint(color());
+    projectile->Play();
+}
+
+Routine RocketChip::Destroying() {
+    Targets candidates = Utils::Unsort(FindTargets(true));
+    if (const Ref<Slot> target = TakeBest(candidates)) Launch(target, {}, Position());
+    Play("Destroying");
+    co_return;
+}
+
+Routine RocketChip::Mixing(Pin<IChip> secondChip) {
+    const Ref<Slot> partnerCell = secondChip ? secondChip->slot : Ref<Slot>{};
+    Targets candidates = Utils::Where(FindTargets(true), [&](const auto& candidate) {
+        return candidate.first != partnerCell && candidate.first != slot;
+    });
+    candidates = Utils::Unsort(candidates);
+
+    std::vector<Ref<Slot>> chosen;
+    Ref<IChip> carried;
+    if (secondChip && dynamic_cast<RocketChip*>(secondChip.Get())) {
+        while (std::ssize(chosen) < projectilesOfTwo && !candidates.empty()) chosen.push_back(TakeBest(candidates));
+    } else {
+        if (const Ref<Slot> best = TakeBest(candidates)) chosen.push_back(best);
+        if (secondChip && secondChip->original) carried = secondChip->original->GetComponent<IChip>();
+    }
+
+    Play("Destroying");
+    for (const Ref<Slot>& target : chosen) Launch(target, carried, Position());
+    co_await NextFrame();
+}
+
+Routine RocketChip::RocketChipStackCleaner::React() {
+    stack->clear();
+    co_return;
+}
+
+// ---- The projectile
+
+void JamNodeEffect::Fields(FieldList& fields) {
+    IEffect::Fields(fields);
+    fields("butterfly", butterfly)("destroyEffect", destroyEffect)("duration", duration)("moveCurve", moveCurve)(
+        "scaleCurve", scaleCurve)("delayToFly", delayToFly)("frequency", frequency);
+}
+
+void JamNodeEffect::Setup(const Ref<Slot>& target, const Ref<IChip>& carried, ItemColor launchColor) {
+    slot = target;
+    bombReference = carried;
+    color = launchColor;
+}
+
+void JamNodeEffect::Launch() {
+    startPosition = Owner().Position();
+    const Vec2 goal = slot ? slot->Position() : startPosition;
+    if (Distance(startPosition, goal) < nearFlight) duration = nearFlightDuration;
+    const Vec2 way = goal - startPosition;
+    // The picture points up.
+    Owner().SetRotation(std::atan2(way.y, way.x) * 180 / pi - 90);
+    time = 0;
+
+    if (const Ref<SceneObject> highlight = Owner().Find("Highlight")) {
+        const Ref<SceneObject> copy = Instantiate(*highlight);
+        copy->SetActive(true);
+        FieldAssistant::main->PutOnBoard(*copy);
+        copy->SetPosition(startPosition);
+        copy->SetLocalScale(highlightScale);
+        if (const Ref<JamHighlightEffect> glow = copy->GetComponent<JamHighlightEffect>()) glow->Play();
+    }
+    playing = true;
+    StartRoutine(Fly());
+}
+
+Routine JamNodeEffect::Fly() {
+    while (true) {
+        const Vec2 goal = slot ? slot->Position() : startPosition;
+        if (Distance(Owner().Position(), goal) > arrivedDistance) {
+            if (time <= duration) {
+                const float progress = time / duration;
+                const float moved = moveCurve.Evaluate(progress);
+                const Vec2 along = Lerp(startPosition, goal, Clamp01(moved));
+                Owner().SetPosition(along - Vec2(0, std::sin(moved * 2 * pi) * frequency));
+                Owner().SetLocalScale(scaleCurve.Evaluate(progress));
+            } else {
+                Owner().SetPosition(goal);
+            }
+            time += Time::Delta();
+            if (time <= duration) {
+                co_await NextFrame();
+                continue;
+            }
+        }
+        break;
+    }
+    playing = false;
+    Arrive();
+    co_await Land();
+}
+
+void JamNodeEffect::Arrive() {
+    const Vec2 goal = slot ? slot->Position() : Owner().Position();
+    if (const Ref<IEffect> burst = IEffect::Emit(destroyEffect, goal)) {
+        if (ItemColorUtils::IsPhysicalColor(color)) burst->Repaint(color);
+        burst->Play();
+    }
+    if (!slot || !slot->IsAlive()) return;
+
+    if (onTargetKilled) onTargetKilled(slot);
+    slot->HitAndScore(HitContext::Make(slot, HitReason::PointExplosion, 0));
+    if (!bombReference) return;
+
+    // The carried bomb goes off in the cell without becoming its chip.
+    const Ref<ISlotContent> carried = Content::Emit(Ref<ISlotContent>(bombReference));
+    carried->Owner().SetParent(slot->Owner(), false);
+    carried->slot = slot;
+    ISlotContent::Repaint(carried, color);
+    carried->Owner().SetLocalPosition(Vec2(0));
+    carried->Owner().SetLocalScale(1);
+    carried->Hit({});
+}
+
+Routine JamNodeEffect::Land() {
+    Owner().SetLocalScale(0);
+    const auto settled = [] {
+        const Ref<LevelRule> rule = LevelRule::Current();
+        return !rule || rule->GetMode() == PlayingMode::Wait || SessionInfo::current->GetMovesCount() == 0 ||
+               rule->TargetIsReached();
+    };
+    co_await Until(settled);
+    if (const Ref<LevelRule> rule = LevelRule::Current()) rule->SetMode(PlayingMode::Matching);
+    isCompleted = true;
+}
+
+// ---- The glow at the start
+
+void JamHighlightEffect::Fields(FieldList& fields) {
+    fields("clip", clip)("killOnAfter", killOnAfter);
+}
+
+void JamHighlightEffect::Play() {
+    StartRoutine(Logic());
+}
+
+Routine JamHighlightEffect::Logic() {
+    if (const Ref<ClipPlayer> player = GetComponent<ClipPlayer>()) {
+        player->Play(clip);
+        co_await Seconds(player->Length(clip));
+    }
+    if (killOnAfter) Owner().Destroy();
+}

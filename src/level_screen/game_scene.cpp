@@ -1,0 +1,281 @@
+#include "level_screen/game_scene.h"
+
+#include <array>
+#include <charconv>
+
+#include <fmt/core.h>
+
+#include "board/effects/collection_effect.h"
+#include "core/audio/sound_manager.h"
+#include "engine/animation/clip_player.h"
+#include "engine/data/fields.h"
+#include "engine/draw/particles.h"
+#include "engine/input/input.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "engine/ui/rect.h"
+#include "level_screen/feedback.h"
+#include "level_screen/game_camera.h"
+#include "level_screen/item_counter.h"
+#include "level_screen/popups/level_start_popup.h"
+#include "level_screen/popups/target_is_reached_popup.h"
+#include "level_screen/score_bar.h"
+#include "rules/goals/target_counter.h"
+#include "rules/level_rule.h"
+#include "rules/project.h"
+#include "rules/session/session_info.h"
+#include "services/analytics/analytics_manager.h"
+#include "shell/localization/localization_assistant.h"
+#include "shell/pages/panel.h"
+#include "shell/pages/ui_assistant.h"
+#include "shell/profile/player.h"
+
+namespace {
+
+constexpr int warnedMoves = 5;
+constexpr int rewardedMoves = 5;
+constexpr std::array sparkledBoosters{ItemID::glove, ItemID::crossbomb, ItemID::firework};
+
+// Seconds.
+constexpr float sparkleDelay = 1;
+constexpr float betweenSparkles = 0.15f;
+constexpr float betweenAddedMoves = 0.2f;
+constexpr float afterRewardedMoves = 2;
+
+std::optional<int> NumberIn(std::string_view text) {
+    int number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    return error == std::errc() && end == text.data() + text.size() ? std::optional(number) : std::nullopt;
+}
+
+SessionInfo* Running() {
+    return SessionInfo::current.get();
+}
+
+/// Goal flights and homing bombs that are still in the air.
+bool SomethingIsFlying() {
+    const Ref<LevelRule> rule = LevelRule::Current();
+    return rule && (rule->NeedWaitGoal() || rule->NeedWaitJam());
+}
+
+}  // namespace
+
+void Heart::Fields(FieldList& fields) {
+    fields("number", number)("image", image);
+}
+
+void Heart::OnCreate() {
+    color = image->color;
+    color.a = 1;
+    image->color = color;
+}
+
+void GameScene::Fields(FieldList& fields) {
+    fields("fieldCamera", fieldCamera)("settingBtn", settingBtn)("boosteCounters", boosteCounters);
+    fields("bootomCanvas", bootomCanvas)("targetPanel", targetPanel);
+    fields("scoreText", scoreText)("moveText", moveText)("levelText", levelText);
+    fields("starPlaceholders", starPlaceholders)("warningCount5", warningCount5);
+    fields("targetIsReachedPopup", targetIsReachedPopup)("boosterEmiter", boosterEmiter)("loadingRoot", loadingRoot);
+}
+
+void GameScene::OnCreate() {
+    Instance = this;
+    if (settingBtn) BindButton(*this, settingBtn->name, &GameScene::BtnSettingClicked);
+}
+
+void GameScene::OnEnable() {
+    Subscription();
+    if (loadingRoot) loadingRoot->SetLocalScale(1);
+}
+
+void GameScene::OnDisable() {
+    UnSubscription();
+}
+
+void GameScene::Subscription() {
+    Project::onLevelCreate.Add(*this, &GameScene::OnLevevlCreated);
+    Project::onLevelComplete.Add(*this, &GameScene::OnLevelCompleted);
+    Project::onPlayingModeChanged.Add(*this, &GameScene::OnPlayingModeChanged);
+    Project::onSwapSuccess.Add(*this, &GameScene::OnSwapSuccess);
+    Project::onMovesBonusBefore = [self = Ref(this)](std::function<void(bool)> proceed) {
+        if (self) self->OnMovesBonusBefore(std::move(proceed));
+    };
+    Project::onSlotAnimationEffect.Add(*this, &GameScene::OnSlotAnimationEffect);
+    Project::onHintShown.Add(*this, &GameScene::OnHintShown);
+    Project::onCameraShakeEffect.Add(*this, &GameScene::OnCameraShakeEffect);
+    LevelStartPopup::OnHidePopup->Add(*this, &GameScene::OnLevelStartPopupHidden);
+}
+
+void GameScene::UnSubscription() {
+    Project::onLevelCreate.Remove(*this);
+    Project::onLevelComplete.Remove(*this);
+    Project::onPlayingModeChanged.Remove(*this);
+    Project::onSwapSuccess.Remove(*this);
+    Project::onMovesBonusBefore = nullptr;
+    Project::onSlotAnimationEffect.Remove(*this);
+    Project::onHintShown.Remove(*this);
+    Project::onCameraShakeEffect.Remove(*this);
+    LevelStartPopup::OnHidePopup->Remove(*this);
+}
+
+void GameScene::Initialize() {
+    if (targetPanel) targetPanel->Initialize();
+    if (Running()) levelText->text = fmt::format("LEVEL {}", Running()->level());
+    isHintShowing = false;
+}
+
+Ref<ScoreStarPlaceholder> GameScene::GetStarPlaceHolder(StarType star) const {
+    for (const auto& placeholder : starPlaceholders)
+        if (placeholder && placeholder->star == star) return placeholder;
+    return {};
+}
+
+void GameScene::BtnSettingClicked() {
+    if (UIAssistant::main) UIAssistant::main->SetPanelVisible("Pause", true);
+}
+
+void GameScene::OnLevevlCreated() {
+    if (_targetIsReachedPopup) _targetIsReachedPopup->Owner().Destroy();
+    _targetIsReachedPopup = {};
+    targetsCelebrated = false;
+    MoveCountWarnningEffect::IsStarted = false;
+    if (warningCount5) warningCount5->SetActive(false);
+    if (Running()) AnalyticsManager::LogLevelBeganEvent(Running()->level());
+}
+
+void GameScene::OnUpdate() {
+    SessionInfo* level = Running();
+    if (!level) return;
+    if (const auto shown = NumberIn(scoreText->text); shown && *shown < level->GetScore()) Pulse(scoreText);
+    if (const auto shown = NumberIn(moveText->text);
+        shown && level->GetMovesCount() < *shown && level->IsCompleteTarget())
+        Pulse(moveText);
+
+    moveText->text = std::to_string(level->GetMovesCount());
+    scoreText->text = std::to_string(level->GetScore());
+    levelText->text = fmt::format("{} {}", Phrase("level"), level->level());
+
+    if (!level->isPlaying) return;
+    for (const auto& [key, name] : {std::pair{Key::Home, "Home_Button"}, std::pair{Key::Menu, "Menu_Button"}}) {
+        if (!Input::KeyDown(key)) continue;
+        userClickedHome = true;
+        AnalyticsManager::LogExitLevelInGamingEvent(level->level(), name);
+        break;
+    }
+}
+
+void GameScene::OnApplicationPause(bool paused) {
+    if (paused) return;
+    if (userClickedHome) BtnSettingClicked();
+    userClickedHome = false;
+    CPanel::uiAnimation = -1;
+}
+
+void GameScene::Pulse(const Ref<Label>& label) {
+    if (const auto player = label->GetComponent<ClipPlayer>()) player->Play("Score_ScaleInOut");
+}
+
+Routine GameScene::AddMoves(int count) {
+    for (int added = 0; added < count && Running(); ++added) {
+        Running()->AddMove();
+        moveText->text = std::to_string(Running()->GetMovesCount());
+        Pulse(moveText);
+        ostrel::SoundManager::Shot(fmt::format("ui/move{}", std::min(added + 1, 5)));
+        co_await Seconds(betweenAddedMoves);
+    }
+}
+
+void GameScene::OnLevelCompleted() {
+    if (Running()) AnalyticsManager::LogLevelClearEvent(Running()->level());
+    if (UIAssistant::main) UIAssistant::main->SetPanelVisible("WinPopup", true);
+}
+
+void GameScene::OnPlayingModeChanged(PlayingMode mode) {
+    if (mode != PlayingMode::Wait || !Running()) return;
+    const int moves = Running()->GetMovesCount();
+    if (moves == warnedMoves)
+        StartRoutine(Count5Warning());
+    else if (moves > warnedMoves && *MoveCountWarnningEffect::IsStarted)
+        MoveCountWarnningEffect::IsStarted = false;
+}
+
+Routine GameScene::Count5Warning() {
+    if (*MoveCountWarnningEffect::IsStarted) co_return;
+    co_await While(SomethingIsFlying);
+    const Ref<LevelRule> rule = LevelRule::Current();
+    const bool celebrating = _targetIsReachedPopup && _targetIsReachedPopup->Owner().ActiveSelf();
+    if (celebrating || !rule || rule->TargetIsReached()) co_return;
+    if (warningCount5) warningCount5->SetActive(true);
+}
+
+void GameScene::OnSlotAnimationEffect() {
+    if (Owner().ActiveInTree() && isHintShowing) StartRoutine(PlayBoosterButtonEffect(sparkleDelay));
+}
+
+Routine GameScene::PlayBoosterButtonEffect(float delay) {
+    co_await Seconds(delay);
+    for (const ItemID item : sparkledBoosters) {
+        const auto counter = std::ranges::find_if(
+            boosteCounters, [item](const Ref<GameItemCounter>& one) { return one && one->itemID == item; });
+        if (counter == boosteCounters.end() || !Player::Instance || Player::Instance->GetItemAmount(item) < 1) continue;
+        for (Ref<SceneObject> button = (*counter)->Owner().Parent(); button; button = button->Parent()) {
+            if (const auto sparkle = button->Find("BoosterIconEffect")) {
+                if (const auto particles = sparkle->GetComponent<Particles>()) particles->Play();
+                break;
+            }
+        }
+        co_await Seconds(betweenSparkles);
+    }
+}
+
+void GameScene::OnCameraShakeEffect() {
+    const Ref<LevelRule> rule = LevelRule::Current();
+    if (rule && rule->TargetIsReached()) return;
+    const Ref<GameCamera> camera = fieldCamera ? fieldCamera : GameCamera::main;
+    if (camera) camera->Shake();
+}
+
+void GameScene::OnMovesBonusBefore(std::function<void(bool)> proceed) {
+    StartRoutine(MovesBonusBeforeAnimation(std::move(proceed)));
+}
+
+Routine GameScene::MovesBonusBeforeAnimation(std::function<void(bool)> proceed) {
+    co_await AllTargetCompleting();
+    proceed(true);
+}
+
+Routine GameScene::AllTargetCompleting() {
+    // The loop asks again on each pass over met goals, in the bonus too; one celebration is enough.
+    if (std::exchange(targetsCelebrated, true)) {
+        co_await Until([this] { return !_targetIsReachedPopup || _targetIsReachedPopup->Completed(); });
+        co_return;
+    }
+    if (!targetIsReachedPopup) co_return;
+    const Ref<SceneObject> overlay = Instantiate(targetIsReachedPopup->Owner());
+    overlay->SetParent(Owner(), false);
+    Rect::Of(*overlay).FillParent();
+    overlay->SetLocalScale(1);
+    overlay->SetLocalPosition(Vec2(0));
+    _targetIsReachedPopup = overlay->GetComponent<TargetIsReachedPopup>();
+    if (const auto canvas = overlay->GetComponent<Canvas>()) {
+        canvas->overrideSorting = true;
+        canvas->sorting = {SortingLayer::Popup, 0};
+    }
+    overlay->SetActive(true);
+    co_await Until([this] { return !_targetIsReachedPopup || _targetIsReachedPopup->Completed(); });
+    if (_targetIsReachedPopup) _targetIsReachedPopup->Owner().Destroy();
+    _targetIsReachedPopup = {};
+}
+
+void GameScene::OnLevelStartPopupHidden(bool rewarded) {
+    if (!rewarded) return;
+    if (Running()) AnalyticsManager::LogCustomEvent("GetStartRewarded", Running()->level());
+    StartRoutine(GetMoreMovesFromLevelStartPopup());
+}
+
+Routine GameScene::GetMoreMovesFromLevelStartPopup() {
+    co_await AddMoves(rewardedMoves);
+    co_await Seconds(afterRewardedMoves);
+}

@@ -1,0 +1,318 @@
+#include "level_screen/popups/level_clear_popup.h"
+
+#include <fmt/core.h>
+
+#include "board/level/level_manager.h"
+#include "core/audio/sound_manager.h"
+#include "engine/animation/clip_player.h"
+#include "engine/base/curve.h"
+#include "engine/base/log.h"
+#include "engine/base/time.h"
+#include "engine/data/fields.h"
+#include "engine/draw/camera.h"
+#include "engine/draw/particles.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/label.h"
+#include "level_screen/level_flow.h"
+#include "rules/session/session_info.h"
+#include "services/ads/ad_manager.h"
+#include "services/analytics/analytics_manager.h"
+#include "shell/localization/localization_assistant.h"
+#include "shell/pages/panel.h"
+#include "shell/pages/ui_assistant.h"
+#include "shell/profile/current_user.h"
+#include "shell/profile/player.h"
+
+namespace {
+
+constexpr const char* panelName = "WinPopup";
+constexpr int firstLevelWithAdverts = 5;
+
+// Seconds.
+constexpr float beforeStars = 0.5f;
+constexpr float betweenStars = 0.15f;
+constexpr float betweenFlights = 0.2f;
+constexpr float starPopDelay = 0.15f;
+constexpr float afterCoins = 0.2f;
+constexpr int flyingCoins = 6;
+constexpr float coinFlightTime = 0.55f;
+constexpr float betweenCoins = 0.06f;
+
+/// The statistics have counted this win already, so a first win sees one success.
+bool IsFirstWin(int level) {
+    if (!CurrentUser::main) return true;
+    const User::LevelStatistic* statistic = CurrentUser::main->sessions.find(level);
+    return !statistic || !statistic->complete() || statistic->successedCount <= 1;
+}
+
+void AddGiftStars(int count) {
+    if (Player::Instance && count > 0) Player::Instance->SetGiftStar(Player::Instance->GiftStar() + count);
+}
+
+void AddCoins(int count) {
+    if (Player::Instance && count > 0) Player::Instance->SetCoin(Player::Instance->Coin() + count);
+}
+
+/// From `from` to `to` along an arc that rises by `arc` canvas units in the middle.
+Vec2 OnArc(Vec2 from, Vec2 to, float arc, float t) {
+    const float eased = Eased(Ease::InOutSine, t);
+    return Lerp(from, to, eased) + Vec2(0, arc * 4 * eased * (1 - eased) * Canvas::width / 1536);
+}
+
+}  // namespace
+
+void LevelClearStarObject::Fields(FieldList& fields) {
+    fields("animator", animator)("effect", effect)("showAudioClips", showAudioClips)("reachAudioClip", reachAudioClip);
+    fields("flightTime", flightTime)("flightArc", flightArc);
+}
+
+void LevelClearStarObject::OnDisable() {
+    if (child) child->Destroy();
+    child = {};
+}
+
+void LevelClearStarObject::Show(int index) {
+    StartRoutine(Showing(index));
+}
+
+Routine LevelClearStarObject::Showing(int index) {
+    if (const auto icon = Owner().Find("Icon")) icon->SetLocalScale(0);
+    if (effect) effect->Play();
+    co_await Seconds(starPopDelay);
+    animator->Play();
+    if (index >= 0 && index < static_cast<int>(showAudioClips.size()))
+        ostrel::SoundManager::Shot(showAudioClips[static_cast<std::size_t>(index)]);
+}
+
+void LevelClearStarObject::MoveStarToBox(const Ref<SceneObject>& target, std::function<void()> reach) {
+    if (!child) child = Instantiate(*Owner().Find("Icon"), Owner());
+    child->SetActive(true);
+    child->SetLocalPosition(Vec2(0));
+    child->SetLocalScale(1);
+    StartRoutine(Flying(target, std::move(reach)));
+}
+
+Routine LevelClearStarObject::Flying(Ref<SceneObject> target, std::function<void()> reach) {
+    const Vec2 from = child->Position();
+    const float arc = flightArc * Owner().WorldScale().y;
+    for (float time = 0; time < flightTime; time += Time::Delta()) {
+        const float t = time / flightTime;
+        child->SetPosition(OnArc(from, target->Position(), arc, t));
+        child->SetLocalScale(Lerp(1.0f, 0.35f, Eased(Ease::In, t)));
+        co_await NextFrame();
+    }
+    child->SetActive(false);
+    if (effect) effect->Play();
+    ostrel::SoundManager::Shot(reachAudioClip);
+    reach();
+}
+
+void LevelClearPopup::Fields(FieldList& fields) {
+    fields("coinIcon", coinIcon)("nextBtn", nextBtn)("stars", stars);
+    fields("levelText", levelText)("scoreText", scoreText)("rewardCoinText", rewardCoinText);
+    fields("giftBox", giftBox)("starAnimator", starAnimator)("bottomViews", bottomViews);
+}
+
+void LevelClearPopup::OnCreate() {
+    BindButton(*this, "Next", &LevelClearPopup::BtnNextClicked);
+    BindButton(*this, "Retry", &LevelClearPopup::BtnRetryClicked);
+    BindButton(*this, "Advert", &LevelClearPopup::BtnAd4RewardCoinX5Clicked);
+}
+
+void LevelClearPopup::OnEnable() {
+    rewardCoinCount = 0;
+    owedGiftStars = 0;
+    owedCoins = 0;
+    isLeaving = false;
+    if (const auto group = GetComponent<CanvasGroup>()) group->opacity = 0;
+    for (const auto& star : stars) star->Owner().SetActive(false);
+    StartRoutine(Show());
+}
+
+void LevelClearPopup::OnDisable() {
+    PayWhatIsOwed();
+}
+
+void LevelClearPopup::PayWhatIsOwed() {
+    AddGiftStars(std::exchange(owedGiftStars, 0));
+    AddCoins(std::exchange(owedCoins, 0));
+}
+
+void LevelClearPopup::ShowGiftStars() {
+    const auto label = giftBox ? giftBox->Parent()->Find("Label") : nullptr;
+    if (label && Player::Instance) label->GetComponent<Label>()->text = std::to_string(Player::Instance->GiftStar());
+}
+
+void LevelClearPopup::Initialize() {
+    AddCoins(winCoins);
+    levelText->text = fmt::format("{} {}", Phrase("level"), RunningLevel());
+    scoreText->text = std::to_string(SessionInfo::current ? SessionInfo::current->GetScore() : 0);
+    rewardCoinText->text = fmt::format("+{}", winCoins);
+    ShowGiftStars();
+    bottomViewIndex = 0;
+    UpdateBottomView();
+}
+
+Routine LevelClearPopup::Show() {
+    Initialize();
+    const bool isFirst = IsFirstWin(RunningLevel());
+    const int starCount = SessionInfo::current ? SessionInfo::current->GetStarCount() : 0;
+    // Owed from the start, so that leaving early loses none.
+    if (isFirst) owedGiftStars = starCount;
+    co_await Seconds(beforeStars);
+    co_await ShowStars(starCount, isFirst);
+}
+
+Routine LevelClearPopup::ShowStars(int starCount, bool isFirst) {
+    for (int i = 0; i < starCount; ++i) {
+        stars[static_cast<std::size_t>(i)]->Owner().SetActive(true);
+        stars[static_cast<std::size_t>(i)]->Show(i);
+        co_await Seconds(betweenStars);
+    }
+    co_await Seconds(betweenStars);
+    if (!isFirst) co_return;
+
+    int movedCount = 0;
+    for (int j = 0; j < starCount; ++j) {
+        stars[static_cast<std::size_t>(j)]->MoveStarToBox(giftBox, [this, &movedCount] {
+            ++movedCount;
+            if (owedGiftStars <= 0) return;
+            --owedGiftStars;
+            AddGiftStars(1);
+            ShowGiftStars();
+            if (starAnimator) starAnimator->Play();
+        });
+        co_await Seconds(betweenFlights);
+    }
+    co_await Until([&movedCount, starCount] { return movedCount == starCount; });
+    co_await EndOfFrame();
+}
+
+void LevelClearPopup::UpdateBottomView() {
+    for (std::size_t i = 0; i < bottomViews.size(); ++i)
+        bottomViews[i]->SetActive(static_cast<int>(i) == bottomViewIndex);
+}
+
+void LevelClearPopup::BtnBottomViewPreClicked() {
+    if (bottomViews.empty()) return;
+    const int count = static_cast<int>(bottomViews.size());
+    bottomViewIndex = (bottomViewIndex + count - 1) % count;
+    UpdateBottomView();
+}
+
+void LevelClearPopup::BtnBottomViewNextClicked() {
+    if (bottomViews.empty()) return;
+    bottomViewIndex = (bottomViewIndex + 1) % static_cast<int>(bottomViews.size());
+    UpdateBottomView();
+}
+
+Vec2 LevelClearPopup::OnChestBoxItemEndPositionRequest(int code) const {
+    constexpr int hundredCoins = 6;
+    const SceneObject& target = code == hundredCoins ? *coinIcon : *nextBtn;
+    return Camera::Main()->WorldToScreen(target.Position()) / Screen::Size();
+}
+
+void LevelClearPopup::BtnAd4RewardCoinX5Clicked() {
+    ostrel::SoundManager::Shot("UIButton");
+    if (isLeaving) return;
+    const bool shown = AdManager::OfferReward(
+        AdUnitId::REWARD_LEVELCLEAR_COIN_X5, "LevelClear_CoinX5", AdManager::Reload::No, *this, [self = Ref(this)] {
+            if (!self || !self->IsActiveAndEnabled()) return;
+            AnalyticsManager::LogCustomEvent("Ad_LevelClear_RewardedCoinX5_Rewarded", RunningLevel());
+            self->StartRoutine(self->CollectCoins(advertCoins));
+        });
+    if (!shown) return;
+    AnalyticsManager::LogButtonClickEvent("LevelClear_RewardedCoinX5", RunningLevel());
+    AnalyticsManager::LogCustomEvent("Ad_LevelClear_RewardedCoinX5", RunningLevel());
+}
+
+Routine LevelClearPopup::CollectCoins(int coins) {
+    owedCoins += coins;
+    rewardCoinCount += coins;
+    rewardCoinText->text = fmt::format("+{}", winCoins + rewardCoinCount);
+    co_await FlyCoins(coins);
+    const int paid = std::min(coins, owedCoins);
+    owedCoins -= paid;
+    AddCoins(paid);
+    co_await Seconds(afterCoins);
+}
+
+Routine LevelClearPopup::FlyCoins(int coins) {
+    // A handful of coins from the middle of the popup to the counter; the last one brings them all.
+    const Ref<SceneObject> coin = Owner().FindDescendant("FlyingCoin");
+    if (!coin || coins <= 0) co_return;
+    std::vector<Ref<SceneObject>> flying;
+    for (int i = 0; i < flyingCoins; ++i) {
+        flying.push_back(Instantiate(*coin, coin->Parent()));
+        flying.back()->SetActive(true);
+    }
+    const Vec2 from = coin->Position();
+    const float arc = 300 * Owner().WorldScale().y;
+    const float total = coinFlightTime + betweenCoins * (flyingCoins - 1);
+    for (float time = 0; time < total; time += Time::UnscaledDelta()) {
+        for (int i = 0; i < flyingCoins; ++i) {
+            const float t = Clamp01((time - betweenCoins * static_cast<float>(i)) / coinFlightTime);
+            const float side = (static_cast<float>(i) - (flyingCoins - 1) / 2.0f) * 0.6f;
+            flying[static_cast<std::size_t>(i)]->SetPosition(OnArc(from, coinIcon->Position(), arc * side, t));
+            flying[static_cast<std::size_t>(i)]->SetActive(t < 1);
+        }
+        co_await NextFrame();
+    }
+    for (const auto& one : flying) one->Destroy();
+    ostrel::SoundManager::Shot("ui/coins");
+}
+
+void LevelClearPopup::BtnCloseClicked() {
+    if (std::exchange(isLeaving, true)) return;
+    ILevelFlow* flow = ILevelFlow::Get();
+    if (flow) flow->ShowFullScreenAd(firstLevelWithAdverts);
+    if (UIAssistant::main) UIAssistant::main->SetPanelVisible(panelName, false);
+    if (flow) flow->BackToMain();
+}
+
+void LevelClearPopup::BtnNextClicked() {
+    ostrel::SoundManager::Shot("UIButton");
+    if (std::exchange(isLeaving, true)) return;
+    if (ILevelFlow* flow = ILevelFlow::Get()) flow->ShowFullScreenAd(firstLevelWithAdverts);
+    const int level = RunningLevel();
+    BasePopup::BtnCloseClicked();
+    // On the popup's scene object no routine outlives its hiding, so the waiting runs on the page manager.
+    UIAssistant::main->StartRoutine(LeaveThen(Panel(), [level] {
+        ILevelFlow* flow = ILevelFlow::Get();
+        if (!flow) return;
+        if (LevelManager::Instance && LevelManager::Instance->Exist(level + 1)) {
+            flow->StartLevel(level + 1);
+        } else {
+            Log::Warning("Need More Levels!!!");
+            flow->BackToMain();
+        }
+        AnalyticsManager::LogButtonClickEvent("LevelClear_NextLevel", level);
+    }));
+}
+
+void LevelClearPopup::BtnRetryClicked() {
+    ostrel::SoundManager::Shot("UIButton");
+    if (std::exchange(isLeaving, true)) return;
+    const int level = RunningLevel();
+    BasePopup::BtnCloseClicked();
+    UIAssistant::main->StartRoutine(LeaveThen(Panel(), [level] {
+        if (ILevelFlow* flow = ILevelFlow::Get()) flow->RestartLevel();
+        AnalyticsManager::LogButtonClickEvent("LevelClear_Retry", level);
+    }));
+}
+
+void LevelClearPopup::BtnShareClicked() {
+    AnalyticsManager::LogButtonClickEvent("LevelClear_Share", RunningLevel());
+}
+
+Routine LevelClearPopup::LeaveThen(Ref<CPanel> panel, std::function<void()> next) {
+    // The count of running clips starts a level at -1, so its own hiding alone would not hold it up.
+    co_await Until([panel] { return (!panel || !panel->Owner().ActiveSelf()) && *CPanel::uiAnimation <= 0; });
+    next();
+}
+
+Routine LevelClearPopup::Hide() {
+    if (UIAssistant::main) UIAssistant::main->SetPanelVisible(panelName, false);
+    co_await NextFrame();
+}

@@ -1,0 +1,220 @@
+#include "shell/flow/game_controller.h"
+
+#include <exception>
+
+#include "board/contents/slot_content.h"
+#include "board/effects/effect.h"
+#include "board/field_assistant.h"
+#include "board/item_color.h"
+#include "board/level/level_manager.h"
+#include "core/screen_effects/effect_controller.h"
+#include "engine/base/log.h"
+#include "engine/base/time.h"
+#include "engine/data/fields.h"
+#include "engine/data/templates.h"
+#include "engine/ui/rect.h"
+#include "rules/project.h"
+#include "rules/session/level_assistant.h"
+#include "rules/session/session_assistant.h"
+#include "rules/session/session_info.h"
+#include "services/ads/ad_manager.h"
+#include "services/analytics/analytics_manager.h"
+#include "services/debug/debug_panel.h"
+#include "shell/app/app_manager.h"
+#include "shell/flow/shell_host.h"
+#include "shell/map/home_scene.h"
+#include "shell/pages/panel.h"
+#include "shell/pages/ui_assistant.h"
+#include "shell/profile/player.h"
+
+namespace {
+
+constexpr const char* transition = "TransitionEffect";
+constexpr double advertInterval = 100;  // seconds of game time
+constexpr float pauseBeforePopups = 0.1f;
+constexpr float coverTime = 0.5f;
+
+Ref<BaseEffect> Transition() {
+    return EffectController::Instance ? EffectController::Instance->GetObject(transition) : Ref<BaseEffect>{};
+}
+
+void Cover(std::function<void()> behindTheCover) {
+    if (EffectController::Instance && Transition())
+        EffectController::Instance->Show(transition, std::move(behindTheCover));
+    else
+        behindTheCover();
+}
+
+}  // namespace
+
+void GameController::Fields(FieldList& fields) {
+    fields("homeScene", homeScene)("uiContainer", uiContainer)("moveCounter", moveCounter);
+    fields("combineHighLightEffect", combineHighLightEffect)("bombAwakeEffect", bombAwakeEffect);
+    fields("jamAwakeEffect", jamAwakeEffect)("starReachedEffect", starReachedEffect);
+}
+
+void GameController::OnCreate() {
+    InstallShellHost();
+    // Pages tagged for it play the level's own music.
+    UIAssistant::onShowPage->Add(*this, [](const UIAssistant::Page& page) {
+        if (SessionAssistant::main) SessionAssistant::main->OnShowPage(page.HasTag("SOUNDTRACK"));
+    });
+    for (const SessionAssistant::DebugAction& action : SessionAssistant::DebugActions())
+        DebugPanel::AddDelegate(action.name, action.run);
+    if (!*Initialized) StartRoutine(AsyncLoadTemplates());
+}
+
+Routine GameController::AsyncLoadTemplates() {
+    for (const std::string& group : panelGroups) {
+        co_await NextFrame();
+        const Ref<SceneObject> panels = Instantiate(Templates::Get(group), Ref(&uiContainer->Owner()));
+        panels->SetActive(true);
+        Rect::Of(*panels).FillParent();
+        panels->SetLocalScale(1);
+    }
+    UIAssistant::main->ArraysConvertation();
+
+    co_await Until([] { return *AppManager::Initialized; });
+    Initialized = true;
+    OnInitialaized();
+}
+
+void GameController::OnInitialaized() {
+    if (Player::Instance->GetLatestLevelNumber() > 0) {
+        if (homeScene) homeScene->Owner().SetActive(true);
+    } else if (LevelManager::Instance->Exist(1)) {
+        StartLevel(1);
+    }
+}
+
+void GameController::StartLevel(int levelNum) {
+    if (LevelManager::Instance && LevelManager::Instance->Exist(levelNum))
+        return StartLevel(LevelManager::Instance->GetDesign(levelNum));
+    if (isLoadingLevel) return;
+    Log::Warning("There is no level {}", levelNum);
+    isLoadingLevel = true;
+    Cover([self = Ref(this)] {
+        if (self) self->CancelLevelStart("MoreLevels");
+    });
+}
+
+void GameController::StartLevel(const LevelDesign& design) {
+    if (isLoadingLevel) return;
+    isLoadingLevel = true;
+
+    Project::ClearDelegates();
+    CPanel::uiAnimation = -1;
+    Project::onLevelCreate.Add(*this, &GameController::OnLevelCreated);
+    Project::onSceneObjectAccess = [self = Ref(this)](const std::string& target, auto use) {
+        if (self) self->OnMoveCounterAccess(target, use);
+    };
+    Project::onBombCombined = [self = Ref(this)](const std::vector<Ref<ISlotContent>>& contents, Ref<SceneObject>) {
+        if (self) self->OnBombCombined(contents);
+    };
+    Project::onLevelShuffled.Add(*this, &GameController::OnLevelShuffled);
+
+    Cover([self = Ref(this), design] {
+        if (self) self->EnterLevel(design);
+    });
+    AnalyticsManager::LogCustomEvent("Scene_Level_Enter", design.number);
+}
+
+void GameController::EnterLevel(const LevelDesign& design) {
+    UIAssistant::main->HideAll(false);
+    UIAssistant::main->CleanHistory();
+    try {
+        LevelAssistant::SelectDesign(design);
+    } catch (const std::exception& failure) {
+        Log::Error("Level {} cannot be played: {}", design.number, failure.what());
+        return CancelLevelStart("LevelList");
+    }
+    if (!SessionInfo::current || !SessionInfo::current->rule) {
+        Log::Error("Level {} names no rule to play it by", design.number);
+        CancelLevelStart("LevelList");
+    }
+}
+
+void GameController::CancelLevelStart(const std::string& page) {
+    isLoadingLevel = false;
+    Project::ClearDelegates();
+    UIAssistant::main->ShowPage(page);
+    StartRoutine(UncoverScreen());
+}
+
+Routine GameController::UncoverScreen() {
+    if (const Ref<BaseEffect> effect = Transition())
+        co_await effect->TransitionOut();
+    else
+        co_await NextFrame();
+}
+
+void GameController::ClearLevelField() {
+    SessionAssistant::main->AbandonLevel();
+}
+
+void GameController::RestartLevel() {
+    if (!SessionInfo::current) return;
+    const int level = SessionInfo::current->level();
+    isLoadingLevel = false;
+    ClearLevelField();
+    StartLevel(level);
+    AnalyticsManager::LogCustomEvent("Scene_Level_Retry", level);
+}
+
+void GameController::BackToMain() {
+    StartRoutine(TranslateToMain());
+}
+
+Routine GameController::TranslateToMain() {
+    isLoadingLevel = false;
+    Cover([] { SessionAssistant::main->Quit(); });
+    co_await Seconds(coverTime);
+    co_await UncoverScreen();
+}
+
+void GameController::OnLevelCreated() {
+    isLoadingLevel = false;
+    FailCount = 0;
+    StartRoutine(OnLevelEnter());
+}
+
+Routine GameController::OnLevelEnter() {
+    co_await UncoverScreen();
+    co_await Seconds(pauseBeforePopups);
+    const int level = SessionInfo::current->level();
+    UIAssistant::main->SetPanelVisible(Player::IsExistSpecialGift(level) ? "SpecialGiftPopup" : "BoostersMenu", true);
+}
+
+bool GameController::IsAvailableInterstitialAd() {
+    if (Time::Now() - recordGameTime <= advertInterval) return false;
+    recordGameTime = Time::Now();
+    return true;
+}
+
+void GameController::ShowFullScreenAd(int limitedLevel) {
+    // The interval is renewed first, so that a refused advert still waits its turn.
+    if (!IsAvailableInterstitialAd() || !AppManager::AdAvailable()) return;
+    if (!SessionInfo::current || SessionInfo::current->level() < limitedLevel) return;
+    if (AdManager::Instance) AdManager::Instance->ShowInterstitialAd();
+}
+
+void GameController::OnLevelShuffled() {
+    if (SessionInfo::current) AnalyticsManager::LogCustomEvent("Level_Shuffle", SessionInfo::current->level());
+}
+
+void GameController::OnMoveCounterAccess(const std::string& target, const std::function<void(Ref<SceneObject>)>& use) {
+    if (target == "MovesCounter" && use) use(moveCounter);
+}
+
+void GameController::OnBombCombined(const std::vector<Ref<ISlotContent>>& contents) {
+    if (!combineHighLightEffect) return;
+    for (const Ref<ISlotContent>& content : contents) {
+        if (!content) continue;
+        const Ref<IEffect> effect = IEffect::Emit(combineHighLightEffect, content->Owner().Position());
+        if (!effect) continue;
+        if (FieldAssistant::main && FieldAssistant::main->sceneFolder)
+            effect->Owner().SetParent(FieldAssistant::main->sceneFolder, true);
+        if (const IColored* colored = content->colored()) effect->Repaint(colored->color());
+        effect->Play();
+    }
+}

@@ -1,0 +1,106 @@
+#include "shell/map/main_scene.h"
+
+#include "board/level/level_manager.h"
+#include "engine/animation/clip_player.h"
+#include "engine/data/fields.h"
+#include "engine/ui/button.h"
+#include "services/analytics/analytics_manager.h"
+#include "shell/app/app_manager.h"
+#include "shell/flow/game_controller.h"
+#include "shell/map/level_map.h"
+#include "shell/pages/ui_assistant.h"
+#include "shell/profile/player.h"
+#include "shell/settings/links.h"
+#include "shell/settings/session_recoder.h"
+
+namespace {
+
+constexpr float settlesBeforeChecks = 1;
+constexpr float comingSoonTime = 1;
+
+void BindIfThere(MainScene& scene, const Ref<SceneObject>& object, void (MainScene::*method)()) {
+    if (!object) return;
+    if (const auto button = object->GetComponent<Button>()) button->onClick.Add(scene, method);
+}
+
+void ShowWhenSet(const Ref<SceneObject>& button, const std::string& address) {
+    if (!button) return;
+    button->SetActive(!address.empty());
+    if (const auto mask = button->Find("mask")) mask->SetLocalScale(1);
+}
+
+}  // namespace
+
+void MainScene::Fields(FieldList& fields) {
+    fields("levelIcon", levelIcon)("levelMap", levelMap)("gameCenterBtn", gameCenterBtn);
+    fields("socialPageBtn", socialPageBtn)("moreAppsButton", moreAppsButton)("ad4Coins100", ad4Coins100);
+    fields("coinIcon", coinIcon);
+}
+
+void MainScene::OnCreate() {
+    Instance = this;
+    BindButton(*this, "Play", &MainScene::BtnLevelStartClicked);
+    BindButton(*this, "Settings", &MainScene::BtnSettingsClicked);
+    BindIfThere(*this, socialPageBtn, &MainScene::BtnSocialPageClicked);
+    BindIfThere(*this, moreAppsButton, &MainScene::BtnMoreAppsClicked);
+    BindIfThere(*this, gameCenterBtn, &MainScene::BtnGameCenterClicked);
+    ShowWhenSet(socialPageBtn, Links::Get().socialPage);
+    ShowWhenSet(moreAppsButton, Links::Get().moreApps);
+}
+
+void MainScene::OnEnable() {
+    AppManager::onRemoveAdsPurchase->Add(*this, &MainScene::HandleRemoveAdsPurchased);
+    StartRoutine(Enter());
+}
+
+void MainScene::OnDisable() {
+    AppManager::onRemoveAdsPurchase->Remove(*this);
+}
+
+Routine MainScene::Enter() {
+    AppManager::ShowBannerAd();
+    levelMap->Initialize();
+    levelMap->ScrollToLastestLevel();
+    if (!AppManager::AdAvailable() && ad4Coins100) ad4Coins100->SetActive(true);
+    co_await Seconds(settlesBeforeChecks);
+
+    ++sceneCount;
+    SessionRecoder::RecordMainScene();
+}
+
+void MainScene::BtnLevelStartClicked() {
+    const int level = Player::Instance->GetLatestLevelNumber() + 1;
+    if (!LevelManager::Instance->Exist(level)) return;
+    GameController::Instance()->StartLevel(level);
+    AnalyticsManager::LogButtonClickEvent("Main_Play", level);
+}
+
+void MainScene::BtnSettingsClicked() {
+    UIAssistant::main->SetPanelVisible("Settings", true);
+}
+
+void MainScene::BtnSocialPageClicked() {
+    OpenLink(Links::Get().socialPage);
+}
+
+void MainScene::BtnMoreAppsClicked() {
+    OpenLink(Links::Get().moreApps);
+}
+
+void MainScene::BtnGameCenterClicked() {
+    StartRoutine(ShowComingSoon());
+}
+
+Routine MainScene::ShowComingSoon() {
+    const auto clips = gameCenterBtn->GetComponentsInChildren<ClipPlayer>();
+    if (clips.empty()) co_return;
+    const Ref<ClipPlayer> clip = clips.front();
+    clip->Owner().SetLocalScale(0);
+    clip->Play("ShowComingSoon");
+    co_await Seconds(comingSoonTime);
+    clip->Owner().SetLocalScale(0);
+}
+
+void MainScene::HandleRemoveAdsPurchased() {
+    if (ad4Coins100) ad4Coins100->SetActive(true);
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+class LevelMap;
+
+/// The map page: the level map, the play button for the next level, the coins, the settings and the links. Each
+/// visit brings the map up to date and scrolls to where the player stands.
+class MainScene final : public Component {
+public:
+    static inline Ref<MainScene> Instance;
+
+    void Fields(FieldList& fields) override;
+
+    void BtnLevelStartClicked();
+    void BtnSettingsClicked();
+    void BtnSocialPageClicked();
+    void BtnMoreAppsClicked();
+    void BtnGameCenterClicked();
+    void HandleRemoveAdsPurchased();
+
+    Ref<SceneObject> levelIcon;  ///< Where rewards fly to.
+    Ref<LevelMap> levelMap;
+    Ref<SceneObject> gameCenterBtn;
+    Ref<SceneObject> socialPageBtn;
+    Ref<SceneObject> moreAppsButton;
+    Ref<SceneObject> ad4Coins100;  ///< Shown once adverts are off.
+    Ref<SceneObject> coinIcon;
+    int sceneCount = 0;  ///< Visits in this run.
+
+private:
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+    Routine Enter();
+    Routine ShowComingSoon();
+};

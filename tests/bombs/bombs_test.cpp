@@ -1,0 +1,353 @@
+#include <algorithm>
+#include <set>
+#include <sstream>
+
+#include "board/contents/simple_chip.h"
+#include "board/field_assistant.h"
+#include "bombs/area_bomb.h"
+#include "bombs/color_bomb.h"
+#include "bombs/homing_bomb.h"
+#include "bombs/line_bomb.h"
+#include "engine/base/time.h"
+#include "rules/project.h"
+#include "support/playfield.h"
+
+namespace {
+
+/// A board without generators that records which cells bombs clear: every content destroyed by anything but a match.
+class BombBoard : public Playfield {
+public:
+    explicit BombBoard(std::string_view grid, std::string_view settings = "") {
+        Play("generators: none\ncolors: r g b y p o\n" + std::string(settings) + std::string(grid));
+        Project::onSlotContentPrepareToDestroy.Add([this](ISlotContent& content) {
+            if (!HasReason(content.context, HitReason::Matching)) cleared.insert(content.slot->position);
+        });
+    }
+
+    /// The cleared cells as a grid of the board's size, top row first: x for cleared, . for the others.
+    std::string Cleared() const {
+        int2 size{0, 0};
+        for (const Ref<Slot>& cell : *Slot::all)
+            size = {std::max(size.x, cell->x() + 1), std::max(size.y, cell->y() + 1)};
+        std::ostringstream grid;
+        for (int y = size.y - 1; y >= 0; --y) {
+            for (int x = 0; x < size.x; ++x) grid << (x ? " " : "") << (cleared.contains({x, y}) ? 'x' : '.');
+            grid << '\n';
+        }
+        return grid.str();
+    }
+
+    struct Less {
+        bool operator()(int2 a, int2 b) const { return std::pair(a.y, a.x) < std::pair(b.y, b.x); }
+    };
+    std::set<int2, Less> cleared;
+};
+
+/// The same grid written in a test, without its indentation.
+std::string Mask(std::string_view text) {
+    std::istringstream lines{std::string(text)};
+    std::string line;
+    std::string mask;
+    while (std::getline(lines, line)) {
+        std::istringstream cells(line);
+        std::string cell;
+        std::string row;
+        while (cells >> cell) row += (row.empty() ? "" : " ") + cell;
+        if (!row.empty()) mask += row + '\n';
+    }
+    return mask;
+}
+
+constexpr std::string_view plain7 = R"(
+    g b y p o r g
+    b y p o r g b
+    y p o r g b y
+    p o r H r g p
+    o r g b y p o
+    r g b y p o r
+    g b y p o r g)";
+
+}  // namespace
+
+TEST(Bombs, EachBombClearsItsOwnCells) {
+    struct Case {
+        std::string_view bomb;
+        std::string_view cleared;
+    };
+    const Case cases[] = {
+        {"Hb", R"(. . . . . . .
+                  . . . . . . .
+                  . . . . . . .
+                  x x x x x x x
+                  . . . . . . .
+                  . . . . . . .
+                  . . . . . . .)"},
+        {"Vb", R"(. . . x . . .
+                  . . . x . . .
+                  . . . x . . .
+                  . . . x . . .
+                  . . . x . . .
+                  . . . x . . .
+                  . . . x . . .)"},
+        {"Xb", R"(. . . x . . .
+                  . . . x . . .
+                  . . . x . . .
+                  x x x x x x x
+                  . . . x . . .
+                  . . . x . . .
+                  . . . x . . .)"},
+        {"Ab", R"(. . . . . . .
+                  . x x x x x .
+                  . x x x x x .
+                  . x x x x x .
+                  . x x x x x .
+                  . x x x x x .
+                  . . . . . . .)"},
+        // A colour bomb of its own colour strikes every gem of it.
+        {"CCb", R"(. x . . . . .
+                   x . . . . . x
+                   . . . . . x .
+                   . . . x . . .
+                   . . . x . . .
+                   . . x . . . .
+                   . x . . . . .)"},
+        {"GrayBomb", R"(. . . . . . .
+                        . . . . . . .
+                        . . x x x . .
+                        . . x x x . .
+                        . . x x x . .
+                        . . . . . . .
+                        . . . . . . .)"},
+        {"CrossGrayBomb", R"(. . . x . . .
+                             . . . x . . .
+                             . . . x . . .
+                             x x x x x x x
+                             . . . x . . .
+                             . . . x . . .
+                             . . . x . . .)"},
+        // Its colour is blue, though it answers none.
+        {"NodeGrayBomb", R"(. x . . . . .
+                            x . . . . . x
+                            . . . . . x .
+                            . . . x . . .
+                            . . . x . . .
+                            . . x . . . .
+                            . x . . . . .)"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.bomb);
+        // The tap rule's bombs are named by their templates and put in during play, as no swap level may hold them.
+        const bool byHand = test.bomb.ends_with("Bomb");
+        std::string grid(plain7);
+        grid.replace(grid.find('H'), 1, byHand ? "o" : test.bomb);
+        BombBoard field(grid);
+        if (byHand) {
+            const Ref<ISlotContent> bomb =
+                FieldAssistant::main->Add(Content::GetTemplate<ISlotContent>(std::string(test.bomb)), {3, 3});
+            ISlotContent::Repaint(bomb, ItemColor::Blue);
+            if (const auto colored = bomb.As<IColored>()) EXPECT_EQ(colored->color(), ItemColor::Unknown);
+        }
+        field.Hit({3, 3});
+        field.Settle();
+        EXPECT_EQ(field.Cleared(), Mask(test.cleared));
+    }
+}
+
+TEST(Bombs, AHomingBombStrikesTheCellThatTheGoalsWantMost) {
+    BombBoard field(R"(
+        g r y p
+        y M r g
+        p y b y)",
+                    "goal: colors b=2\n");
+    field.Hit({1, 1});
+    field.Settle();
+    EXPECT_EQ(field.Cleared(), Mask(". . . .\n. x . .\n. . x ."));
+    EXPECT_TRUE(RocketChip::stack->empty());
+}
+
+TEST(Bombs, LinesPassOverHolesAndSetOffTheBombsInTheirWay) {
+    BombBoard field(R"(
+        r  g  b  y  p  o  g
+        g  r  -  p  o  g  r
+        b  y  p  o  -  b  y
+        y  p  Vp r  g  Hr g)");
+    field.Hit({5, 0});
+    field.Settle();
+    EXPECT_EQ(field.Cleared(), Mask(". . x . . . .\n. . . . . . .\n. . x . . . .\nx x x x x x x"));
+}
+
+/// Two bombs side by side in the middle row of a nine by nine board; the left one is dragged onto the right one.
+TEST(Bombs, EachPairClearsMoreThanEitherAlone) {
+    struct Case {
+        std::string_view first;
+        std::string_view second;
+        std::string_view cleared;
+    };
+    const Case cases[] = {
+        {"Hr", "Vr", R"(. . . . . x . . .
+                        . . . . . x . . .
+                        . . . . . x . . .
+                        . . . . . x . . .
+                        x x x x . . x x x
+                        . . . . . x . . .
+                        . . . . . x . . .
+                        . . . . . x . . .
+                        . . . . . x . . .)"},
+        // An area bomb with a line bomb: three rows and three columns.
+        {"Ar", "Hr", R"(. . . . x x x . .
+                        . . . . x x x . .
+                        . . . . x x x . .
+                        x x x x x x x x x
+                        x x x x . . x x x
+                        x x x x x x x x x
+                        . . . . x x x . .
+                        . . . . x x x . .
+                        . . . . x x x . .)"},
+        {"Ar", "Ar", R"(. x x x x x x x x
+                        . x x x x x x x x
+                        . x x x x x x x x
+                        . x x x x x x x x
+                        . x x x . . x x x
+                        . x x x x x x x x
+                        . x x x x x x x x
+                        . x x x x x x x x
+                        . x x x x x x x x)"},
+        // Two colour bombs strike everything.
+        {"C", "C", R"(x x x x x x x x x
+                      x x x x x x x x x
+                      x x x x x x x x x
+                      x x x x x x x x x
+                      x x x x . . x x x
+                      x x x x x x x x x
+                      x x x x x x x x x
+                      x x x x x x x x x
+                      x x x x x x x x x)"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(std::string(test.first) + " onto " + std::string(test.second));
+        std::string row = ". . . . ";
+        row += std::string(test.first) + " " + std::string(test.second) + " . . .\n";
+        std::string grid;
+        for (int y = 8; y >= 0; --y) grid += y == 4 ? row : ". . . . . . . . .\n";
+        BombBoard field(grid);
+        field.Swap({4, 4}, {5, 4});
+        field.Settle();
+        EXPECT_EQ(field.Cleared(), Mask(test.cleared));
+    }
+}
+
+TEST(Bombs, AColourBombTurnsItsColourIntoBombsOfItsPartnersKind) {
+    struct Case {
+        std::string_view partner;
+        std::string_view cleared;
+    };
+    // The red gems are at (0, 3) and (6, 0). The partner is red as well: it changes places with the colour bomb and
+    // is struck in (1, 0), while the bomb's cell (1, 1) is left empty.
+    const Case cases[] = {
+        {"r", R"(. . . . . . .
+                 x . . . . . .
+                 . . . . . . .
+                 . . . . . . .
+                 . x . . . . x)"},
+        // Each red cell becomes a cross and goes off, the partner's among them.
+        {"Xr", R"(x x . . . . x
+                  x x x x x x x
+                  x x . . . . x
+                  x . . . . . x
+                  x x x x x x x)"},
+        {"Ar", R"(x x x . . . .
+                  x x x . . . .
+                  x x x x x x x
+                  x . x x x x x
+                  x x x x x x x)"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.partner);
+        BombBoard field("g b y p o g b\nr y p o g b y\no g b y p o g\ny " + std::string(test.partner) +
+                        " o g b y p\np C y p o b r");
+        field.Swap({1, 0}, {1, 1});
+        field.Settle();
+        EXPECT_EQ(field.Cleared(), Mask(test.cleared));
+        for (const Ref<Slot>& cell : *Slot::all) EXPECT_TRUE(cell->isActiveSlot) << cell->position.ToString();
+    }
+}
+
+TEST(Bombs, AColourBombSparesAndFreesAPartnerOfAnotherColour) {
+    BombBoard field("g b y\nr Hr p\no CCb g");
+    field.Swap({1, 0}, {1, 1});
+    field.Settle();
+    EXPECT_EQ(field.Cleared(), Mask(". x .\n. . .\n. . ."));
+    ASSERT_TRUE(field.Cell({1, 0}).chip().Is<CrossBomb>());
+    EXPECT_TRUE(field.Cell({1, 0}).isActiveSlot);
+    field.Hit({1, 0});
+    field.Settle();
+    EXPECT_TRUE(field.cleared.contains({0, 0}));
+}
+
+TEST(Bombs, HomingBombsCarryTheirPartnerToTheBestCells) {
+    struct Case {
+        std::string_view partner;
+        std::string_view cleared;
+    };
+    const Case cases[] = {
+        // Two homing bombs fly four ways, to the four blue gems.
+        {"M", R"(x . . . . . x
+                 . . . . . . .
+                 . . . . . . .
+                 . . . . . . .
+                 x . . . . . x)"},
+        // A line bomb is dropped on the one blue gem that the goal wants and goes off there. The gems above the
+        // two bombs have fallen meanwhile, for the board does not wait for the flight.
+        {"H", R"(x x x . . x x
+                 . . . . . . .
+                 . . . . . . .
+                 . . . . . . .
+                 . . . . . . .)"},
+        {"A", R"(x x x . . . .
+                 x x x . . . .
+                 x x x . . . .
+                 . . . . . . .
+                 . . . . . . .)"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.partner);
+        const bool four = test.partner == "M";
+        const std::string corner = four ? "b" : "r";
+        BombBoard field("b g y p o g " + corner + "\ng y p o g y p\ny p o " + std::string(test.partner) +
+                            "r Mr o y\np o g y p o g\n" + corner + " g y p o g " + corner,
+                        four ? "goal: colors b=5\n" : "goal: colors b=2\n");
+        field.Swap({3, 2}, {4, 2});
+        field.Settle();
+        EXPECT_EQ(field.Cleared(), Mask(test.cleared));
+        EXPECT_TRUE(RocketChip::stack->empty());
+    }
+}
+
+TEST(Bombs, ALineBombEndsOnlyWhenItsLastCellIsStruck) {
+    // Slow frames at ten times the speed: the rockets are home long before the last cell.
+    BombBoard field("Hr g b y p o g b y p o g");
+    field.frameTime = 0.1f;
+    Time::SetScale(10);
+    field.Hit({0, 0});
+    field.Settle();
+    Time::SetScale(1);
+    EXPECT_EQ(field.cleared.size(), 12u);
+}
+
+TEST(Bombs, LeavingInTheMiddleOfAMixLeavesTheNextLevelPlayable) {
+    const std::string_view pairs[] = {"Hr Vr", "Ar Hr", "Ar Ar", "Mr Mb", "Mr Hr", "C r", "C Hr", "C C"};
+    for (const std::string_view pair : pairs) {
+        SCOPED_TRACE(pair);
+        BombBoard field("goal: colors b=50\n. . . . .\n. . . . .\n. " + std::string(pair) +
+                        " . .\n. . . . .\n. . . . .");
+        field.Swap({1, 2}, {2, 2});
+        field.Run(0.5f);
+        ASSERT_FALSE(field.IsWon());
+        field.Play("generators: none\nmoves: 5\nr g r\ng r b\nb b g");
+        EXPECT_TRUE(ISlotContent::gravityLockers.empty());
+        field.Swap({2, 0}, {2, 1});
+        field.Settle();
+        EXPECT_EQ(field.Moves(), 4);
+        EXPECT_TRUE(field.Shows("_ _ _\nr g r\ng r g"));
+    }
+}

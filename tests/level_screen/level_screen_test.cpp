@@ -1,0 +1,256 @@
+#include <gmock/gmock.h>
+
+#include "board/field_area.h"
+#include "board/level/level_manager.h"
+#include "engine/base/log.h"
+#include "engine/draw/camera.h"
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
+#include "engine/ui/rect.h"
+#include "level_compiler/level_text.h"
+#include "level_screen/feedback.h"
+#include "level_screen/game_camera.h"
+#include "level_screen/game_scene.h"
+#include "level_screen/level_flow.h"
+#include "level_screen/popups/level_clear_popup.h"
+#include "level_screen/popups/level_fail_popup.h"
+#include "level_screen/popups/level_start_popup.h"
+#include "level_screen/popups/target_is_reached_popup.h"
+#include "level_screen/score_bar.h"
+#include "playtest/board_view.h"
+#include "playtest/game_driver.h"
+#include "playtest/level_start.h"
+#include "rules/level_rule.h"
+#include "rules/project.h"
+#include "rules/session/session_info.h"
+#include "shell/pages/panel.h"
+#include "shell/pages/ui_assistant.h"
+#include "shell/profile/player.h"
+
+namespace {
+
+/// Swapping (2, 2) with (2, 3) lines up three reds. The stars are low, so any win earns all three.
+const std::string threeReds = R"(
+moves: 8
+colors: r g b y
+goal: colors r=3
+stars: 10 20 30
+
+g b y g b y
+y g b y g b
+b y r b y g
+g r b r b y
+y g b y g b
+b y g b y g)";
+
+/// The level screen in its own scene, playing a level.
+class LevelScreen : public testing::Test {
+protected:
+    void Start(const std::string& level = threeReds) {
+        game.LoadScene("LevelScreen");
+        StartLevel(game, ParseLevelText(level));
+    }
+
+    SessionInfo& Session() const { return *SessionInfo::current; }
+    static int Coins() { return Player::Instance->Coin(); }
+    static bool Shows(const std::string& panel) { return UIAssistant::main->FindPanel(panel)->Owner().ActiveSelf(); }
+
+    void RunOutOfMoves() {
+        LevelRule::Current()->Fail();
+        game.WaitUntil([] { return Shows("LosePopup"); }, "the offer of moves");
+    }
+
+    void Win() {
+        game.Drag({CellOnScreen({2, 2}), CellOnScreen({2, 3})});
+        game.WaitUntil([] { return Shows("WinPopup"); }, "the win");
+    }
+
+    GameDriver game;
+};
+
+}  // namespace
+
+TEST_F(LevelScreen, TheOfferOfMovesChargesOnceHoweverOftenItIsAnswered) {
+    Start();
+    RunOutOfMoves();
+    const int before = Coins();
+    LevelFailPopup& offer = *LevelFailPopup::main;
+    EXPECT_EQ(offer.continuePrice, 500);
+    offer.BtnGetExtraMoveByCoin();
+    offer.BtnGetExtraMoveByCoin();
+    offer.BtnCloseClicked();  // nor does it give up once answered
+    game.WaitUntil([] { return LevelRule::Current()->GetMode() == PlayingMode::Wait; }, "play to go on");
+    EXPECT_EQ(Coins(), before - 500);
+    EXPECT_EQ(Session().GetMovesCount(), 8 + 5);
+
+    // The next offer in the same play asks more.
+    RunOutOfMoves();
+    EXPECT_EQ(LevelFailPopup::main->continuePrice, 900);
+}
+
+TEST_F(LevelScreen, MovesAreNotSoldWhenTheyCannotSaveTheLevel) {
+    Start();
+    const int before = Coins();
+    UIAssistant::main->StartRoutine(LevelFailPopup::NoMoreMoves(false));
+    game.Wait(1.5f);
+    LevelFailPopup& offer = *LevelFailPopup::main;
+    EXPECT_FALSE(offer.coin2Continue->interactable);
+    EXPECT_FALSE(offer.ad2Continue->interactable);
+    offer.BtnGetExtraMoveByCoin();
+    game.Wait(0.5f);
+    EXPECT_EQ(Coins(), before);
+    EXPECT_TRUE(offer.Wait());
+}
+
+TEST_F(LevelScreen, AWinPaysWhatItStillOwesWhenItsPopupGoesEarly) {
+    Start();
+    const int coins = Coins();
+    Win();
+    EXPECT_EQ(Coins(), coins + LevelClearPopup::winCoins);
+    // Before the stars have flown to their box.
+    UIAssistant::main->SetPanelVisible("WinPopup", false, true);
+    EXPECT_EQ(Player::Instance->GiftStar(), 3);
+    game.Wait(3);
+    EXPECT_EQ(Player::Instance->GiftStar(), 3);
+}
+
+TEST_F(LevelScreen, AWinPaysItsGiftStarsOnceWhenTheyLand) {
+    Start();
+    Win();
+    game.Wait(3);
+    EXPECT_EQ(Player::Instance->GiftStar(), 3);
+    UIAssistant::main->SetPanelVisible("WinPopup", false, true);
+    EXPECT_EQ(Player::Instance->GiftStar(), 3);
+}
+
+TEST_F(LevelScreen, NextOnTheLastLevelGoesBackToTheMap) {
+    game.LoadScene("LevelScreen");
+    game.WaitUntil([] { return LevelManager::Instance->IsReady(); }, "the catalogue");
+    StartLevel(game, LevelManager::Instance->GetDesign(LevelManager::Instance->Count()));
+    std::vector<std::string> warnings;
+    Log::OnMessage().Add([&warnings](Log::Level level, const std::string& message) {
+        if (level == Log::Level::Warning) warnings.push_back(message);
+    });
+    SessionInfo::current->ReachTheThiedStar();
+    LevelRule::Current()->Complete();
+    game.WaitUntil([] { return Shows("WinPopup"); }, "the win");
+    game.Wait(3);
+    game.Tap("WinPopup/Next");
+    game.WaitUntil([] { return UIAssistant::main->GetCurrentPage()->name == "LevelList"; }, "the map");
+    EXPECT_THAT(warnings, testing::Contains("Need More Levels!!!"));
+    EXPECT_FALSE(Shows("WinPopup"));
+    EXPECT_EQ(Session().outcome, PlayOutcome::Won);
+}
+
+TEST_F(LevelScreen, TheFiveMovesWarningComesOnceUntilTheMovesRiseAgain) {
+    Start();
+    const auto warn = [this](int moves) {
+        Session().design.movesCount = moves;
+        Project::onPlayingModeChanged(PlayingMode::Wait);
+        game.Frames(2);
+        const bool shown = GameScene::Instance->warningCount5->ActiveSelf();
+        game.Wait(2);  // it plays for 1.6 s
+        return shown;
+    };
+    EXPECT_FALSE(warn(6));
+    EXPECT_TRUE(warn(5));
+    EXPECT_FALSE(GameScene::Instance->warningCount5->ActiveSelf());
+    EXPECT_FALSE(warn(5));
+    EXPECT_FALSE(warn(7));
+    EXPECT_TRUE(warn(5));
+}
+
+TEST_F(LevelScreen, MetGoalsAreCelebratedOnceAndTheBonusWaitsForTheEnd) {
+    Start();
+    int proceeded = 0;
+    const auto ask = [&proceeded] { Project::onMovesBonusBefore([&proceeded](bool go) { proceeded += go; }); };
+    ask();
+    game.Wait(1);
+    ask();  // the loop asks on every pass over met goals
+    EXPECT_EQ(FindObjectsOfType<TargetIsReachedPopup>().size(), 1u);
+    game.Wait(3.1f);
+    EXPECT_EQ(proceeded, 0);
+    game.Wait(0.3f);
+    EXPECT_EQ(proceeded, 2);
+    EXPECT_TRUE(FindObjectsOfType<TargetIsReachedPopup>().empty());
+
+    // The bonus's own passes over the goals go straight on.
+    ask();
+    game.Frames(2);
+    EXPECT_EQ(proceeded, 3);
+    EXPECT_TRUE(FindObjectsOfType<TargetIsReachedPopup>().empty());
+}
+
+TEST_F(LevelScreen, PassingTwoStarsAtOnceAnnouncesTheHigherOnce) {
+    Start();
+    std::vector<StarType> announced;
+    ScoreBar::onStarGet->Add([&announced](StarType star) { announced.push_back(star); });
+    Session().AddScorePoint(25);
+    game.Frames(2);
+    EXPECT_THAT(announced, testing::ElementsAre(StarType::Second));
+    EXPECT_TRUE(GameScene::Instance->GetStarPlaceHolder(StarType::Second));
+}
+
+TEST(LevelScreenCamera, TheBoardFitsItsRectangleOnEveryScreen) {
+    for (const PixelSize size : {PixelSize{540, 960}, PixelSize{540, 1200}, PixelSize{768, 1024}}) {
+        GameDriver game({.size = size});
+        game.LoadScene("LevelScreen");
+        StartLevel(game, ParseLevelText(threeReds));
+        const Box board = Rect::Of(FindObjectOfType<FieldArea>()->Owner()).WorldBox();
+        const area& cells = SessionInfo::current->activeArea;
+        const float cell = Project::main->slot_offset;
+        // The outer edges of the corner cells, in screen pixels, and the board's rectangle.
+        const Vec2 low = Camera::Main()->WorldToScreen(cells.position.ToVec2() * cell);
+        const Vec2 high = Camera::Main()->WorldToScreen((cells.position + cells.size).ToVec2() * cell);
+        const Vec2 boxLow = Camera::Main()->WorldToScreen(board.min);
+        const Vec2 boxHigh = Camera::Main()->WorldToScreen(board.max);
+        SCOPED_TRACE(size.width * 10000 + size.height);
+        EXPECT_GE(low.x, boxLow.x - 1);
+        EXPECT_GE(low.y, boxLow.y - 1);
+        EXPECT_LE(high.x, boxHigh.x + 1);
+        EXPECT_LE(high.y, boxHigh.y + 1);
+        // And fills it one way or the other.
+        EXPECT_TRUE(std::abs(high.x - low.x - (boxHigh.x - boxLow.x)) < 2 ||
+                    std::abs(high.y - low.y - (boxHigh.y - boxLow.y)) < 2);
+    }
+}
+
+TEST_F(LevelScreen, EveryPraiseCountsWhileTheFirstStillShows) {
+    Start();
+    std::vector<std::string> heard;
+    Feedback::OnPlayFeedback->Add([&heard](const std::string& name) { heard.push_back(name); });
+    Feedback::Play("Multimatch");
+    Feedback::Play("Megamatch");
+    Feedback::Play("Unknown");
+    EXPECT_EQ(Session().GetScore(), 200 + 500);
+    EXPECT_EQ(Feedback::main->text->text, "Splendid!");
+    EXPECT_THAT(heard, testing::ElementsAre("Multimatch", "Megamatch", "Unknown"));
+}
+
+TEST_F(LevelScreen, TheGoalPreviewGoesByItselfAndNotAtAnEarlyTap) {
+    Start();
+    std::vector<bool> hidden;
+    LevelStartPopup::OnHidePopup->Add([&hidden](bool rewarded) { hidden.push_back(rewarded); });
+    ILevelFlow::Get()->RestartLevel();
+    game.WaitUntil([] { return Shows("BoostersMenu"); }, "the goal preview");
+    game.Wait(0.3f);
+    game.Tap("Background");
+    game.Wait(0.3f);
+    EXPECT_TRUE(Shows("BoostersMenu"));
+    game.Wait(2.2f + 0.667f);
+    EXPECT_FALSE(Shows("BoostersMenu"));
+    EXPECT_THAT(hidden, testing::ElementsAre(false));
+}
+
+TEST_F(LevelScreen, TheBoardCameraEndsOneSlideBeforeItBeginsTheNext) {
+    Start();
+    GameCamera& camera = *GameCamera::main;
+    const Vec2 home = camera.Owner().Position();
+    camera.StartRoutine(camera.HideFieldRoutine());
+    camera.ShowField(20);
+    game.Wait(0.5f);
+    EXPECT_LT(camera.Owner().Position().x, home.x - 2);  // still on its way out
+    game.Wait(1.5f);
+    EXPECT_EQ(camera.Owner().Position(), home);
+    EXPECT_FALSE(camera.animate);
+}
