@@ -5,6 +5,7 @@
 #include "board/effects/effect.h"
 #include "engine/data/fields.h"
 #include "rules/goals/collection_goal.h"
+#include "rules/level_rule.h"
 #include "rules/project.h"
 #include "rules/session/session_info.h"
 
@@ -86,7 +87,10 @@ int PearShell::Hit(const HitContextPtr& hit) {
 }
 
 void PearShell::OnStartWaitingNextMove() {
-    if (!std::exchange(waitToChange, false) || destroying) return;
+    // While a homing bomb flies, the shell waits for a later rest.
+    if (!waitToChange || destroying) return;
+    if (const Ref<LevelRule> rule = LevelRule::Current(); rule && rule->NeedWaitJam()) return;
+    waitToChange = false;
     if (layer == 1 || layer == 2) layer = 3 - layer;
     ShowLayer();
     PlayClip("LayerDown");

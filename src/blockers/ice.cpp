@@ -7,6 +7,7 @@
 #include "core/random/picks.h"
 #include "core/utils/collections.h"
 #include "rules/goals/collection_goal.h"
+#include "rules/level_rule.h"
 #include "rules/session/session_info.h"
 
 void Ice::Initialize() {
@@ -44,6 +45,8 @@ bool IceReaction::IsSuitable() const {
 
 Routine IceReaction::React() {
     if (std::exchange(*Ice::crushed, false)) co_return;
+    // A homing bomb on its way may yet strike the ice.
+    if (const Ref<LevelRule> rule = LevelRule::Current(); rule && rule->NeedWaitJam()) co_return;
 
     std::vector<Ref<Slot>> candidates;
     for (const Ref<Slot>& iced : *Slot::allActive) {
