@@ -2,6 +2,7 @@
 
 #include "blockers/blocker_kit.h"
 
+#include "bombs/obstacles/stone_chip.h"
 #include "core/content/content.h"
 #include "engine/data/fields.h"
 #include "rules/project.h"
@@ -14,9 +15,10 @@ void Honey::Fields(FieldList& fields) {
 
 void Honey::Initialize() {
     ISlotModifier::Initialize();
-    // Only matches wash honey away, the chip under it among them.
+    // Only matches wash honey away, the chip under it among them; a stone is too heavy to.
     ReactToNeighbours({.passesContext = false, .anyChip = true, .when = [](const ISlotContent& chip) {
-                           return HasReason(chip.context, HitReason::Matching);
+                           return HasReason(chip.context, HitReason::Matching) &&
+                                  !dynamic_cast<const StoneChip*>(&chip);
                        }});
     Listen(Project::onLevelCreate, &Honey::OnLevelCreated);
 }

@@ -49,7 +49,8 @@ void Shell::EditPearl() {
     if (plain.empty()) return;
     const Ref<Slot> target = Utils::GetRandom(plain);
 
-    const Ref<NodeEffect> flight = nodeEffect && emitter ? Content::Emit(nodeEffect) : nullptr;
+    const Ref<NodeEffect> flight =
+        nodeEffect && emitter ? IEffect::Emit(nodeEffect, emitter->Position()).As<NodeEffect>() : nullptr;
     if (!flight) {
         FieldAssistant::main->Add(Ref<ISlotContent>(reference), target);
         return;

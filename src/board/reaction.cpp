@@ -10,6 +10,8 @@
 #include "blockers/water.h"
 #include "board/chips_provider.h"
 #include "bombs/homing_bomb.h"
+#include "bombs/obstacles/dynamite.h"
+#include "bombs/obstacles/lava_chip.h"
 #include "engine/base/type_name.h"
 #include "rules/goals/flood_goal.h"
 
@@ -19,9 +21,12 @@ namespace {
 /// ice, colour crystals, conveyor belts, honey, rabbits.
 std::vector<Pin<Reaction>> MakeAllReactions() {
     return {
-        Pin<WaterReaction>::Make(), Pin<RiverReaction>::Make(),        Pin<SodaGoalReaction>::Make(),
-        Pin<IceReaction>::Make(),   Pin<ColorCrystalReaction>::Make(), Pin<ConveyorBeltReaction>::Make(),
-        Pin<HoneyReaction>::Make(), Pin<RabbitReaction>::Make(),       Pin<RocketChip::RocketChipStackCleaner>::Make(),
+        Pin<WaterReaction>::Make(),        Pin<RiverReaction>::Make(),
+        Pin<SodaGoalReaction>::Make(),     Pin<LavaChipReaction>::Make(),
+        Pin<IceReaction>::Make(),          Pin<ColorCrystalReaction>::Make(),
+        Pin<ConveyorBeltReaction>::Make(), Pin<HoneyReaction>::Make(),
+        Pin<RabbitReaction>::Make(),       Pin<RocketChip::RocketChipStackCleaner>::Make(),
+        Pin<DynamiteReaction>::Make(),
     };
 }
 

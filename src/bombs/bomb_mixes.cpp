@@ -170,10 +170,13 @@ void SimpleBombWithCrossBombMixEffect::Fields(FieldList& fields) {
 }
 
 void SimpleBombWithCrossBombMixEffect::Prepare(IChip& first, IChip& second) {
-    const bool firstIsArea = dynamic_cast<SimpleBomb*>(&first) != nullptr;
+    // The tap rule's grey bombs combine in the same way.
+    const bool firstIsArea = dynamic_cast<SimpleBomb*>(&first) || dynamic_cast<GrayBomb*>(&first);
     IChip& area = firstIsArea ? first : second;
     IChip& line = firstIsArea ? second : first;
-    const auto* lineBomb = dynamic_cast<CrossBomb*>(&line);
+    const LineDirections* lineBomb = nullptr;
+    if (const auto* colored = dynamic_cast<CrossBomb*>(&line)) lineBomb = &colored->Directions();
+    if (const auto* gray = dynamic_cast<CrossGrayBomb*>(&line)) lineBomb = &gray->Directions();
 
     const bool sameRow = first.slot && second.slot && first.slot->position.y == second.slot->position.y;
     const Ref<IEffect>& reference = sameRow ? horizontalEffect : verticalEffect;
@@ -185,8 +188,7 @@ void SimpleBombWithCrossBombMixEffect::Prepare(IChip& first, IChip& second) {
     ShowPicture(look, "SimpleBomb", IconOf(area, false));
     ShowPicture(look, "LineBomb", IconOf(line, true));
 
-    const bool upright = lineBomb && lineBomb->Directions().top && lineBomb->Directions().bottom &&
-                         !(lineBomb->Directions().left && lineBomb->Directions().right);
+    const bool upright = lineBomb && lineBomb->top && lineBomb->bottom && !(lineBomb->left && lineBomb->right);
     if (const Ref<SceneObject> lineIcon = look.Find("LineBomb")) lineIcon->SetLocalRotation(upright ? 90 : 0);
 }
 

@@ -16,6 +16,7 @@
 #include "engine/draw/particles.h"
 #include "rules/project.h"
 #include "rules/session/session_info.h"
+#include "rules/tap/match_click_rule.h"
 
 namespace {
 
@@ -236,8 +237,7 @@ void CrossGrayBomb::Hit(int2 coord, int offset, Side offsetSide, std::vector<int
 }
 
 bool IsTapRule(const Ref<LevelRule>& rule) {
-    const Ref<LevelRule> tapRule = Content::GetTemplate<LevelRule>("MatchClickRule");
-    return rule && tapRule && rule->EqualContent(tapRule);
+    return rule.Is<MatchClickRule>();
 }
 
 // ---- The rockets and the steps of the blast

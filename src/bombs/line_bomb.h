@@ -81,6 +81,7 @@ public:
     void Fields(FieldList& fields) override;
 
     std::vector<Side> Sides() const { return directions.Sides(); }
+    const LineDirections& Directions() const { return directions; }
     void Explode() override;
     Routine Destroying() override;
     int destroyReward() const override { return 3; }
@@ -143,5 +144,5 @@ protected:
     void OnRokectDestroyed(const Ref<IEffect>& rocket) override;
 };
 
-/// A rule is the tap rule when it comes from the template of that name.
+/// Only the tap rule takes the grey bombs.
 bool IsTapRule(const Ref<LevelRule>& rule);

@@ -16,12 +16,14 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect.h"
+#include "level_screen/character_in_game.h"
 #include "level_screen/feedback.h"
 #include "level_screen/game_camera.h"
 #include "level_screen/item_counter.h"
 #include "level_screen/popups/level_start_popup.h"
 #include "level_screen/popups/target_is_reached_popup.h"
 #include "level_screen/score_bar.h"
+#include "level_screen/tutorial/dialogue.h"
 #include "rules/goals/target_counter.h"
 #include "rules/level_rule.h"
 #include "rules/project.h"
@@ -73,7 +75,8 @@ void Heart::OnCreate() {
 }
 
 void GameScene::Fields(FieldList& fields) {
-    fields("fieldCamera", fieldCamera)("settingBtn", settingBtn)("boosteCounters", boosteCounters);
+    fields("fieldCamera", fieldCamera)("characterInGame", characterInGame)("settingBtn", settingBtn)("boosteCounters",
+                                                                                                     boosteCounters);
     fields("bootomCanvas", bootomCanvas)("targetPanel", targetPanel);
     fields("scoreText", scoreText)("moveText", moveText)("levelText", levelText);
     fields("starPlaceholders", starPlaceholders)("warningCount5", warningCount5);
@@ -106,6 +109,7 @@ void GameScene::Subscription() {
     Project::onHintShown.Add(*this, &GameScene::OnHintShown);
     Project::onCameraShakeEffect.Add(*this, &GameScene::OnCameraShakeEffect);
     LevelStartPopup::OnHidePopup->Add(*this, &GameScene::OnLevelStartPopupHidden);
+    Feedback::OnPlayFeedback->Add(*this, &GameScene::OnFeedbackPlayed);
 }
 
 void GameScene::UnSubscription() {
@@ -118,9 +122,11 @@ void GameScene::UnSubscription() {
     Project::onHintShown.Remove(*this);
     Project::onCameraShakeEffect.Remove(*this);
     LevelStartPopup::OnHidePopup->Remove(*this);
+    Feedback::OnPlayFeedback->Remove(*this);
 }
 
 void GameScene::Initialize() {
+    if (characterInGame) characterInGame->OnLevelCreated();
     if (targetPanel) targetPanel->Initialize();
     if (Running()) levelText->text = fmt::format("LEVEL {}", Running()->level());
     isHintShowing = false;
@@ -208,6 +214,7 @@ Routine GameScene::Count5Warning() {
     const bool celebrating = _targetIsReachedPopup && _targetIsReachedPopup->Owner().ActiveSelf();
     if (celebrating || !rule || rule->TargetIsReached()) co_return;
     if (warningCount5) warningCount5->SetActive(true);
+    if (characterInGame) characterInGame->OnMoveCountWarned();
 }
 
 void GameScene::OnSlotAnimationEffect() {
@@ -264,18 +271,44 @@ Routine GameScene::AllTargetCompleting() {
         canvas->sorting = {SortingLayer::Popup, 0};
     }
     overlay->SetActive(true);
+    if (characterInGame) co_await characterInGame->DoJumpOut();
     co_await Until([this] { return !_targetIsReachedPopup || _targetIsReachedPopup->Completed(); });
+    if (characterInGame) co_await characterInGame->DoJumpIn();
     if (_targetIsReachedPopup) _targetIsReachedPopup->Owner().Destroy();
     _targetIsReachedPopup = {};
 }
 
 void GameScene::OnLevelStartPopupHidden(bool rewarded) {
-    if (!rewarded) return;
-    if (Running()) AnalyticsManager::LogCustomEvent("GetStartRewarded", Running()->level());
-    StartRoutine(GetMoreMovesFromLevelStartPopup());
+    if (rewarded) {
+        if (Running()) AnalyticsManager::LogCustomEvent("GetStartRewarded", Running()->level());
+        StartRoutine(GetMoreMovesFromLevelStartPopup());
+    }
+    StartRoutine(ShowTutorial(rewarded ? afterRewardedMoves : 0));
 }
 
 Routine GameScene::GetMoreMovesFromLevelStartPopup() {
     co_await AddMoves(rewardedMoves);
     co_await Seconds(afterRewardedMoves);
+}
+
+bool GameScene::IsTutorial() {
+    if (!Running()) return false;
+    return std::ranges::any_of(Running()->design.extensions, [](const LevelExtensionInfo& entry) {
+        return entry.template_ && entry.template_.Is<Dialogue>();
+    });
+}
+
+Routine GameScene::ShowTutorial(float delay) {
+    if (delay > 0) co_await Seconds(delay);
+    if (!IsTutorial()) co_return;
+    Project::onPreviewGoalCanceled();
+    if (characterInGame) characterInGame->OnLevelStarted();
+}
+
+void GameScene::OnFeedbackPlayed(const std::string& name) {
+    if (characterInGame && (name == "Multimatch" || name == "Megamatch")) characterInGame->OnFeedbackShown();
+}
+
+void GameScene::LevelFailed() {
+    if (characterInGame) characterInGame->OnLevelFailed();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -8,6 +9,7 @@
 #include "rules/playing_mode.h"
 
 class Canvas;
+class CharacterInGame;
 class ClipPlayer;
 class GameCamera;
 class GameItemCounter;
@@ -47,8 +49,13 @@ public:
 
     /// Adds moves one at a time, each with a bump of the counter.
     Routine AddMoves(int count);
+    /// The level is lost: the mascot droops.
+    void LevelFailed();
+    /// Whether the running level carries a scripted dialogue.
+    static bool IsTutorial();
 
-    Ref<GameCamera> fieldCamera;  ///< the scene's board camera when not set
+    Ref<GameCamera> fieldCamera;           ///< the scene's board camera when not set
+    Ref<CharacterInGame> characterInGame;  ///< may be absent
     Ref<SceneObject> settingBtn;
     std::vector<Ref<GameItemCounter>> boosteCounters;
     Ref<Canvas> bootomCanvas;
@@ -84,12 +91,14 @@ private:
     void OnCameraShakeEffect();
     void OnMovesBonusBefore(std::function<void(bool)> proceed);
     void OnLevelStartPopupHidden(bool rewarded);
+    void OnFeedbackPlayed(const std::string& name);
 
     Routine Count5Warning();
     Routine PlayBoosterButtonEffect(float delay);
     Routine MovesBonusBeforeAnimation(std::function<void(bool)> proceed);
     Routine AllTargetCompleting();
     Routine GetMoreMovesFromLevelStartPopup();
+    Routine ShowTutorial(float delay);
 
     static void Pulse(const Ref<Label>& label);
 

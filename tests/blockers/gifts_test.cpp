@@ -86,3 +86,13 @@ TEST(Sandwich, ShowsOneLayerForEachAndLosesTheTopOneToEachHit) {
     field.Settle();
     EXPECT_FALSE(field.Cell({0, 0}).block);
 }
+
+TEST(Honey, AStoneBrokenInAMatchBesideItLeavesIt) {
+    for (const auto& [beside, washed] : {std::pair{"S", false}, std::pair{"r", true}}) {
+        Playfield field(fmt::format("generators: none\n {} y+Honey", beside));
+        ++field.Rule().matchDate;
+        field.Cell({0, 0}).Hit(HitContext::Make(Ref<Slot>(field.Cell({0, 0})), HitReason::Matching));
+        field.Settle();
+        EXPECT_EQ(!field.Cell({1, 0}).GetModifier<Honey>(), washed) << beside;
+    }
+}

@@ -111,43 +111,57 @@ TEST(Bombs, EachBombClearsItsOwnCells) {
                    . . . x . . .
                    . . x . . . .
                    . x . . . . .)"},
-        {"GrayBomb", R"(. . . . . . .
-                        . . . . . . .
-                        . . x x x . .
-                        . . x x x . .
-                        . . x x x . .
-                        . . . . . . .
-                        . . . . . . .)"},
-        {"CrossGrayBomb", R"(. . . x . . .
-                             . . . x . . .
-                             . . . x . . .
-                             x x x x x x x
-                             . . . x . . .
-                             . . . x . . .
-                             . . . x . . .)"},
+        // The tap rule's bombs, tapped: the area bomb takes only its neighbours.
+        {"TA", R"(. . . . . . .
+                  . . . . . . .
+                  . . x x x . .
+                  . . x . x . .
+                  . . x x x . .
+                  . . . . . . .
+                  . . . . . . .)"},
+        {"TH", R"(. . . . . . .
+                  . . . . . . .
+                  . . . . . . .
+                  x x x . x x x
+                  . . . . . . .
+                  . . . . . . .
+                  . . . . . . .)"},
+        {"TV", R"(. . . x . . .
+                  . . . x . . .
+                  . . . x . . .
+                  . . . . . . .
+                  . . . x . . .
+                  . . . x . . .
+                  . . . x . . .)"},
+        {"TX", R"(. . . x . . .
+                  . . . x . . .
+                  . . . x . . .
+                  x x x . x x x
+                  . . . x . . .
+                  . . . x . . .
+                  . . . x . . .)"},
         // Its colour is blue, though it answers none.
-        {"NodeGrayBomb", R"(. x . . . . .
-                            x . . . . . x
-                            . . . . . x .
-                            . . . x . . .
-                            . . . x . . .
-                            . . x . . . .
-                            . x . . . . .)"},
+        {"TCb", R"(. x . . . . .
+                   x . . . . . x
+                   . . . . . x .
+                   . . . . . . .
+                   . . . x . . .
+                   . . x . . . .
+                   . x . . . . .)"},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.bomb);
-        // The tap rule's bombs are named by their templates and put in during play, as no swap level may hold them.
-        const bool byHand = test.bomb.ends_with("Bomb");
+        const bool tapped = test.bomb.starts_with('T');
         std::string grid(plain7);
-        grid.replace(grid.find('H'), 1, byHand ? "o" : test.bomb);
-        BombBoard field(grid);
-        if (byHand) {
-            const Ref<ISlotContent> bomb =
-                FieldAssistant::main->Add(Content::GetTemplate<ISlotContent>(std::string(test.bomb)), {3, 3});
-            ISlotContent::Repaint(bomb, ItemColor::Blue);
-            if (const auto colored = bomb.As<IColored>()) EXPECT_EQ(colored->color(), ItemColor::Unknown);
+        grid.replace(grid.find('H'), 1, test.bomb);
+        BombBoard field(grid, tapped ? "rule: tap\n" : "");
+        if (tapped) {
+            if (const auto colored = field.Cell({3, 3}).chip().As<IColored>())
+                EXPECT_EQ(colored->color(), ItemColor::Unknown);
+            field.Tap({3, 3});
+        } else {
+            field.Hit({3, 3});
         }
-        field.Hit({3, 3});
         field.Settle();
         EXPECT_EQ(field.Cleared(), Mask(test.cleared));
     }
@@ -176,12 +190,14 @@ TEST(Bombs, LinesPassOverHolesAndSetOffTheBombsInTheirWay) {
     EXPECT_EQ(field.Cleared(), Mask(". . x . . . .\n. . . . . . .\n. . x . . . .\nx x x x x x x"));
 }
 
-/// Two bombs side by side in the middle row of a nine by nine board; the left one is dragged onto the right one.
+/// Two bombs side by side in the middle row of a nine by nine board; the left one is dragged onto the right one. The
+/// tap rule's pair of the same kinds, on a tap board, clears the same cells when the right one is tapped.
 TEST(Bombs, EachPairClearsMoreThanEitherAlone) {
     struct Case {
         std::string_view first;
         std::string_view second;
         std::string_view cleared;
+        std::string_view tapped = "";
     };
     const Case cases[] = {
         {"Hr", "Vr", R"(. . . . . x . . .
@@ -192,7 +208,8 @@ TEST(Bombs, EachPairClearsMoreThanEitherAlone) {
                         . . . . . x . . .
                         . . . . . x . . .
                         . . . . . x . . .
-                        . . . . . x . . .)"},
+                        . . . . . x . . .)",
+         "TH TV"},
         // An area bomb with a line bomb: three rows and three columns.
         {"Ar", "Hr", R"(. . . . x x x . .
                         . . . . x x x . .
@@ -202,7 +219,8 @@ TEST(Bombs, EachPairClearsMoreThanEitherAlone) {
                         x x x x x x x x x
                         . . . . x x x . .
                         . . . . x x x . .
-                        . . . . x x x . .)"},
+                        . . . . x x x . .)",
+         "TA TH"},
         {"Ar", "Ar", R"(. x x x x x x x x
                         . x x x x x x x x
                         . x x x x x x x x
@@ -211,7 +229,8 @@ TEST(Bombs, EachPairClearsMoreThanEitherAlone) {
                         . x x x x x x x x
                         . x x x x x x x x
                         . x x x x x x x x
-                        . x x x x x x x x)"},
+                        . x x x x x x x x)",
+         "TA TA"},
         // Two colour bombs strike everything.
         {"C", "C", R"(x x x x x x x x x
                       x x x x x x x x x
@@ -221,18 +240,31 @@ TEST(Bombs, EachPairClearsMoreThanEitherAlone) {
                       x x x x x x x x x
                       x x x x x x x x x
                       x x x x x x x x x
-                      x x x x x x x x x)"},
+                      x x x x x x x x x)",
+         "TC TC"},
+    };
+    const auto boardWith = [](std::string_view pair) {
+        std::string grid;
+        for (int y = 8; y >= 0; --y)
+            grid += y == 4 ? ". . . . " + std::string(pair) + " . . .\n" : ". . . . . . . . .\n";
+        return grid;
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(std::string(test.first) + " onto " + std::string(test.second));
-        std::string row = ". . . . ";
-        row += std::string(test.first) + " " + std::string(test.second) + " . . .\n";
-        std::string grid;
-        for (int y = 8; y >= 0; --y) grid += y == 4 ? row : ". . . . . . . . .\n";
-        BombBoard field(grid);
-        field.Swap({4, 4}, {5, 4});
-        field.Settle();
-        EXPECT_EQ(field.Cleared(), Mask(test.cleared));
+        {
+            BombBoard field(boardWith(std::string(test.first) + " " + std::string(test.second)));
+            field.Swap({4, 4}, {5, 4});
+            field.Settle();
+            EXPECT_EQ(field.Cleared(), Mask(test.cleared));
+        }
+        if (test.tapped.empty()) continue;
+
+        SCOPED_TRACE(test.tapped);
+        BombBoard tapBoard(boardWith(test.tapped), "rule: tap\n");
+        tapBoard.Tap({5, 4});
+        tapBoard.Settle();
+        EXPECT_EQ(tapBoard.Cleared(), Mask(test.cleared));
+        EXPECT_EQ(tapBoard.Moves(), 29);
     }
 }
 
@@ -270,6 +302,21 @@ TEST(Bombs, AColourBombTurnsItsColourIntoBombsOfItsPartnersKind) {
         EXPECT_EQ(field.Cleared(), Mask(test.cleared));
         for (const Ref<Slot>& cell : *Slot::all) EXPECT_TRUE(cell->isActiveSlot) << cell->position.ToString();
     }
+}
+
+TEST(Bombs, ATappedPrismTurnsItsColourIntoGreyBombsOfItsNeighboursKind) {
+    // The red gems are at (0, 3) and (6, 0); the prism keeps red to itself. Both bombs leave their cells for the mix,
+    // and each red cell becomes a grey cross that goes off.
+    BombBoard field("g b y p o g b\nr y p o g b y\no g b y p o g\ny TX o g b y p\np TCr y p o b r", "rule: tap\n");
+    field.Tap({1, 0});
+    field.Settle();
+    EXPECT_EQ(field.Cleared(), Mask(R"(x . . . . . x
+                                       x x x x x x x
+                                       x . . . . . x
+                                       x . . . . . x
+                                       x . x x x x x)"));
+    EXPECT_EQ(ILiveContent::Count<IBomb>(), 0);
+    EXPECT_EQ(field.Moves(), 29);
 }
 
 TEST(Bombs, AColourBombSparesAndFreesAPartnerOfAnotherColour) {

@@ -7,6 +7,7 @@
 #include "core/content/content.h"
 #include "engine/base/time.h"
 #include "engine/draw/drawable.h"
+#include "engine/draw/sprite.h"
 #include "engine/input/input.h"
 #include "playtest/board_view.h"
 #include "rules/chain/colored_background.h"
@@ -33,7 +34,8 @@ private:
     std::vector<std::string>& heard;
 };
 
-/// A chain board without generators. It notes which cells are struck, and when.
+/// A chain board without generators, whose chains send no bombs unless a test asks. It notes which cells are
+/// struck, and when.
 class ChainBoard : public Playfield {
 public:
     explicit ChainBoard(const std::string& grid) {
@@ -41,6 +43,7 @@ public:
         Register(R"(<template name="Dud" extends="Chip"><DudChainBomb/></template>)");
         LevelHost::Get().praise = std::make_unique<ChainPraise>(praise);
         Play("rule: chain\ngenerators: none\ncolors: 6\n" + grid);
+        Rule<Chainer>().combinations.clear();
         Project::onSlotContentPrepareToDestroy.Add([this](ISlotContent& content) {
             struck.push_back(content.slot->position.ToString());
             times.push_back(Time::Now());
@@ -182,6 +185,56 @@ TEST(ChainRule, AChainOfTheRightShapeSendsItsBombToAPlainGem) {
     EXPECT_EQ(bombs[0]->birthDate, -1);
     EXPECT_EQ(ILiveContent::Count<IChip>(), 6);
     EXPECT_EQ(rule.GetStackColor(), ItemColor::Unknown);
+}
+
+TEST(ChainRule, EachShapeOfChainSendsItsBombInTheChainsColour) {
+    struct Case {
+        const char* grid;
+        std::vector<int2> chain;
+        const char* bomb;
+    };
+    const Case cases[] = {
+        {"r r r r r r\n g b y g b y", {{0, 1}, {1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}}, "HorizontalBomb"},
+        {"r g\n r b\n r y\n r g\n r b\n r y", {{0, 5}, {0, 4}, {0, 3}, {0, 2}, {0, 1}, {0, 0}}, "VerticalBomb"},
+        // Seven or more light every gem of their colour, and those are what is measured.
+        {"r r r g\n r r r b\n r r r g", {{0, 0}, {1, 0}, {2, 0}, {2, 1}, {2, 2}, {1, 2}, {0, 2}}, "SimpleBomb"},
+        {"r r r r g\n r r r r b\n r r r r y",
+         {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {3, 1}, {3, 2}, {2, 2}},
+         "ColoredNodeBomb"},
+        // Five in a row are too few for a line.
+        {"r r r r r g\n g b y g b y", {{0, 1}, {1, 1}, {2, 1}, {3, 1}, {4, 1}}, nullptr},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.grid);
+        Playfield field(std::string("rule: chain\ngenerators: none\ncolors: 6\n") + test.grid);
+        field.Drag(test.chain);
+        field.Settle();
+
+        const auto bombs = ILiveContent::GetAll<IBomb>();
+        if (!test.bomb) {
+            EXPECT_TRUE(bombs.empty());
+            continue;
+        }
+        ASSERT_EQ(bombs.size(), 1u);
+        const IChip& bomb = *bombs[0].As<IChip>();
+        EXPECT_EQ(bomb.original->name, test.bomb);
+        EXPECT_EQ(bomb.colored()->color(), ItemColor::Red);
+    }
+}
+
+TEST(ChainRule, APearlShowsTheColourOfTheChainThatHoldsIt) {
+    ChainBoard field("Pearl g g\n b r y");
+    const auto look = [&] { return field.Chip({0, 1}).Owner().Find("Icon")->GetComponent<Sprite>()->picture; };
+    field.Hold({{0, 1}, {1, 1}});
+    EXPECT_EQ(look(), Picture::Named("chips/pearl_green"));
+    EXPECT_EQ(field.Chip({0, 1}).colored()->color(), ItemColor::Universal);
+    field.DragOn({{0, 1}});  // back to the pearl alone, whose chain has no colour yet
+    EXPECT_EQ(look(), Picture::Named("chips/pearl"));
+    field.DragOn({{1, 1}});
+    EXPECT_EQ(look(), Picture::Named("chips/pearl_green"));
+    field.DragOn({{0, 1}});
+    field.LetGo();
+    EXPECT_EQ(look(), Picture::Named("chips/pearl"));
 }
 
 TEST(ChainRule, ChainsAreMeasuredInRowsAndColumns) {

@@ -88,6 +88,14 @@ void ColoredBigObjectsHaveFixedColors(const Draft& draft) {
         for (const Placed& placed : All(draft, name)) placed.Refuse("cannot follow shuffled colours");
 }
 
+/// A tutorial names cells by the gems it expects in them.
+void TutorialsKeepTheirColors(const Draft& draft) {
+    if (!draft.isShuffled) return;
+    for (const Entry& extension : draft.extensions)
+        if (extension.name == "Dialogue")
+            throw Mistake(extension.line, "a tutorial needs the colours it is written with, not shuffled ones");
+}
+
 void TeleportsLeadSomewhere(const Draft& draft) {
     for (const Placed& teleport : All(draft, "Teleport")) {
         const int2 target = teleport.entry["target"].Coordinate;
@@ -151,6 +159,24 @@ void CarriedGoalsHaveExits(const Draft& draft) {
             throw Mistake(goal->line, goal->name + " needs exits");
 }
 
+/// Fruit comes only from the board and from generators that are told to make it.
+void CarriedFruitCanArrive(const Draft& draft) {
+    const std::pair<const char*, const char*> kinds[] = {{"IngredientsGoal", "IngredientChip"},
+                                                         {"Ingredients2Goal", "Ingredient2Chip"}};
+    for (const auto& [goalName, chip] : kinds) {
+        const Entry* goal = draft.FindGoal(goalName);
+        if (!goal) continue;
+        if ((*goal)["active"].Int() < 1) throw Mistake(goal->line, goal->name + " needs active=1 or more");
+        const std::string condition = std::string("condition_") + chip;
+        const bool generated = std::ranges::any_of(
+            All(draft, Names::generator), [&](const Placed& generator) { return generator.entry[condition].Bool(); });
+        const auto placed = std::ssize(All(draft, chip));
+        if (!generated && placed < (*goal)["target"].Int())
+            throw Mistake(goal->line,
+                          fmt::format("{} asks for more than the board holds: add \"spawn: {}\"", goal->name, chip));
+    }
+}
+
 /// Chips rise under the flood and fall above it.
 void FloodsAreFedFromBothEnds(const Draft& draft) {
     const Entry* flood = draft.FindGoal("FloodGoal");
@@ -196,12 +222,14 @@ constexpr void (*checks[])(const Draft&) = {
     BigObjectsLieOnTheBoard,
     ContentsHaveRoom,
     ColoredBigObjectsHaveFixedColors,
+    TutorialsKeepTheirColors,
     TeleportsLeadSomewhere,
     RiversAreClosed,
     BeltsAreWhole,
     HeartsReachTheirHolders,
     RabbitsSitInLawns,
     CarriedGoalsHaveExits,
+    CarriedFruitCanArrive,
     FloodsAreFedFromBothEnds,
     PearlsStartNoLine,
     DeepLevelsHaveALeadingGoal,

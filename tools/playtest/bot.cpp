@@ -2,6 +2,10 @@
 
 #include "board/contents/chip.h"
 #include "core/utils/collections.h"
+#include "engine/ui/button.h"
+#include "level_screen/tutorial/dialogue.h"
+#include "level_screen/tutorial/dialogue_pieces.h"
+#include "playtest/blasts.h"
 #include "playtest/board_view.h"
 #include "playtest/game_driver.h"
 #include "rules/chain/match_chain_rule.h"
@@ -16,6 +20,8 @@ constexpr float longestCascade = 180;
 constexpr float inputDeafness = 0.25f;  // the board ignores the pointer for a little less than this after a pause
 
 constexpr int mostRefusals = 10;
+constexpr float readingTime = 0.4f;       // seconds from a tutorial's tap to the next look at the board
+constexpr int longestTutorialWait = 100;  // looks
 
 // What a move gains, in chips, for each point by which the goals value a cell that it hits or that lies beside one.
 constexpr float hitWeight = 3;
@@ -47,20 +53,31 @@ std::vector<int2> PositionsOf(const std::vector<Ref<Slot>>& cells) {
     return positions;
 }
 
-/// A tap on each group, and on each bomb in reach.
+/// What a bomb of that kind, made now, is worth later: some of what it will clear, wherever it goes off.
+int LaterWorth(const IChip& bomb, int2 at, ItemColor color) {
+    return bombWorth + static_cast<int>(BlastAt(bomb, at, color).size()) / 2;
+}
+
+/// A tap on each group, and on each bomb in reach, which is worth what it clears.
 std::vector<Option> Taps(LevelRule& rule) {
     auto* tapRule = dynamic_cast<MatchClickRule*>(&rule);
     if (!tapRule) return {};
 
     std::vector<Option> options;
     for (const std::vector<Ref<Slot>>& group : MatchClickRule::FindMoves()) {
-        Option option{.gesture = {group.front()->position}, .cleared = PositionsOf(group)};
-        option.size = static_cast<int>(group.size()) + (tapRule->FindCombination(group) ? bombWorth : 0);
+        const Ref<Slot>& tapped = group.front();
+        Option option{.gesture = {tapped->position}, .cleared = PositionsOf(group)};
+        option.size = static_cast<int>(group.size());
+        if (const MatchClickRule::Combination* row = tapRule->FindCombination(group))
+            option.size += LaterWorth(*row->bomb, tapped->position, tapped->color());
         options.push_back(std::move(option));
     }
-    for (const Ref<Slot>& cell : *Slot::allActive)
-        if (cell->GetCurrentContent().Is<IBomb>())
-            options.push_back({.gesture = {cell->position}, .cleared = {cell->position}, .size = bombWorth});
+    for (const Ref<Slot>& cell : *Slot::allActive) {
+        if (!cell->GetCurrentContent().Is<IBomb>()) continue;
+        auto [cleared, mixes] = TapBlast(*tapRule, *cell);
+        const int size = static_cast<int>(cleared.size()) + (mixes ? bombWorth : 0);
+        options.push_back({.gesture = {cell->position}, .cleared = std::move(cleared), .size = size});
+    }
     return options;
 }
 
@@ -95,14 +112,23 @@ std::vector<Option> Chains(LevelRule& rule) {
             if (std::vector<Ref<Slot>> path = WalkFrom(start, group); path.size() > best.size()) best = std::move(path);
         if (best.size() < 2) continue;
 
-        Option option{
-            .gesture = PositionsOf(best), .cleared = PositionsOf(best), .size = static_cast<int>(best.size())};
-        if (std::ssize(best) >= chainRule->maxStackSize)
-            option.cleared = PositionsOf(
-                Utils::Where(*Slot::allActive, [&](const Ref<Slot>& cell) { return cell->color() == color; }));
-        const bool makesBomb =
-            Utils::Contains(chainRule->combinations, [&](const auto& row) { return row.IsSuitable(best); });
-        option.size = static_cast<int>(option.cleared.size()) + (makesBomb ? bombWorth : 0);
+        Option option{.gesture = PositionsOf(best)};
+        const std::vector<Ref<Slot>> lit =
+            std::ssize(best) >= chainRule->maxStackSize
+                ? Utils::Where(*Slot::allActive, [&](const Ref<Slot>& cell) { return cell->color() == color; })
+                : best;
+        // The bombs in the chain go off with it.
+        for (const Ref<Slot>& cell : lit) {
+            const Ref<IChip> chip = cell->GetCurrentContent().As<IChip>();
+            const std::vector<int2> cleared =
+                chip && chip.Is<IBomb>() ? BlastAt(*chip, cell->position, color) : std::vector{cell->position};
+            for (const int2 hit : cleared)
+                if (!Utils::Has(option.cleared, hit)) option.cleared.push_back(hit);
+        }
+        option.size = static_cast<int>(option.cleared.size());
+        const auto row =
+            std::ranges::find_if(chainRule->combinations, [&](const auto& one) { return one.IsSuitable(lit); });
+        if (row != chainRule->combinations.end()) option.size += LaterWorth(*row->bomb, best.front()->position, color);
         options.push_back(std::move(option));
     }
     return options;
@@ -138,6 +164,17 @@ float WorthOf(const Option& option) {
     return worth;
 }
 
+/// The button of a tutorial's speech that waits for its tap.
+Ref<Button> WaitingSpeech() {
+    for (const Ref<SpeechBubble>& bubble : FindObjectsOfType<SpeechBubble>())
+        if (bubble->clickHandler && bubble->clickHandler->Owner().ActiveInTree()) return bubble->clickHandler;
+    return {};
+}
+
+bool TutorialRuns() {
+    return ILiveContent::Contains<Dialogue>([](Dialogue& dialogue) { return dialogue.IsRunning(); });
+}
+
 bool IsAllowed(const Option& option) {
     return std::ranges::all_of(option.gesture, [](int2 cell) { return Slot::IsInteractive(Slot::all->Get(cell)); });
 }
@@ -164,9 +201,23 @@ void Settle(GameDriver& game) {
 
 void Bot::PlayToTheEnd() {
     Settle(game);
-    for (int refusals = 0; !IsLevelOver();) {
+    for (int refusals = 0, tutorialWaits = 0; !IsLevelOver();) {
+        if (const Ref<Button> speech = WaitingSpeech()) {
+            game.TapAt(GameDriver::MiddleOf(*speech));
+            game.Wait(readingTime);
+            continue;
+        }
         const int movesBefore = SessionInfo::current->GetMovesCount();
-        if (const Gesture gesture = Choose(); !gesture.empty()) Perform(game, gesture);
+        const Gesture gesture = Choose();
+        if (gesture.empty() && TutorialRuns()) {
+            // Its next step is on the way, unless its cells allow no move at all.
+            if (++tutorialWaits > longestTutorialWait)
+                throw Stall("stalled: the tutorial waits for a move that its cells do not allow");
+            game.Wait(readingTime);
+            continue;
+        }
+        tutorialWaits = 0;
+        if (!gesture.empty()) Perform(game, gesture);
         movesSpared = movesBefore - 1;
         Settle(game);
         refusals = SessionInfo::current->GetMovesCount() == movesBefore ? refusals + 1 : 0;

@@ -6,6 +6,7 @@
 #include "board/bindings/sprite_helper.h"
 #include "board/contents/chip_mix.h"
 #include "board/contents/goal_chips.h"
+#include "board/contents/ingredient_chip.h"
 #include "board/contents/simple_chip.h"
 #include "board/contents/slot_generator.h"
 #include "board/contents/teleport.h"
@@ -54,6 +55,10 @@ void ListBoardTypes(ComponentTypes& types) {
     types.Add<SlotHighlight>();
     types.Add<SlotRenderer>();
 
+    // Fruit and the exits
+    types.Add<Ingredient2Chip>();
+    types.Add<IngredientChip>();
+    types.Add<IngredientHolder>();
     // Signs on contents
     types.Add<SpriteHelper>();
 

@@ -6,6 +6,11 @@
 #include "bombs/homing_bomb.h"
 #include "bombs/lightning.h"
 #include "bombs/line_bomb.h"
+#include "bombs/obstacles/bottle_and_letter.h"
+#include "bombs/obstacles/dynamite.h"
+#include "bombs/obstacles/lava_chip.h"
+#include "bombs/obstacles/monkey_in_cage.h"
+#include "bombs/obstacles/stone_chip.h"
 
 void ListBombsTypes(ComponentTypes& types) {
     types.Add<CrossBomb>();
@@ -31,4 +36,18 @@ void ListBombsTypes(ComponentTypes& types) {
     types.Add<BigExplosionMix>();
     types.Add<SimpleBombWithCrossBombMixEffect>();
     types.Add<SimpleBombWithSimpleBombMixEffect>();
+
+    // Obstacle chips
+    types.Add<BottleAndLetter>();
+    types.Add<ColorStone>();
+    types.Add<Dynamite>();
+    types.Add<EmitMonkeyEffect>();
+    types.Add<GoldenBeetle>();
+    types.Add<GoldenCamel>();
+    types.Add<Lamp>();
+    types.Add<LavaChip>();
+    types.Add<MonkeyInCage>();
+    types.Add<Pot>();
+    types.Add<StoneChip>();
+    types.Add<StoneChip2>();
 }

@@ -1,4 +1,5 @@
 #include "app/types/types.h"
+#include "level_screen/character_in_game.h"
 #include "level_screen/feedback.h"
 #include "level_screen/game_camera.h"
 #include "level_screen/game_scene.h"
@@ -12,6 +13,9 @@
 #include "level_screen/score_bar.h"
 #include "level_screen/stand_in/level_flow_stand_in.h"
 #include "level_screen/target_panel_preview.h"
+#include "level_screen/tutorial/dialogue.h"
+#include "level_screen/tutorial/dialogue_pieces.h"
+#include "level_screen/tutorial/tutorial_popup.h"
 
 void ListLevelScreenTypes(ComponentTypes& types) {
     // The screen and its camera
@@ -45,4 +49,15 @@ void ListLevelScreenTypes(ComponentTypes& types) {
     types.Add<StartLevelButton>();
     types.Add<PausePopup>();
     types.Add<TargetIsReachedPopup>();
+
+    // The tutorial and the mascot
+    types.Add<Dialogue>();
+    types.Add<Character>();
+    types.Add<CharacterPose>();
+    types.Add<SpeechBubble>();
+    types.Add<DialogueHelper>();
+    types.Add<CharacterInGame>();
+    types.Add<TutorialPopup>();
+    types.Add<TutorialAsset>();
+    types.Add<TutorialObjectAsset>();
 }

@@ -8,6 +8,7 @@
 #include "rules/goals/color_collection_goal.h"
 #include "rules/goals/flood_goal.h"
 #include "rules/goals/gummy_bear_goal.h"
+#include "rules/goals/ingredients_goal.h"
 #include "rules/goals/monkey_goal.h"
 #include "rules/goals/target_counter.h"
 #include "rules/goals/timer_goal.h"
@@ -38,6 +39,10 @@ void ListRulesTypes(ComponentTypes& types) {
     types.Add<TargetPanel>();
     types.Add<ColorCollectionGoal>();
     types.Add<CollectionGoal>();
+
+    // Goals of fruit brought down
+    types.Add<IngredientsGoal>();
+    types.Add<Ingredients2Goal>();
     types.Add<FloodGoal>();
     types.Add<GummyBearGoal>();
     types.Add<MonkeyGoal>();

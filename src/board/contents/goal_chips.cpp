@@ -4,9 +4,11 @@
 #include "core/field_codecs.h"
 #include "engine/data/fields.h"
 #include "engine/draw/sprite.h"
+#include "rules/chain/match_chain_rule.h"
 #include "rules/goals/flood_goal.h"
 #include "rules/goals/gummy_bear_goal.h"
 #include "rules/goals/monkey_goal.h"
+#include "rules/project.h"
 #include "rules/session/session_info.h"
 
 // ---- Monkey
@@ -85,9 +87,23 @@ Routine LifeBuoyChip::Destroying() {
 
 // ---- Pearl
 
+void Pearl::OnPress() {
+    IChip::OnPress();
+    // Pressed again while held, it must still listen only once.
+    Project::onStackCountChanged.Remove(*this, &Pearl::UpdateColor);
+    Project::onStackCountChanged.Add(*this, &Pearl::UpdateColor);
+}
+
 void Pearl::OnUnpress() {
     IChip::OnUnpress();
+    Project::onStackCountChanged.Remove(*this, &Pearl::UpdateColor);
     ISlotContent::Repaint(this, ItemColor::Universal);
+}
+
+void Pearl::UpdateColor() {
+    // Its colour stays universal: only its look follows the chain.
+    if (const Ref<MatchChainRule> chain = LevelRule::Current().As<MatchChainRule>())
+        ISlotContent::Repaint(this, chain->GetStackColor());
 }
 
 Routine Pearl::Destroying() {

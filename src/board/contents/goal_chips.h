@@ -60,8 +60,13 @@ public:
     ItemColor color() const override { return ItemColor::Universal; }
     void SetColor(ItemColor /*next*/) override {}
 
+    /// While it is held in a chain it shows the chain's colour, which the chain may still settle or change.
+    void OnPress() override;
     /// Shows its own look again, whatever colour it was shown in.
     void OnUnpress() override;
     int destroyReward() const override { return 1; }
     Routine Destroying() override;
+
+private:
+    void UpdateColor();
 };

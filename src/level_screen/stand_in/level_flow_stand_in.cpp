@@ -75,6 +75,9 @@ void LevelFlowStandIn::StartLevel(const LevelDesign& design) {
     Project::ClearDelegates();
     CPanel::uiAnimation = -1;
     Project::onLevelCreate.Add(*this, &LevelFlowStandIn::OnLevelCreated);
+    Project::onLevelFailed.Add(*this, [] {
+        if (GameScene::Instance) GameScene::Instance->LevelFailed();
+    });
     UIAssistant::main->HideAll();
     UIAssistant::main->CleanHistory();
     LevelAssistant::SelectDesign(design);

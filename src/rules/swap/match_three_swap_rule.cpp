@@ -8,6 +8,7 @@
 #include "engine/base/time.h"
 #include "engine/data/fields.h"
 #include "rules/host/level_host.h"
+#include "rules/ingredient_holder_extension.h"
 #include "rules/project.h"
 #include "rules/session/session_info.h"
 
@@ -47,6 +48,7 @@ Routine MatchThreeSwapRule::SessionModes(PlayingMode mode) {
 }
 
 Routine MatchThreeSwapRule::ComeToRest() {
+    if (IngredientHolderExtension::CheckIngredientsInHolder()) co_yield PlayingMode::Matching;
     if (IsWaitingFall()) co_yield PlayingMode::Gravity;
     if (IsThereAnySolutions()) co_yield PlayingMode::Matching;
     if (SessionInfo::current->IsCompleteTarget() && !TargetIsReached()) co_yield PlayingMode::TargetChecking;

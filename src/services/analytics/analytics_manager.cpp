@@ -6,8 +6,8 @@
 #include "engine/device/device.h"
 #include "services/analytics/bridges.h"
 #include "services/analytics/journal_analytics.h"
-#include "services/install_date.h"
 #include "services/service_settings.h"
+#include "shell/app/app_manager.h"
 #include "shell/profile/current_user.h"
 
 namespace {
@@ -34,6 +34,11 @@ void ToEvents(Kind kind, const AnalyticsParameters& parameters) {
     if (AnalyticsManager::Instance) EventAnalyticsSDKBridge::LogEvent(EnumName(kind), parameters);
 }
 
+/// A first start writes it as it begins.
+bool IsInstallDateKnown() {
+    return AppManager::InstalledDate() != 0;
+}
+
 AnalyticsParameters NameAndLevel(const std::string& name, int level) {
     return {{"name", name}, {"level", to_string(level)}};
 }
@@ -50,20 +55,20 @@ void AnalyticsManager::OnCreate() {
 
 /// The launch counts as a resume, but its event needs the install date, which a first start has yet to write.
 Routine AnalyticsManager::ResumeAfterLaunch() {
-    co_await Until([] { return InstallDate::IsRecorded() && CurrentUser::main; });
+    co_await Until([] { return IsInstallDateKnown() && CurrentUser::main; });
     OnApplicationPause(false);
 }
 
 void AnalyticsManager::OnApplicationPause(bool paused) {
-    if (paused || !InstallDate::IsRecorded() || !CurrentUser::main) return;
+    if (paused || !IsInstallDateKnown() || !CurrentUser::main) return;
     SocialSDKBridge::Initialize([] {
         if (Instance) Instance->LogSessionStart();
     });
 }
 
 void AnalyticsManager::LogSessionStart() {
-    DDay = InstallDate::DaysSince();
-    const std::string installed = DateStamp(TimeExtension::GetUTCWithUnixTime(InstallDate::Get()));
+    DDay = AppManager::DDay();
+    const std::string installed = DateStamp(TimeExtension::GetUTCWithUnixTime(AppManager::InstalledDate()));
     const std::string more = fmt::format("{},{},{},{}", installed, Device::Version(), CurrentUser::main->level(), DDay);
     ToSocial(EventType::User, {{"Date", Today()}, {"Install_Date", installed}, {"MoreInfos", more}});
 }

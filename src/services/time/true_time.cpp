@@ -1,11 +1,16 @@
 #include "services/time/true_time.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <cstdlib>
 
 #include "engine/base/log.h"
 #include "engine/base/time.h"
+#include "engine/device/device.h"
 #include "engine/network/network.h"
 #include "engine/platform.h"
+#include "services/debug/debug_panel.h"
 #include "services/service_settings.h"
 #include "services/time/scheduled_task.h"
 #include "services/time/sntp.h"
@@ -122,4 +127,16 @@ void TrueTime::Tick() {
 
     for (const Ref<ScheduledTask>& task : std::vector(tasks))
         if (task) task->Update(Now());
+}
+
+void TrueTime::OnUpdate() {
+    if (!Device::IsDebugBuild()) return;
+    const std::string unknown = "Is Unknown";
+    DebugPanel::Log("True Time", "System", IsKnown() ? Now().ToString() : unknown);
+    DebugPanel::Log("True Time Local", "System", IsKnown() ? NowLocal().ToString() : unknown);
+    const TimeSpan zone = Zone();
+    const TimeSpan length{std::abs(zone.ticks)};
+    DebugPanel::Log("Time Zone", "System",
+                    fmt::format("{}{:02}:{:02}:{:02}", zone.ticks < 0 ? "-" : "", length.Days() * 24 + length.Hours(),
+                                length.Minutes(), length.Seconds()));
 }

@@ -47,6 +47,8 @@ public:
 
 protected:
     void OnCreate() override { StartRoutine(RunClock()); }
+    /// Shows the clock on the debug console of a debug build.
+    void OnUpdate() override;
 
 private:
     static Routine RunClock();

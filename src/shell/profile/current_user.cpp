@@ -7,6 +7,7 @@
 #include "engine/base/per_run.h"
 #include "engine/data/parse.h"
 #include "engine/device/device.h"
+#include "services/time/true_time.h"
 #include "shell/profile/profile_assistant.h"
 #include "shell/profile/stored_times.h"
 #include "shell/profile/user_utils.h"
@@ -33,6 +34,8 @@ pugi::xml_node Required(pugi::xml_node user, const char* name) {
 void CurrentUser::SetMain(Pin<CurrentUser> profile) {
     main = profile;
     published = std::move(profile);
+    TrueTime::Schedule(main->dailySpin);
+    TrueTime::Schedule(main->rewardedSpin);
 }
 
 CurrentUser::CurrentUser() : hardwareID(Device::Id()) {}

@@ -11,6 +11,7 @@ class CurrentUser final : public User {
 public:
     /// Absent until `ProfileAssistant` has loaded it.
     static inline Ref<CurrentUser> main;
+    /// Its spin tasks then wait for the trusted clock; those of the profile it replaces die with it.
     static void SetMain(Pin<CurrentUser> profile);
 
     CurrentUser();
@@ -36,8 +37,8 @@ public:
     /// A new player's profile when anything required is missing or malformed.
     static Pin<CurrentUser> Deserialize(pugi::xml_node user);
 
-    DailySpinTask dailySpin;
-    RewardedSpinTask rewardedSpin;
+    DailySpinTask dailySpin{*this};
+    RewardedSpinTask rewardedSpin{*this};
     std::string userID;
     std::string hardwareID;
     OrderedMap<ItemID, int> inventory;

@@ -173,9 +173,8 @@ TEST(AppManager, GrantsWhatIsBoughtAndTurnsAdvertsOffForGood) {
 
 TEST(LevelMap, ShowsTheWayAheadAndNoStarsForAWonLevelThatTheCatalogueLacks) {
     Game game;
-    // A won level past the end of the catalogue, whatever its length.
-    const int won = LevelManager::Instance->Count() + 8;
-    for (const int level : {1, 2, won})
+    const int beyond = LevelManager::Instance->Count() + 1;  // won, though the catalogue lacks it
+    for (const int level : {1, 2, beyond})
         CurrentUser::main->UpdateLevelStatistic(level, [](User::LevelStatistic& won) { won.bestScore = 1000000; });
     game.GoToMap();
 
@@ -189,13 +188,13 @@ TEST(LevelMap, ShowsTheWayAheadAndNoStarsForAWonLevelThatTheCatalogueLacks) {
         for (const auto& star : item(number)->stars) stars += star->ActiveSelf();
         return stars;
     };
-    ASSERT_TRUE(item(won) && item(won + 1) && item(won + 2));
-    EXPECT_EQ(starsOf(won), 0);
-    EXPECT_EQ(item(won + 1)->stageImage->picture, item(won + 1)->onSprite);
-    EXPECT_EQ(item(won + 2)->stageImage->picture, item(won + 2)->offSprite);
+    ASSERT_TRUE(item(beyond) && item(beyond + 1) && item(beyond + 2));
+    EXPECT_EQ(starsOf(beyond), 0);
+    EXPECT_EQ(item(beyond + 1)->stageImage->picture, item(beyond + 1)->onSprite);
+    EXPECT_EQ(item(beyond + 2)->stageImage->picture, item(beyond + 2)->offSprite);
 
     // Open on the map, but not in the catalogue: nothing starts.
-    LevelMap::Instance->ItemClicked(won + 1);
+    LevelMap::Instance->ItemClicked(beyond + 1);
     game.Run(1);
     EXPECT_EQ(Game::Page(), "LevelList");
 }

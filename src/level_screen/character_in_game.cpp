@@ -1,0 +1,158 @@
+#include "level_screen/character_in_game.h"
+
+#include <array>
+
+#include "board/slot.h"
+#include "core/audio/sound_manager.h"
+#include "engine/animation/clip_player.h"
+#include "engine/animation/glide.h"
+#include "engine/base/random.h"
+#include "engine/data/fields.h"
+#include "engine/draw/drawable.h"
+#include "engine/draw/particles.h"
+#include "level_screen/tutorial/dialogue.h"
+#include "rules/session/session_info.h"
+
+namespace {
+
+constexpr std::array calmIdles{"idle", "Nomal_EyesMove", "Nomal_Yawn"};
+
+// Seconds.
+constexpr float beforeJumpingOut = 1;
+constexpr float jumpTime = 0.15f;
+
+constexpr SortingLayerAndOrder overDialogue{SortingLayer::UI, 210};
+constexpr SortingLayerAndOrder besideBoard{SortingLayer::Default, 2};
+
+bool Worried() {
+    SessionInfo* level = SessionInfo::current.get();
+    return level && level->GetMovesCount() <= CharacterInGame::fewMoves && !level->IsCompleteTarget();
+}
+
+}  // namespace
+
+void CharacterInGame::Fields(FieldList& fields) {
+    fields("character", character)("hammerPS", hammerPS)("perchOffset", perchOffset);
+}
+
+void CharacterInGame::OnLateUpdate() {
+    // The board's cells and the screen share one world, so the fennec follows the board wherever the camera puts it.
+    Ref<Slot> perch;
+    for (const Ref<Slot>& slot : *Slot::allActive)
+        if (!perch || slot->x() < perch->x() || (slot->x() == perch->x() && slot->y() > perch->y())) perch = slot;
+    if (perch) Owner().SetPosition(perch->Position() + perchOffset);
+}
+
+void CharacterInGame::OnEnable() {
+    Dialogue::onShown->Add(*this, [this] { Layer(true); });
+    Dialogue::onComplete->Add(*this, [this] { Layer(false); });
+}
+
+void CharacterInGame::OnDisable() {
+    Dialogue::onShown->Remove(*this);
+    Dialogue::onComplete->Remove(*this);
+}
+
+void CharacterInGame::Layer(bool over) {
+    if (const auto group = GetComponent<SortingGroup>()) group->sorting = over ? overDialogue : besideBoard;
+}
+
+void CharacterInGame::OnLevelCreated() {
+    // A level left in the middle of the celebration leaves the fennec up in the air.
+    jump.Stop();
+    if (character) character->Owner().SetLocalPosition({character->Owner().LocalPosition().x, restingY});
+    Layer(false);
+    StartIdle();
+}
+
+void CharacterInGame::OnLevelStarted() {
+    React("Hi");
+}
+
+void CharacterInGame::OnBoosterUsed(ItemID item) {
+    switch (item) {
+        case ItemID::extramoves:
+            React("B_Move");
+            break;
+        case ItemID::glove:
+            if (hammerPS) hammerPS->Play();
+            React("B_Hammer");
+            break;
+        case ItemID::firework:
+        case ItemID::crossbomb:
+            React("B_Bomb");
+            break;
+        default:
+            break;
+    }
+}
+
+void CharacterInGame::OnFeedbackShown() {
+    React("Hit");
+}
+
+void CharacterInGame::OnLevelFailed() {
+    StopIdle();
+    StartRoutine(PlayCharacterAnimationOnce("Fail", [this] { Plays("Fail_idle", true); }));
+}
+
+Routine CharacterInGame::DoJumpOut() {
+    ostrel::SoundManager::Shot("TargetIsReached/ombrel1");
+    StartRoutine(PlayCharacterAnimationOnce("B_Hammer", {}));
+    co_await Seconds(beforeJumpingOut);
+    if (!character) co_return;
+    const Ref<SceneObject> figure = &character->Owner();
+    jump = StartRoutine(GlideTo(figure, {figure->LocalPosition().x, outOfViewY}, jumpTime, Ease::InSine));
+    co_await jump;
+}
+
+Routine CharacterInGame::DoJumpIn() {
+    if (!character) co_return;
+    const Ref<SceneObject> figure = &character->Owner();
+    jump = StartRoutine(GlideTo(figure, {figure->LocalPosition().x, restingY}, jumpTime, Ease::OutSine));
+    co_await jump;
+    StopIdle();
+    Plays("idle", true);
+}
+
+std::string CharacterInGame::Playing() const {
+    return character && character->IsPlaying() ? std::string(character->Current().Name()) : std::string();
+}
+
+void CharacterInGame::React(const std::string& name) {
+    // A reaction cut short by another leaves the idling to the later one.
+    StartRoutine(PlayCharacterAnimationOnce(name, [this] {
+        if (!character || !character->IsPlaying()) StartIdle();
+    }));
+}
+
+void CharacterInGame::StartIdle() {
+    StopIdle();
+    idle = StartRoutine(RandomIdleAnimation());
+}
+
+void CharacterInGame::StopIdle() {
+    idle.Stop();
+}
+
+bool CharacterInGame::Plays(const std::string& name, bool loop) {
+    // A figure that lacks the animation stays as it is.
+    return character && character->Find(name) && character->Play(name, loop);
+}
+
+Routine CharacterInGame::PlayCharacterAnimationOnce(std::string name, std::function<void()> end) {
+    StopIdle();
+    if (Plays(name, false)) co_await character->Finished();
+    if (end) end();
+}
+
+Routine CharacterInGame::RandomIdleAnimation() {
+    if (!character) co_return;
+    const std::string name = Worried() ? "Anxiety" : calmIdles.at(Random::Range(0, static_cast<int>(calmIdles.size())));
+    if (Plays(name, false))
+        co_await character->Finished();
+    else
+        co_await NextFrame();
+    // Started anew rather than looped, so that the next pick sees the moves left then.
+    idle = StartRoutine(RandomIdleAnimation());
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "core/item_id.h"
+#include "engine/scene/component.h"
+
+class ClipPlayer;
+class Particles;
+class SortingGroup;
+
+/// The fennec beside the board. It idles (anxiously when few moves are left), greets the player as a tutorial
+/// begins, cheers boosters and big matches, droops when the level is lost, jumps out of view while the goals are
+/// celebrated, and stands in front of the tutorial's shade while a dialogue shows.
+class CharacterInGame final : public Component {
+public:
+    static constexpr float restingY = -73;
+    static constexpr float outOfViewY = 2400;  // above the top of any screen
+    static constexpr int fewMoves = 5;
+
+    void Fields(FieldList& fields) override;
+
+    /// As the level screen is set up for a level: back in place, idling.
+    void OnLevelCreated();
+    /// A tutorial begins.
+    void OnLevelStarted();
+    void OnBoosterUsed(ItemID item);
+    void OnFeedbackShown();
+    void OnMoveCountWarned() {}
+    void OnLevelFailed();
+    Routine DoJumpOut();
+    Routine DoJumpIn();
+
+    /// The animation playing, or empty.
+    std::string Playing() const;
+
+    Ref<ClipPlayer> character;  ///< the jointed figure
+    Ref<Particles> hammerPS;
+    /// From the middle of the top cell of the board's left column to where the fennec stands, in world units. It
+    /// stands behind the board, so that it peeks over the frame, clear of the level's title.
+    Vec2 perchOffset{-0.1f, 0.35f};
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnLateUpdate() override;
+
+    void StartIdle();
+    void StopIdle();
+    void React(const std::string& name);
+    Routine RandomIdleAnimation();
+    Routine PlayCharacterAnimationOnce(std::string name, std::function<void()> end);
+    bool Plays(const std::string& name, bool loop);
+    void Layer(bool overDialogue);
+
+    RoutineHandle idle;
+    RoutineHandle jump;
+};

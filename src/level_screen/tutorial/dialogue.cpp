@@ -1,0 +1,186 @@
+#include "level_screen/tutorial/dialogue.h"
+
+#include <algorithm>
+#include <cctype>
+#include <functional>
+#include <map>
+
+#include <pugixml.hpp>
+
+#include "board/bindings/content_animator.h"
+#include "engine/base/log.h"
+#include "engine/data/fields.h"
+#include "engine/ui/label.h"
+#include "level_screen/tutorial/dialogue_actions.h"
+#include "rules/project.h"
+#include "rules/session/session_info.h"
+#include "shell/localization/localization_assistant.h"
+
+namespace {
+
+using Maker = std::function<std::unique_ptr<ActionInfo>()>;
+
+template <class T>
+std::pair<const std::string, Maker> Kind(const char* name) {
+    return {name, [] { return std::make_unique<T>(); }};
+}
+
+/// Every kind of step, by the element name that a script gives it.
+const std::map<std::string, Maker>& Makers() {
+    static const std::map<std::string, Maker> makers{
+        Kind<ActionAddBomb>("ActionAddBomb"),
+        Kind<ActionCharacter>("ActionCharacter"),
+        Kind<ActionDelay>("ActionDelay"),
+        Kind<ActionHelper>("ActionHelper"),
+        Kind<ActionHighlightSlots>("ActionHighlightSlots"),
+        Kind<ActionLimitInteraction>("ActionLimitInteraction"),
+        Kind<ActionSay>("ActionSay"),
+        Kind<ActionSettings>("ActionSettings"),
+        Kind<ActionWaitNextMove>("ActionWaitNextMove"),
+    };
+    return makers;
+}
+
+void SetSaving(bool allowed) {
+    if (SessionInfo::current) SessionInfo::current->settings.allowsToSave = allowed;
+}
+
+}  // namespace
+
+// ---- ActionInfo
+
+std::unique_ptr<ActionInfo> ActionInfo::Parse(pugi::xml_node element) {
+    const auto maker = Makers().find(element.name());
+    if (maker == Makers().end()) {
+        Log::Warning("A tutorial has no step \"{}\"", element.name());
+        return nullptr;
+    }
+    std::unique_ptr<ActionInfo> action = maker->second();
+    try {
+        action->Deserialize(element);
+    } catch (const std::exception& failure) {
+        Log::Warning("A tutorial's {} does not read: {}", element.name(), failure.what());
+        return nullptr;
+    }
+    return action;
+}
+
+pugi::xml_node ActionInfo::ToXML(const ActionInfo& action, pugi::xml_node parent) {
+    pugi::xml_node element = parent.append_child(action.ClassName().c_str());
+    action.Serialize(element);
+    return element;
+}
+
+const std::vector<std::string>& ActionInfo::Types() {
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> all;
+        for (const auto& [name, maker] : Makers()) all.push_back(name);
+        return all;
+    }();
+    return names;
+}
+
+std::string ActionInfo::ToString() const {
+    const std::string className = ClassName();
+    std::string_view name = className;
+    if (name.starts_with("Action")) name.remove_prefix(6);
+    std::string shown;
+    for (const char letter : name) {
+        if (!shown.empty() && std::isupper(static_cast<unsigned char>(letter))) shown += ' ';
+        shown += letter;
+    }
+    return shown;
+}
+
+// ---- Dialogue
+
+std::string DialogueTitleKey(const std::string& keyPath) {
+    if (keyPath.find("tutoral/") == std::string::npos) return keyPath;
+    const auto first = keyPath.find('/');
+    const auto second = keyPath.find('/', first + 1);
+    return "tutorial/" + keyPath.substr(first + 1, second == std::string::npos ? second : second - first - 1);
+}
+
+LevelParameter& Dialogue::GetActionParameter(LevelExtensionInfo& info) {
+    // Asking appends the parameter when it is missing.
+    return info.levelParameters["actions"];
+}
+
+Dialogue::Actions Dialogue::GetActionList(LevelExtensionInfo& info) {
+    Actions actions;
+    pugi::xml_document script;
+    if (!script.load_string(GetActionParameter(info).Text.c_str())) return actions;
+    for (pugi::xml_node element = script.document_element().first_child(); element; element = element.next_sibling())
+        if (element.type() == pugi::node_element)
+            if (std::unique_ptr<ActionInfo> action = ActionInfo::Parse(element)) actions.push_back(std::move(action));
+    return actions;
+}
+
+void Dialogue::Fields(FieldList& fields) {
+    fields("uiRoot", uiRoot)("contentText", contentText)("titlePlate", titlePlate);
+}
+
+void Dialogue::Initialize() {
+    ILevelExtension::Initialize();
+    animator = GetComponent<ContentAnimator>();
+}
+
+SceneObject& Dialogue::Root() const {
+    return uiRoot ? *uiRoot : Owner();
+}
+
+template <class Hook>
+void Dialogue::ForEachAction(Hook hook) {
+    // A hook may not change the list, but keep to a copy of the pointers all the same.
+    std::vector<ActionInfo*> steps;
+    for (const auto& action : actions) steps.push_back(action.get());
+    for (ActionInfo* action : steps) hook(*action);
+}
+
+void Dialogue::Setup(LevelExtensionInfo& entry) {
+    actions = GetActionList(entry);
+    if (uiRoot) uiRoot->SetActive(false);
+    ForEachAction([](ActionInfo& action) { action.OnDialogueCreated(); });
+    Project::onPreviewGoalCanceled.Add(*this, &Dialogue::Show);
+}
+
+void Dialogue::Show() {
+    if (std::exchange(running, true)) return;
+    const bool titled =
+        ActionSettings::KeyPath->has_value() && !std::ranges::all_of(**ActionSettings::KeyPath, ::isspace);
+    if (titled && contentText) contentText->text = Phrase(DialogueTitleKey(**ActionSettings::KeyPath));
+    if (titlePlate) titlePlate->SetActive(titled);
+    onShown->Invoke();
+    StartRoutine(Run());
+}
+
+Routine Dialogue::Run() {
+    SetSaving(false);
+    if (uiRoot) uiRoot->SetActive(true);
+    // Before the dialogue fades in, so that no move slips in while it does and spoils the lesson.
+    ForEachAction([this](ActionInfo& action) { action.dialogue = this; });
+    ForEachAction([](ActionInfo& action) { action.OnDialogueStart(); });
+    if (animator) co_await animator->PlayAndWait("Show");
+    for (std::size_t index = 0; index < actions.size(); ++index) {
+        ActionInfo& step = *actions[index];
+        ForEachAction([&step](ActionInfo& action) { action.OnActionStart(step); });
+        // Each step runs as a routine of its own, so that one that fails leaves the rest of the script to run.
+        co_await StartRoutine(step.Logic());
+        ForEachAction([&step](ActionInfo& action) { action.OnActionComplete(step); });
+    }
+    ForEachAction([](ActionInfo& action) { action.OnDialogueComplete(); });
+    // The steps' routines have all ended, so nothing refers to them any more.
+    actions.clear();
+
+    if (animator) co_await animator->PlayAndWait("Hide");
+    SetSaving(true);
+    Kill();
+}
+
+void Dialogue::OnKill() {
+    ILevelExtension::OnKill();
+    // Also when the dialogue never started: the switches that its settings changed as the board was built go back.
+    ForEachAction([](ActionInfo& action) { action.OnDialogueComplete(); });
+    if (running) SetSaving(true);
+    onComplete->Invoke();
+}

@@ -1,0 +1,291 @@
+#include <gmock/gmock.h>
+
+#include "engine/base/date_time.h"
+#include "engine/prefs/prefs.h"
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
+#include "features/daily/daily_reward_popup.h"
+#include "features/daily/daily_wheel.h"
+#include "features/daily_events.h"
+#include "playtest/game_driver.h"
+#include "shell/pages/panel.h"
+#include "shell/pages/ui_assistant.h"
+#include "shell/profile/current_user.h"
+#include "support/test_app.h"
+
+namespace {
+
+constexpr double day = 24 * 60 * 60;  // seconds
+
+std::int64_t UtcMilliseconds(DateTime utc) {
+    return utc.UnixSeconds() * 1000;
+}
+
+bool IsShown(const char* panel) {
+    const auto found = UIAssistant::main->FindPanel(panel);
+    return found && found->Owner().ActiveInTree();
+}
+
+struct Inventory {
+    int coins, hammers, bombs, crossBombs;
+
+    static Inventory Now() {
+        CurrentUser& user = *CurrentUser::main;
+        return {user.Item(ItemID::coin), user.Item(ItemID::glove), user.Item(ItemID::firework),
+                user.Item(ItemID::crossbomb)};
+    }
+    Inventory operator-(const Inventory& before) const {
+        return {coins - before.coins, hammers - before.hammers, bombs - before.bombs, crossBombs - before.crossBombs};
+    }
+    friend bool operator==(const Inventory&, const Inventory&) = default;
+    friend std::ostream& operator<<(std::ostream& out, const Inventory& i) {
+        return out << i.coins << " coins, " << i.hammers << " hammers, " << i.bombs << " bombs, " << i.crossBombs
+                   << " cross bombs";
+    }
+};
+
+/// The map of the scene "DailyEvents", entered afresh as after a level, with the day's popups taken as they come.
+class DailyMap {
+public:
+    explicit DailyMap(const PlayOptions& options = {}) : game(options) { game.LoadScene("DailyEvents"); }
+
+    /// What opening the map on this date granted; absent when no reward came.
+    std::optional<Inventory> Enter(bool restart) {
+        if (restart) {
+            game.Restart();
+            game.LoadScene("DailyEvents");
+        } else {
+            UIAssistant::main->ShowPage("SpinWheel");
+            game.Wait(0.5f);
+            UIAssistant::main->ShowPage("LevelList");
+        }
+        const Inventory before = Inventory::Now();
+        game.Wait(1.2f);
+        std::optional<Inventory> granted;
+        if (IsShown(DailyRewardPopup::panelName)) {
+            granted = Inventory::Now() - before;
+            game.Tap("DailyReward/Ok");
+            game.WaitUntil([] { return !*DailyRewardPopup::Playing; }, "the card to go");
+            EXPECT_EQ(Inventory::Now() - before, *granted) << "closing the popup grants nothing more";
+        }
+        game.Wait(0.6f);
+        EXPECT_FALSE(IsShown(DailyRewardPopup::panelName));
+        if (IsShown(DailyWheelReward::panelName)) {
+            game.Tap("DailyWheelReward/Close");
+            game.Wait(0.5f);
+        }
+        return granted;
+    }
+
+    GameDriver game;
+};
+
+}  // namespace
+
+TEST(DailyReward, CountsEachUtcDayOnceWhateverTheLocalDate) {
+    // Twelve hours ahead of UTC: late on the 12th local time is the morning of the 12th in UTC.
+    constexpr int zone = 12 * 60;
+    const auto clock = std::make_shared<SimulatedClock>(UtcMilliseconds({2027, 3, 12, 1}), zone);
+    TestApp app({.clock = clock});
+    const std::pair<double, bool> steps[] = {
+        {0, true},           // nothing stored yet
+        {0, false},          // the same moment
+        {12 * 3600, false},  // 13:00 UTC, a new local day
+        {11 * 3600, true},   // 00:00 UTC on the 13th, still the 13th locally
+        {3 * day, true},     // days missed
+    };
+    for (const auto& [later, counts] : steps) {
+        clock->MoveDate(later);
+        app.Frames();
+        EXPECT_EQ(DailyRewardPopup::ExistingDailyReward(), counts) << DateTime::UtcNow().ToString();
+    }
+    EXPECT_EQ(Prefs::GetString("lastest_daily_reward"), std::to_string(DateTime::UtcNow().UnixSeconds()));
+}
+
+TEST(DailyReward, AStampOrCountThatCannotBeReadIsNoneAtAll) {
+    TestApp app;
+    for (const char* stamp : {"", "soon", "12x", "99999999999999999999", " 5"}) {
+        Prefs::SetString("lastest_daily_reward", stamp);
+        EXPECT_TRUE(DailyRewardPopup::ExistingDailyReward()) << '"' << stamp << '"';
+        EXPECT_FALSE(DailyRewardPopup::ExistingDailyReward()) << "counted once";
+    }
+    Prefs::SetInt("received_daily_reward_count", -4);
+    EXPECT_EQ(DailyRewardPopup::GetReceivedRewardCount(), 1);
+}
+
+TEST(DailyReward, GrantsEachDayOfTheWeekOnceAlsoAcrossARestart) {
+    DailyMap map;
+    const Inventory week[] = {{100, 0, 0, 0}, {0, 1, 0, 0}, {200, 0, 0, 0},  {0, 0, 1, 0},
+                              {500, 0, 0, 0}, {0, 0, 0, 1}, {1000, 1, 1, 1}, {100, 0, 0, 0}};
+    for (int i = 0; i < 8; ++i) {
+        if (i > 0) map.game.machine.clock->MoveDate(day);
+        const auto granted = map.Enter(i % 2 == 1);
+        ASSERT_TRUE(granted) << "day " << i + 1;
+        EXPECT_EQ(*granted, week[i]) << "day " << i + 1;
+        EXPECT_FALSE(map.Enter(i % 3 == 0)) << "day " << i + 1 << " again";
+    }
+    EXPECT_EQ(Prefs::GetInt("received_daily_reward_count"), 1);
+}
+
+TEST(DailyReward, AMissedDayGoesOnWithTheNextOfTheWeek) {
+    DailyMap map;
+    map.game.Wait(1.2f);
+    map.game.Tap("DailyReward/Ok");
+    map.game.WaitUntil([] { return !*DailyRewardPopup::Playing; }, "the card to go");
+    map.game.machine.clock->MoveDate(5 * day);
+    EXPECT_EQ(map.Enter(true), (Inventory{0, 1, 0, 0}));
+}
+
+TEST(DailyReward, ClosingTwiceShowsTheCardOnce) {
+    DailyMap map;
+    map.game.Wait(1.2f);
+    const int coins = CurrentUser::main->Item(ItemID::coin);
+    map.game.Tap("DailyReward/Ok");
+    auto& popup = *UIAssistant::main->FindPanel(DailyRewardPopup::panelName)->GetComponent<DailyRewardPopup>();
+    popup.BtnCloseClicked();
+    map.game.Wait(1.8f);
+    EXPECT_TRUE(*DailyRewardPopup::Playing) << "the first close runs on to its end";
+    map.game.WaitUntil([] { return !*DailyRewardPopup::Playing; }, "the card to go");
+    EXPECT_EQ(CurrentUser::main->Item(ItemID::coin), coins);
+}
+
+TEST(DailyWheel, AStaleOrUnreadableRecordGivesAFreshOneForToday) {
+    // Local time, two hours behind UTC: the device's date is still the 9th.
+    const auto clock = std::make_shared<SimulatedClock>(UtcMilliseconds({2027, 3, 10, 1}), -120);
+    TestApp app({.clock = clock});
+    const std::pair<std::string, bool> stored[] = {
+        {"", true},
+        {"  ", true},
+        {"{\"date\":", true},
+        {"[1, 2]", true},
+        {R"({"date":"13/45/2027 00:00:00","recordedCount":1})", true},
+        {R"({"date":"03/09/2027 00:00:00","recordedCount":"6"})", true},
+        {R"({"date":"03/09/2027 00:00:00","recordedCount":-3})", true},
+        {R"({"date":"03/08/2027 00:00:00","recordedCount":6})", true},  // yesterday's, spent
+    };
+    for (const auto& [text, isFresh] : stored) {
+        Prefs::SetString("DailyWheelSavedData", text);
+        DailyWheelReward::DailyWheelSavedData record{"x", 9};
+        EXPECT_TRUE(DailyWheelReward::IsDailyWheelAvailable(record)) << text;
+        EXPECT_EQ(record.date, "03/09/2027 00:00:00") << text;
+        EXPECT_EQ(record.recordedCount, 0) << text;
+    }
+
+    const std::pair<int, bool> today[] = {{1, true}, {5, true}, {6, false}};
+    for (const auto& [count, isAvailable] : today) {
+        DailyWheelReward::SavedData = {"03/09/2027 00:00:00", count};
+        DailyWheelReward::Save();
+        DailyWheelReward::DailyWheelSavedData record;
+        EXPECT_EQ(DailyWheelReward::IsDailyWheelAvailable(record), isAvailable) << count;
+        EXPECT_EQ(record.recordedCount, count);
+    }
+    EXPECT_EQ(Prefs::GetString("DailyWheelSavedData"), R"({"date":"03/09/2027 00:00:00","recordedCount":6})");
+    clock->MoveDate(22 * 3600);  // local midnight has passed
+    DailyWheelReward::DailyWheelSavedData record;
+    EXPECT_TRUE(DailyWheelReward::IsDailyWheelAvailable(record));
+    EXPECT_EQ(record.date, "03/10/2027 00:00:00");
+}
+
+namespace {
+
+int Spun() {
+    return DailyWheelReward::SavedData->recordedCount;
+}
+
+DailyWheelReward& Wheel() {
+    return *UIAssistant::main->FindPanel(DailyWheelReward::panelName)->GetComponent<DailyWheelReward>();
+}
+
+/// Waits for the advert's countdown and takes its reward.
+void WatchAdvert(GameDriver& game) {
+    game.Wait(5.5f);
+    game.Tap("Collect");
+}
+
+}  // namespace
+
+TEST(DailyWheel, AFreeSpinAndFiveForAdvertsThenTheWheelIsGoneForTheDay) {
+    GameDriver game;
+    game.LoadScene("DailyEvents");
+    game.Wait(1.2f);
+    game.Tap("DailyReward/Ok");
+    game.WaitUntil([] { return IsShown(DailyWheelReward::panelName); }, "the wheel");
+
+    const int coins = CurrentUser::main->Item(ItemID::coin);
+    game.Tap("DailyWheelReward/Free");
+    game.Wait(0.5f);
+    ASSERT_TRUE(Wheel().IsSpining());
+    game.Tap("DailyWheelReward/Close");
+    game.Wait(0.5f);
+    EXPECT_TRUE(IsShown(DailyWheelReward::panelName)) << "closing waits for the wheel";
+    game.WaitUntil([] { return !Wheel().IsSpining(); }, "the wheel to stop", 10);
+    EXPECT_EQ(Spun(), 1);
+    const int granted = CurrentUser::main->Item(ItemID::coin) - coins + CurrentUser::main->Item(ItemID::linebomb) +
+                        CurrentUser::main->Item(ItemID::rainbow) + CurrentUser::main->Item(ItemID::simplebomb);
+    EXPECT_GT(granted, 0) << "the prize is granted as the wheel stops";
+
+    for (int advert = 1; advert <= DailyWheelReward::RewardedMaxCount; ++advert) {
+        game.Wait(1.2f);
+        game.Tap("DailyWheelReward/Advert");
+        WatchAdvert(game);
+        game.WaitUntil([advert] { return Spun() == advert + 1; }, "the advert's spin", 10);
+    }
+    EXPECT_EQ(Wheel().adSpin->LocalScale(), Vec2(0));
+    game.Wait(1.2f);
+    game.Tap("DailyWheelReward/Close");
+    game.Wait(0.5f);
+    EXPECT_FALSE(IsShown(DailyWheelReward::panelName));
+    EXPECT_FALSE(FindObjectOfType<DailyWheelButton>()) << "the map's wheel is gone";
+
+    game.Restart();
+    game.LoadScene("DailyEvents");
+    game.Wait(2);
+    EXPECT_FALSE(IsShown(DailyWheelReward::panelName)) << "spent for today, also after a restart";
+    game.machine.clock->MoveDate(day);
+    game.Restart();
+    game.LoadScene("DailyEvents");
+    game.Wait(1.2f);
+    game.Tap("DailyReward/Ok");
+    game.WaitUntil([] { return IsShown(DailyWheelReward::panelName); }, "the next day's wheel");
+    EXPECT_EQ(Spun(), 0);
+}
+
+TEST(DailyWheel, LeavingInMidSpinLosesNothing) {
+    GameDriver game;
+    game.LoadScene("DailyEvents");
+    game.Wait(1.2f);
+    game.Tap("DailyReward/Ok");
+    game.WaitUntil([] { return IsShown(DailyWheelReward::panelName); }, "the wheel");
+    game.Tap("DailyWheelReward/Free");
+    game.Wait(0.5f);
+    UIAssistant::main->SetPanelVisible(DailyWheelReward::panelName, false, true);
+    game.Wait(0.5f);
+    EXPECT_EQ(Spun(), 0);
+    EXPECT_EQ(Prefs::GetString("DailyWheelSavedData"), R"({"date":"03/10/2027 00:00:00","recordedCount":0})");
+
+    game.Tap("Wheel");
+    game.Wait(0.5f);
+    ASSERT_FALSE(Wheel().IsSpining());
+    game.Tap("DailyWheelReward/Free");
+    game.WaitUntil([] { return Spun() == 1; }, "the free spin", 10);
+}
+
+TEST(ReceivedDailyReward, AnAdvertDoublesWhatItShowsAndGrantsNothing) {
+    GameDriver game;
+    PassTheDailyPopups(game);
+    game.Tap("Gift");
+    game.Wait(1);
+    const Inventory before = Inventory::Now();
+    auto& popup =
+        *UIAssistant::main->FindPanel(ReceivedDailyRewardPopup::panelName)->GetComponent<ReceivedDailyRewardPopup>();
+    EXPECT_EQ(popup.rewardCountText->text, "+1");
+    game.Tap("ReceivedDailyReward/Advert");
+    WatchAdvert(game);
+    game.Wait(0.5f);
+    EXPECT_EQ(popup.rewardCountText->text, "X2");
+    EXPECT_EQ(popup.adButton->Owner().LocalScale(), Vec2(0));
+    EXPECT_EQ(Inventory::Now(), before);
+    game.Tap("ReceivedDailyReward/Close");
+    game.Wait(0.5f);
+    EXPECT_FALSE(IsShown(ReceivedDailyRewardPopup::panelName));
+}

@@ -1,0 +1,127 @@
+#include <gmock/gmock.h>
+
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "features/daily_events.h"
+#include "features/spin_wheel/spin_wheel.h"
+#include "playtest/game_driver.h"
+#include "shell/pages/ui_assistant.h"
+#include "shell/profile/current_user.h"
+#include "support/test_app.h"
+
+namespace {
+
+struct Weighted {
+    char name;
+    float weight;
+};
+
+int Hammers() {
+    return CurrentUser::main->Item(ItemID::glove);
+}
+
+/// The wheel keeps its pictures, but every spin wins this.
+void OnlyPrize(ItemID item, int count) {
+    SpinWheelAssistant::main->rewards = {SpinWheelAssistant::Reward(item, count, 1)};
+}
+
+int Spins() {
+    return CurrentUser::main->Item(ItemID::spin);
+}
+
+SpinWheel& Wheel() {
+    return *FindObjectOfType<SpinWheel>();
+}
+
+/// The spin wheel's page, reached as the debug console does, with the map's daily popups out of the way.
+void OpenSpinWheel(GameDriver& game, int spins) {
+    PassTheDailyPopups(game);
+    CurrentUser::main->SetItem(ItemID::spin, spins);
+    UIAssistant::main->ShowPage("SpinWheel");
+    game.Wait(0.5f);
+}
+
+}  // namespace
+
+TEST(SpinWheel, DrawsTheFirstPrizeWhoseWeightTakesTheDrawToZero) {
+    const std::vector<Weighted> prizes = {{'a', 1}, {'b', 1}, {'c', 2}};
+    const std::pair<float, char> draws[] = {{0, 'a'},    {1, 'a'}, {1.01f, 'b'}, {2, 'b'},
+                                            {2.5f, 'c'}, {4, 'c'}, {4.5f, '-'}};
+    for (const auto& [draw, expected] : draws) {
+        const auto drawn = DrawByWeight(prizes, draw);
+        EXPECT_EQ(drawn ? drawn->name : '-', expected) << draw;
+    }
+}
+
+TEST(SpinWheel, RestsOnThePrizeUnderThePointerAndSendsAFewOfItsIcons) {
+    EXPECT_FLOAT_EQ(SpinWheel::RestingAngle(3, -0.5f), -825);
+    EXPECT_FLOAT_EQ(SpinWheel::RestingAngle(3, 0.5f), -795);
+    const std::pair<int, int> copies[] = {{3, 3}, {5, 5}, {6, 5}, {50, 5}, {100, 5}, {101, 10}, {500, 10}};
+    for (const auto& [count, expected] : copies) EXPECT_EQ(SpinWhellItem::CopiesFor(count), expected) << count;
+}
+
+TEST(SpinWheel, ASpinCostsOneSpinAndGrantsItsPrizeBeforeTheWheelTurns) {
+    GameDriver game;
+    OpenSpinWheel(game, 2);
+    OnlyPrize(ItemID::glove, 7);
+    const int hammers = Hammers();
+    game.Tap("Spin");
+    game.Frames(2);
+    game.Tap("Spin");  // a second press while the first runs
+    game.Wait(0.3f);
+    ASSERT_TRUE(Wheel().IsSpinning());
+    EXPECT_EQ(Spins(), 1);
+    EXPECT_EQ(Hammers(), hammers + 7);
+    game.WaitUntil([] { return !Wheel().IsSpinning(); }, "the wheel to rest", 20);
+    EXPECT_EQ(Hammers(), hammers + 7);
+
+    // No spin left: nothing changes but a word and a shallow press.
+    CurrentUser::main->SetItem(ItemID::spin, 0);
+    game.Tap("Spin");
+    game.Wait(0.5f);
+    EXPECT_EQ(Hammers(), hammers + 7);
+    EXPECT_EQ(Spins(), 0);
+    EXPECT_FALSE(Wheel().IsSpinning());
+}
+
+TEST(SpinWheel, LeavingInMidSpinKeepsThePrizeAndFreesTheWheel) {
+    GameDriver game;
+    OpenSpinWheel(game, 2);
+    OnlyPrize(ItemID::glove, 7);
+    const int hammers = Hammers();
+    game.Tap("Spin");
+    game.Wait(1.5f);
+    UIAssistant::main->ShowPage("LevelList");
+    game.Wait(0.5f);
+    EXPECT_EQ(Hammers(), hammers + 7);
+    UIAssistant::main->ShowPage("SpinWheel");
+    game.Wait(0.5f);
+    ASSERT_FALSE(Wheel().IsSpinning());
+    game.Tap("Spin");
+    game.Wait(0.5f);
+    EXPECT_TRUE(Wheel().IsSpinning());
+    EXPECT_EQ(Spins(), 0);
+    EXPECT_EQ(Hammers(), hammers + 14);
+}
+
+TEST(PigInAPokeRewarder, GrantsOneGiftByWeightAndSaysWhatItWas) {
+    TestApp app;
+    app.Define(R"(<template name="Gift">
+        <object name="Localization" template="Localization"/>
+        <object name="Profile" template="Profile"/>
+        <object name="Rewarder">
+          <Rect/>
+          <PigInAPokeRewarder icon="Icon" description="Text">
+            <rewards><reward item="glove" count="2" weight="1" icon="items/hammer"/></rewards>
+          </PigInAPokeRewarder>
+          <object name="Icon"><Rect/><Image/></object>
+          <object name="Text"><Rect/><Label/></object>
+        </object></template>)");
+    const auto gift = app.Spawn("Gift");
+    app.Frames();
+    const int hammers = Hammers();
+    PigInAPokeRewarder::main->GetReward();
+    EXPECT_EQ(Hammers(), hammers + 2);
+    EXPECT_EQ(gift->Find("Rewarder/Text")->GetComponent<Label>()->text, "Hammer (x2)");
+    EXPECT_EQ(gift->Find("Rewarder/Icon")->GetComponent<Image>()->picture.Name(), "items/hammer");
+}

@@ -1,0 +1,327 @@
+#include <gmock/gmock.h>
+
+#include <pugixml.hpp>
+
+#include "board/contents/chip.h"
+#include "board/slot.h"
+#include "core/content/content.h"
+#include "engine/animation/clip_player.h"
+#include "engine/base/time.h"
+#include "engine/data/templates.h"
+#include "engine/ui/button.h"
+#include "level_compiler/level_text.h"
+#include "level_screen/character_in_game.h"
+#include "level_screen/game_scene.h"
+#include "level_screen/tutorial/dialogue.h"
+#include "level_screen/tutorial/dialogue_actions.h"
+#include "level_screen/tutorial/dialogue_pieces.h"
+#include "level_screen/tutorial/tutorial_popup.h"
+#include "playtest/board_view.h"
+#include "playtest/game_driver.h"
+#include "playtest/level_start.h"
+#include "rules/session/session_info.h"
+#include "support/test_app.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+/// Swapping (2, 2) with (2, 3) lines up three reds; the tutorial is the test's.
+std::string LevelWith(const std::string& tutorial, int moves = 8) {
+    return "moves: " + std::to_string(moves) + R"T(
+colors: r g b y
+goal: colors r=3
+stars: 10 20 30
+
+g b y g b y
+y g b y g b
+b y r b y g
+g r b r b y
+y g b y g b
+b y g b y g
+tutorial:
+)T" + tutorial;
+}
+
+const std::vector<int2> theSwap{{2, 2}, {2, 3}};
+
+std::unique_ptr<ActionInfo> Read(const char* element) {
+    pugi::xml_document document;
+    document.load_string(element);
+    return ActionInfo::Parse(document.document_element());
+}
+
+template <class T>
+const T& As(const std::unique_ptr<ActionInfo>& action) {
+    return dynamic_cast<const T&>(*action);
+}
+
+/// The level screen in its own scene, where a tutorial shows once the goal preview has gone.
+class Tutorial : public testing::Test {
+protected:
+    void Start(const std::string& tutorial, int moves = 8) {
+        game.LoadScene("LevelScreen");
+        StartLevel(game, ParseLevelText(LevelWith(tutorial, moves)));
+    }
+
+    static Ref<Dialogue> Running() {
+        const auto all = ILiveContent::GetAll<Dialogue>();
+        return all.empty() ? Ref<Dialogue>() : all.front();
+    }
+    static bool Speaks() { return ActionSay::bubble && ActionSay::bubble->clickHandler->Owner().ActiveInTree(); }
+
+    void UntilItSpeaks() { game.WaitUntil(Speaks, "a speech"); }
+    void ReadOn() {
+        UntilItSpeaks();
+        game.TapAt(GameDriver::MiddleOf(*ActionSay::bubble->clickHandler));
+        game.Wait(0.5f);
+    }
+    void Swap() { game.Drag({CellOnScreen(theSwap[0]), CellOnScreen(theSwap[1])}); }
+    void UntilItEnds() {
+        game.WaitUntil([] { return !Running(); }, "the end of the dialogue");
+    }
+
+    GameDriver game;
+};
+
+}  // namespace
+
+TEST(TutorialScript, EachStepReadsItsAttributesAndABadOneIsLeftOut) {
+    EXPECT_TRUE(As<ActionSettings>(Read("<ActionSettings/>")).mBooster);
+    EXPECT_TRUE(As<ActionSettings>(Read(R"T(<ActionSettings mBooster="1"/>)T")).mBooster);
+    // Only "1" is true.
+    EXPECT_FALSE(As<ActionSettings>(Read(R"T(<ActionSettings mBooster="true"/>)T")).mBooster);
+    EXPECT_EQ(As<ActionSettings>(Read("<ActionSettings/>")).keyPath, "untitled");
+    EXPECT_THAT(As<ActionHelper>(Read(R"T(<ActionHelper slots="(1, 0);(2, 0)" looping="2"/>)T")).slots,
+                ElementsAre(int2{1, 0}, int2{2, 0}));
+    EXPECT_FLOAT_EQ(As<ActionDelay>(Read("<ActionDelay>1.5</ActionDelay>")).seconds, 1.5f);
+    EXPECT_FLOAT_EQ(As<ActionDelay>(Read("<ActionDelay/>")).seconds, 1);
+
+    for (const char* broken : {"<ActionNothing/>", R"T(<ActionHelper slots="(1, 0);here"/>)T",
+                               R"T(<ActionCharacter corner="left"/>)T", "<ActionDelay>soon</ActionDelay>"})
+        EXPECT_EQ(Read(broken), nullptr) << broken;
+}
+
+TEST(TutorialScript, AScriptKeepsItsGoodStepsInOrderAndBrokenTextHasNone) {
+    LevelExtensionInfo info;
+    Dialogue::GetActionParameter(info).Text =
+        R"T(<actions><ActionDelay>2</ActionDelay><ActionOops/><ActionWaitNextMove skip="1"/></actions>)T";
+    const Dialogue::Actions actions = Dialogue::GetActionList(info);
+    ASSERT_EQ(actions.size(), 2u);
+    EXPECT_EQ(actions[0]->ToString(), "Delay");
+    EXPECT_EQ(actions[1]->ToString(), "Wait Next Move");
+
+    Dialogue::GetActionParameter(info).Text = "<actions><ActionDelay>";
+    EXPECT_TRUE(Dialogue::GetActionList(info).empty());
+}
+
+TEST(TutorialScript, AWrittenStepReadsBackTheSame) {
+    const char* const steps[] = {
+        R"T(<ActionSay corner="1" localized="1" key="hello"/>)T",
+        R"T(<ActionSay corner="0" localized="0" text="Hi there"/>)T",
+        R"T(<ActionHelper slots="(1, 0);(2, 3)" looping="1" autohide="0"/>)T",
+        R"T(<ActionLimitInteraction disable="1"/>)T",
+        R"T(<ActionSettings mBooster="0" sBooster="1" hints="0" rollback="1" keyPath="a/b"/>)T",
+        "<ActionDelay>0.5</ActionDelay>",
+    };
+    for (const char* written : steps) {
+        pugi::xml_document document;
+        ActionInfo::ToXML(*Read(written), document);
+        std::ostringstream text;
+        document.document_element().print(text, "", pugi::format_raw);
+        EXPECT_EQ(text.str(), written);
+    }
+}
+
+TEST(TutorialScript, AnOldMisspeltPathNamesItsTutorialForTheTitle) {
+    EXPECT_EQ(DialogueTitleKey("tutoral/level3"), "tutorial/level3");
+    EXPECT_EQ(DialogueTitleKey("tutoral/level3/more"), "tutorial/level3");
+    EXPECT_EQ(DialogueTitleKey("tutorial/swap"), "tutorial/swap");
+
+    // The speeches keep the path as it is written.
+    *ActionSettings::KeyPath = "tutoral/level3";
+    ActionSay say;
+    say.localized = true;
+    say.key = "first";
+    EXPECT_EQ(say.Text(), "dialogue/tutoral/level3/first");
+    ActionSettings::KeyPath->reset();
+}
+
+TEST_F(Tutorial, CellsAreLockedUntilTheLimitRunsAndFreedWhenItEnds) {
+    Start(R"T(
+        Say text="Swap these"
+        LimitInteraction slots="(2, 2);(2, 3)"
+        WaitNextMove)T");
+    UntilItSpeaks();
+    ASSERT_TRUE(Slot::interactive->has_value());
+    EXPECT_TRUE((*Slot::interactive)->empty());
+
+    ReadOn();
+    EXPECT_THAT(**Slot::interactive, ElementsAre(int2{2, 2}, int2{2, 3}));
+    Swap();
+    UntilItEnds();
+    EXPECT_FALSE(Slot::interactive->has_value());
+}
+
+TEST_F(Tutorial, AScriptWithoutALimitLocksNoCell) {
+    Start(R"T(Say text="Just so you know")T");
+    UntilItSpeaks();
+    EXPECT_FALSE(Slot::interactive->has_value());
+}
+
+TEST_F(Tutorial, AMissingCharacterIsLeftOutAndTheScriptGoesOn) {
+    Start(R"T(
+        LimitInteraction slots="(2, 2);(2, 3)"
+        Character prefab=NoSuchFigure
+        Character
+        Say text="Nobody here"
+        WaitNextMove)T");
+    UntilItSpeaks();
+    // It speaks without an arrow, since no one stands there.
+    EXPECT_FALSE(ActionSay::bubble->arrow->ActiveSelf());
+    ReadOn();
+    Swap();
+    UntilItEnds();
+    EXPECT_FALSE(Slot::interactive->has_value());
+    EXPECT_EQ(SessionInfo::current->GetMovesCount(), 7);
+}
+
+TEST_F(Tutorial, ACharacterMakesWayForAnotherAtItsCornerAndChangesOnlyItsPose) {
+    Start(R"T(
+        Character prefab=DialogueFennec pose=Talk
+        Say text="One"
+        Character prefab=DialogueOwl pose=Talk
+        Character prefab=DialogueOwl pose=Wave
+        Say text="Two")T");
+    UntilItSpeaks();
+    const Ref<Character> fennec = ActionCharacter::Current(ActionCharacter::Corner::Left);
+    ASSERT_TRUE(fennec);
+    EXPECT_TRUE(ActionSay::bubble->arrow->ActiveSelf());
+    ReadOn();
+    UntilItSpeaks();
+
+    const Ref<Character> owl = ActionCharacter::Current(ActionCharacter::Corner::Left);
+    ASSERT_TRUE(owl);
+    EXPECT_NE(owl, fennec);
+    EXPECT_FALSE(fennec->Owner().ActiveSelf());
+    EXPECT_EQ(owl->currentPose->Owner().name, "Wave");
+    EXPECT_EQ(std::ranges::count_if(owl->poses, [](const auto& pose) { return pose->Owner().ActiveSelf(); }), 1);
+
+    // A name that no pose has leaves the character without one, and its speech without an arrow.
+    owl->SetPose("Juggle");
+    EXPECT_FALSE(owl->currentPose);
+    ActionSay::bubble->Say("Three", owl);
+    EXPECT_FALSE(ActionSay::bubble->arrow->ActiveSelf());
+}
+
+TEST_F(Tutorial, BombsGoOnlyIntoCellsOfTheBoardOneAfterAnother) {
+    // Any chip shows it; the level's own bombs are placed the same way.
+    Start(R"T(
+        AddBomb prefab=Pearl slots="(0, 0);(9, 9);(1, 0)"
+        Say text="Done")T");
+    std::vector<double> placed;
+    game.WaitUntil(
+        [&] {
+            for (const int2 cell : {int2{0, 0}, int2{1, 0}}) {
+                const Ref<IChip>& chip = Slot::HasSlot(cell)->chip();
+                const bool isPearl = chip && chip->Owner().name == "Pearl";
+                if (isPearl && placed.size() == static_cast<std::size_t>(cell.x)) placed.push_back(Time::Now());
+            }
+            return Speaks();
+        },
+        "the bombs");
+    ASSERT_EQ(placed.size(), 2u);
+    EXPECT_NEAR(placed[1] - placed[0], ActionAddBomb::betweenBombs, 0.05);
+}
+
+TEST_F(Tutorial, TheHandStaysOnItsOneCellAndLeavesAfterTheMove) {
+    Start(R"T(
+        LimitInteraction slots="(2, 2);(2, 3)"
+        Helper slots="(2, 2)" looping=2
+        WaitNextMove)T");
+    game.WaitUntil([] { return ILiveContent::Contains<DialogueHelper>(); }, "the hand");
+    game.Wait(1);
+    const Ref<DialogueHelper> hand = ILiveContent::GetAll<DialogueHelper>().front();
+    EXPECT_EQ(hand->Owner().Position(), Slot::HasSlot({2, 2})->Position());
+    Swap();
+    UntilItEnds();
+    EXPECT_FALSE(ILiveContent::Contains<DialogueHelper>());
+}
+
+TEST_F(Tutorial, ASwitchedOffLevelGetsItsSwitchesBackUnlessTheScriptKeepsThem) {
+    for (const bool rollback : {true, false}) {
+        Start(std::string("Settings hints=0 mBooster=0 keyPath=\"tutorial/swap\" rollback=") + (rollback ? "1" : "0") +
+              "\nSay text=\"Hello\"");
+        UntilItSpeaks();
+        EXPECT_FALSE(SessionInfo::current->settings.showHints);
+        EXPECT_FALSE(SessionInfo::current->settings.allowsToSave);
+        EXPECT_EQ(*ActionSettings::KeyPath, "tutorial/swap");
+        ReadOn();
+        UntilItEnds();
+        EXPECT_EQ(SessionInfo::current->settings.showHints, rollback);
+        EXPECT_EQ(SessionInfo::current->settings.mBoostersEnable, rollback);
+        EXPECT_TRUE(SessionInfo::current->settings.allowsToSave);
+        EXPECT_FALSE(ActionSettings::KeyPath->has_value());
+    }
+}
+
+TEST(TutorialUnshown, ADialogueKilledBeforeItStartsStillPutsTheSwitchesBack) {
+    GameDriver game;
+    // Without the level screen, no goal preview ever lets the dialogue show.
+    StartLevel(game, ParseLevelText(LevelWith(R"T(
+        Settings hints=0 sBooster=0 keyPath="tutorial/swap"
+        LimitInteraction slots="(2, 2)")T")));
+    game.Wait(1);
+    EXPECT_FALSE(SessionInfo::current->settings.showHints);
+    EXPECT_FALSE(Slot::interactive->has_value());
+    int completions = 0;
+    Dialogue::onComplete->Add([&completions] { ++completions; });
+
+    ILiveContent::GetAll<Dialogue>().front()->Kill();
+    EXPECT_EQ(completions, 1);
+    EXPECT_TRUE(SessionInfo::current->settings.showHints);
+    EXPECT_TRUE(SessionInfo::current->settings.sBoostersEnable);
+    EXPECT_FALSE(ActionSettings::KeyPath->has_value());
+    EXPECT_FALSE(Slot::interactive->has_value());
+}
+
+// ---- The fennec beside the board
+
+TEST_F(Tutorial, TheFennecGreetsATutorialAndFretsOverTheLastMoves) {
+    Start("");
+    CharacterInGame& fennec = *GameScene::Instance->characterInGame;
+    EXPECT_NE(fennec.Playing(), "Hi");
+
+    StartLevel(game, ParseLevelText(LevelWith(R"T(Say text="Hello")T", 6)));
+    EXPECT_EQ(fennec.Playing(), "Hi");
+
+    const std::vector<std::string> calm{"idle", "Nomal_EyesMove", "Nomal_Yawn"};
+    fennec.OnLevelCreated();
+    EXPECT_THAT(calm, testing::Contains(fennec.Playing()));
+    SessionInfo::current->BurnMove();
+    fennec.OnLevelCreated();
+    EXPECT_EQ(fennec.Playing(), "Anxiety");
+}
+
+TEST_F(Tutorial, ALevelLeftWhileTheFennecIsAwayBringsItBack) {
+    Start(R"T(Say text="Hello")T");
+    CharacterInGame& fennec = *GameScene::Instance->characterInGame;
+    fennec.StartRoutine(fennec.DoJumpOut());
+    game.Wait(1.1f);
+    const SceneObject& figure = fennec.character->Owner();
+    EXPECT_GT(figure.LocalPosition().y, CharacterInGame::restingY);
+
+    StartLevel(game, ParseLevelText(LevelWith("")));
+    EXPECT_EQ(figure.LocalPosition().y, CharacterInGame::restingY);
+}
+
+TEST(TutorialCatalogue, NamesTheTutorialOfEachTeachingLevel) {
+    TestApp app;
+    const Ref<TutorialAsset> catalogue = Templates::Get("TutorialCatalogue").GetComponent<TutorialAsset>();
+    EXPECT_TRUE(catalogue->HasContainTutorial(6));
+    EXPECT_EQ(catalogue->GetName(6), "tap");
+    EXPECT_EQ(catalogue->GetTemplate(7), &Templates::Get("TutorialPopup"));
+    EXPECT_FALSE(catalogue->HasContainTutorial(2));
+    EXPECT_EQ(catalogue->GetName(2), std::nullopt);
+    EXPECT_FALSE(catalogue->GetTemplate(2));
+}
