@@ -3,6 +3,7 @@
 #include "board/level/slot_settings.h"
 #include "board/level/xml_reading.h"
 #include "engine/base/time.h"
+#include "engine/data/parse.h"
 #include "rules/goals/collection_goal.h"
 #include "rules/session/session_info.h"
 
@@ -16,38 +17,24 @@ bool SoundGate::Pass() {
     return true;
 }
 
-const char* Blockers::SideName(Side side) {
-    switch (side) {
-        case Side::Top:
-            return "Top";
-        case Side::Bottom:
-            return "Bottom";
-        case Side::Left:
-            return "Left";
-        case Side::Right:
-            return "Right";
-        default:
-            return "";
-    }
-}
-
 void Blockers::ShowChild(const ISlotContent& content, std::string_view name, bool shown) {
     if (const Ref<SceneObject> child = content.Owner().Find(name)) child->SetActive(shown);
 }
 
 void Blockers::ReadSides(const SlotContent& info, std::map<Side, bool>& sides) {
-    for (const Side side : savedSides) sides[side] = info[SideName(side)].Bool();
+    for (const Side side : savedSides) sides[side] = info[EnumName(side)].Bool();
 }
 
 void Blockers::SaveSides(pugi::xml_node element, const std::map<Side, bool>& sides) {
     for (const Side side : savedSides) {
         const auto found = sides.find(side);
-        Xml::Set(element, SideName(side), found != sides.end() && found->second ? "true" : "false");
+        Xml::Set(element, EnumName(side).c_str(), found != sides.end() && found->second ? "true" : "false");
     }
 }
 
 void Blockers::RestoreSides(pugi::xml_node element, SlotContent& entry) {
-    for (const Side side : savedSides) entry[SideName(side)].SetBool(Xml::Text(element, SideName(side)) == "true");
+    for (const Side side : savedSides)
+        entry[EnumName(side)].SetBool(Xml::Text(element, EnumName(side).c_str()) == "true");
 }
 
 bool Blockers::IsGoalFor(const ISlotContent& content, const Ref<ILevelGoal>& goal) {

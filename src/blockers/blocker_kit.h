@@ -6,6 +6,7 @@
 
 #include "board/contents/slot_content.h"
 #include "core/grid/side.h"
+#include "engine/data/parse.h"
 
 /// Lets a sound through at most once in a while, however many contents of a kind ask for it. It opens again by
 /// itself when the time is up, so a content that is killed before then cannot keep it shut.
@@ -22,9 +23,8 @@ private:
 
 namespace Blockers {
 
-/// The four straight sides in the order in which the board reads and saves them.
+/// The four straight sides in the order in which the board reads and saves them, each by its name.
 inline constexpr std::array<Side, 4> savedSides{Side::Top, Side::Bottom, Side::Left, Side::Right};
-const char* SideName(Side side);
 
 /// The cells of every live content of that kind that is not being destroyed.
 template <class T>

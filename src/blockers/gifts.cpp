@@ -19,7 +19,7 @@ void RibbonsWithBows::OnSetupByContentInfo(Slot& cell, const SlotContent& info) 
     Blockers::ReadSides(info, directions);
     Layered::OnSetupByContentInfo(cell, info);
     Repaint(this, info["color"].ItemColor);
-    for (const Side side : Blockers::savedSides) Blockers::ShowChild(*this, Blockers::SideName(side), directions[side]);
+    for (const Side side : Blockers::savedSides) Blockers::ShowChild(*this, EnumName(side), directions[side]);
 }
 
 Routine RibbonsWithBows::Destroying() {

@@ -46,7 +46,7 @@ void Barrier::UpdateBarriers() {
         // The neighbour's own fence stands there.
         if ((side == Side::Bottom || side == Side::Right) && slot && Slot::allActive->Get(slot->position + side))
             shown = false;
-        Blockers::ShowChild(*this, Blockers::SideName(side), shown);
+        Blockers::ShowChild(*this, EnumName(side), shown);
     }
 }
 
@@ -113,8 +113,7 @@ void ExtendableModifier::OnSetupByContentInfo(Slot& /*cell*/, const SlotContent&
 }
 
 void ExtendableModifier::UpdateDirection() {
-    for (const Side side : Blockers::savedSides)
-        Blockers::ShowChild(*this, Blockers::SideName(side), side == moveDirection);
+    for (const Side side : Blockers::savedSides) Blockers::ShowChild(*this, EnumName(side), side == moveDirection);
     if (slot && Slot::HasSlot(slot->position + moveDirection)) {
         Hide();
         return;
