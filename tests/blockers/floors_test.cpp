@@ -140,3 +140,15 @@ TEST(LockBlock, AReleasedChainTakesALayerForEachPlainGemInItAndABlastTakesOne) {
     EXPECT_FALSE(field.Cell({0, 0}).block);
     EXPECT_TRUE(field.Cell({0, 0}).gravity);
 }
+
+TEST(Glass, AStoneOnItShieldsItFromABlastAndDirtWaitsTillTheStoneIsThin) {
+    Playfield field("generators: none\n S+G2 S2+U2");
+    ASSERT_TRUE(field.Cell({0, 0}).chip());
+    field.Cell({0, 0}).Hit(HitContext::Make(HitReason::BombExplosion));
+    EXPECT_EQ(field.Modifier<Glass>({0, 0}).layer, 2);
+
+    field.Cell({1, 0}).Hit(HitContext::Make(HitReason::BombExplosion));
+    EXPECT_EQ(field.Modifier<Dirt>({1, 0}).layer, 2);
+    field.Cell({1, 0}).Hit(HitContext::Make(HitReason::BombExplosion));
+    EXPECT_EQ(field.Modifier<Dirt>({1, 0}).layer, 1);
+}
