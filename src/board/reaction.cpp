@@ -4,6 +4,8 @@
 
 #include "blockers/color_crystal.h"
 #include "blockers/conveyor_belt.h"
+#include "blockers/honey.h"
+#include "blockers/ice.h"
 #include "blockers/lawn.h"
 #include "blockers/water.h"
 #include "board/chips_provider.h"
@@ -21,7 +23,8 @@ std::vector<Pin<Reaction>> MakeAllReactions() {
     return {
         Pin<WaterReaction>::Make(),        Pin<RiverReaction>::Make(),
         Pin<SodaGoalReaction>::Make(),     Pin<LavaChipReaction>::Make(),
-        Pin<ColorCrystalReaction>::Make(), Pin<ConveyorBeltReaction>::Make(),
+        Pin<IceReaction>::Make(),          Pin<ColorCrystalReaction>::Make(),
+        Pin<ConveyorBeltReaction>::Make(), Pin<HoneyReaction>::Make(),
         Pin<RabbitReaction>::Make(),       Pin<RocketChip::RocketChipStackCleaner>::Make(),
         Pin<DynamiteReaction>::Make(),
     };

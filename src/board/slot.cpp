@@ -78,6 +78,11 @@ void Slot::CutLink(Side side) {
     nearSlot[side] = {};
 }
 
+void Slot::RestoreLink(Side side) {
+    std::erase(cutSides, side);
+    nearSlot[side] = HasSlot(position + side);
+}
+
 void Slot::CulculateFallingSlot() {
     for (auto& [side, target] : falling) target = FindFallingSlot(side);
 }

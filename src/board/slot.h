@@ -71,6 +71,8 @@ public:
     const Ref<Slot>& Near(Side side) const { return nearSlot[side]; }
     /// Walls off that side for good, in this direction only.
     void CutLink(Side side);
+    /// Opens a side that `CutLink` walled off, as when a wall falls.
+    void RestoreLink(Side side);
     /// Finds the target of each side in `falling`. Chips fall across holes, but not through a cut link.
     void CulculateFallingSlot();
 

@@ -136,6 +136,8 @@ TEST(SavedSession, BringsBackTheBoardTheGoalsAndTheReactions) {
 
 TEST(SavedSession, KeepsEveryLevelOfTheGameAsItIsInMidPlay) {
     Playfield field;
+    // As in the game: a level may start without a move.
+    field.shuffles = true;
     for (const std::string& name : Resources::TextNames("Levels")) {
         SCOPED_TRACE(name);
         const LevelDesign design = LevelDesign::Parse(Resources::Text("Levels/" + name).value());

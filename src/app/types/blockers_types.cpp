@@ -1,13 +1,47 @@
 #include "app/types/types.h"
+#include "blockers/big_blockers.h"
+#include "blockers/blocks.h"
 #include "blockers/bottle_woods.h"
 #include "blockers/color_crystal.h"
 #include "blockers/conveyor_belt.h"
 #include "blockers/fireworks_box.h"
+#include "blockers/floors.h"
+#include "blockers/gifts.h"
+#include "blockers/heart.h"
+#include "blockers/honey.h"
+#include "blockers/ice.h"
 #include "blockers/lawn.h"
+#include "blockers/locks.h"
 #include "blockers/shell.h"
+#include "blockers/walls.h"
 #include "blockers/water.h"
 
-void ListBlockersTypes([[maybe_unused]] ComponentTypes& types) {
+void ListBlockersTypes(ComponentTypes& types) {
+    // Blocks, modifiers and big blockers
+    types.Add<BagAndKey>();
+    types.Add<Barrier>();
+    types.Add<BlackStoneJaguar>();
+    types.Add<ColorSandwich>();
+    types.Add<DiamondVault>();
+    types.Add<Dirt>();
+    types.Add<ExtendableModifier>();
+    types.Add<FillTheHearts>();
+    types.Add<Fog>();
+    types.Add<Glass>();
+    types.Add<GoldCup>();
+    types.Add<HeartHolder>();
+    types.Add<Honey>();
+    types.Add<Ice>();
+    types.Add<LockBlock>();
+    types.Add<PearShell>();
+    types.Add<RibbonsWithBows>();
+    types.Add<Sandwich>();
+    types.Add<SimpleLockBlock>();
+    types.Add<SnakeStick>();
+    types.Add<Tile>();
+    types.Add<Torch>();
+    types.Add<UndeadBlocker>();
+
     // Moving cells and big objects
     types.Add<ColorCrystal>();
     types.Add<ColorFireworkObject>();

@@ -8,7 +8,8 @@ bool NeighbourRule::Accepts(const ISlotContent& listener, const ISlotContent& de
     if (destroyed.context ? destroyed.context->reason == HitReason::BombExplosion : needsContext) return false;
     if (!dynamic_cast<const IChip*>(&destroyed)) return false;
 
-    if (const IColored* gem = destroyed.colored()) {
+    if (anyChip) {
+    } else if (const IColored* gem = destroyed.colored()) {
         if (dynamic_cast<const ICannotMatch*>(&destroyed)) return false;
         // A gem of every colour is also one of the content's own.
         const IColored* own = listener.colored();

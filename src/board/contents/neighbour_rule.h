@@ -16,6 +16,7 @@ struct NeighbourRule {
     bool needsContext = true;     ///< Off: a chip that was removed without a hit context counts too.
     bool passesContext = true;    ///< Off: the content's cell is hit without a context.
     bool oncePerContext = false;  ///< A whole match or blast is one hit; see `ISlotContent::oncePerContext`.
+    bool anyChip = false;         ///< Every chip counts, whatever its colour and whether it can match.
 
     /// The content's own condition. It is asked last, so a yes is always followed by the hit.
     std::function<bool(const ISlotContent& chip)> when;

@@ -13,12 +13,21 @@ using Pass = LevelRule::GenerationType;
 
 constexpr std::string_view colorKey = "color";
 
+/// The entry whose colour takes part in matches: the blocker's, unless its chip still matches beneath it.
+SlotContent* Matched(SlotSettings& slot) {
+    SlotContent* entry = slot.current();
+    if (entry && entry == slot.block() && slot.chip() &&
+        Content::GetTemplate<ISlotContent>(entry->name).Is<IDestroyByInsideChip>())
+        return slot.chip();
+    return entry;
+}
+
 /// Colours the design like a chessboard, so that the cells of one pass are never each other's straight neighbours.
 class Painter {
 public:
     Painter(LevelDesign& design, Colors palette, LevelRule& rule) : palette(std::move(palette)), rule(rule) {
         for (SlotSettings& slot : design.slots)
-            if (SlotContent* entry = slot.current())
+            if (SlotContent* entry = Matched(slot))
                 colors[slot.position] = IsOfEveryColor(*entry) ? &universal : &(*entry)[colorKey].ItemColor;
     }
 
