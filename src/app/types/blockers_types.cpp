@@ -1,9 +1,11 @@
 #include "app/types/types.h"
+#include "blockers/bottle_wood_goals.h"
 #include "blockers/bottle_woods.h"
 #include "blockers/color_crystal.h"
 #include "blockers/conveyor_belt.h"
 #include "blockers/fireworks_box.h"
 #include "blockers/lawn.h"
+#include "blockers/rabbit_goal.h"
 #include "blockers/shell.h"
 #include "blockers/water.h"
 
@@ -23,4 +25,9 @@ void ListBlockersTypes([[maybe_unused]] ComponentTypes& types) {
     types.Add<River>();
     types.Add<Shell>();
     types.Add<Water>();
+
+    // Their goals
+    types.Add<LargeWoodAndBottleGoal>();
+    types.Add<LargeWoodAndColorBottleGoal>();
+    types.Add<RabbitGoal>();
 }
