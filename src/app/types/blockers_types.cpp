@@ -1,6 +1,7 @@
 #include "app/types/types.h"
 #include "blockers/big_blockers.h"
 #include "blockers/blocks.h"
+#include "blockers/bottle_wood_goals.h"
 #include "blockers/bottle_woods.h"
 #include "blockers/color_crystal.h"
 #include "blockers/conveyor_belt.h"
@@ -12,6 +13,7 @@
 #include "blockers/ice.h"
 #include "blockers/lawn.h"
 #include "blockers/locks.h"
+#include "blockers/rabbit_goal.h"
 #include "blockers/shell.h"
 #include "blockers/walls.h"
 #include "blockers/water.h"
@@ -57,4 +59,9 @@ void ListBlockersTypes(ComponentTypes& types) {
     types.Add<River>();
     types.Add<Shell>();
     types.Add<Water>();
+
+    // Their goals
+    types.Add<LargeWoodAndBottleGoal>();
+    types.Add<LargeWoodAndColorBottleGoal>();
+    types.Add<RabbitGoal>();
 }

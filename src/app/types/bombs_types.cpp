@@ -9,6 +9,7 @@
 #include "bombs/obstacles/bottle_and_letter.h"
 #include "bombs/obstacles/dynamite.h"
 #include "bombs/obstacles/lava_chip.h"
+#include "bombs/obstacles/lava_goal.h"
 #include "bombs/obstacles/monkey_in_cage.h"
 #include "bombs/obstacles/stone_chip.h"
 
@@ -50,4 +51,7 @@ void ListBombsTypes(ComponentTypes& types) {
     types.Add<Pot>();
     types.Add<StoneChip>();
     types.Add<StoneChip2>();
+
+    // Their goals
+    types.Add<LavaGoal>();
 }

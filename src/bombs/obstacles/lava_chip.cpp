@@ -5,10 +5,12 @@
 #include "board/contents/carried_chip.h"
 #include "board/effects/strike_effect.h"
 #include "board/field_assistant.h"
+#include "bombs/obstacles/lava_goal.h"
 #include "core/random/picks.h"
 #include "engine/base/random.h"
 #include "engine/data/fields.h"
 #include "rules/project.h"
+#include "rules/session/session_info.h"
 
 namespace {
 
@@ -114,5 +116,7 @@ Routine LavaChipReaction::React() {
     const Ref<Slot> chosen = Utils::GetRandom(candidates);
     *LavaChip::latestPos = chosen->position;
     Swallow(chosen);
+    // A goal that clears the board of lava now has one more to put out.
+    if (const Ref<LavaGoal> goal = SessionInfo::current->GetGoal<LavaGoal>()) goal->ManualUpdateTargetCounter();
     co_yield ReactionResult::Gravity;
 }

@@ -62,9 +62,14 @@ int CollectionGoal::TargetsIn(const Slot& slot) const {
 }
 
 void CollectionGoal::OnSlotContentPrepareToDestroy(ISlotContent& content) {
-    if ((!toDestroyAllTargets && count < 1) || !content.EqualContent(target)) return;
+    // Icons still in the air are already spoken for: a counter about to reach nought takes no more.
+    if ((!toDestroyAllTargets && count - inFlight < 1) || !content.EqualContent(target)) return;
 
-    const Ref<CollectionFlight> flight = PrepareFlight(content, _counter, [this] { --count; });
+    ++inFlight;
+    const Ref<CollectionFlight> flight = PrepareFlight(content, _counter, [this] {
+        --inFlight;
+        --count;
+    });
     if (!flight) return;
     AdjustFlight(*flight, content);
     flight->Play(content);

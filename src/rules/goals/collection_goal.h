@@ -44,4 +44,7 @@ protected:
 
     /// How many of the cell's contents are of the target's kind.
     int TargetsIn(const Slot& slot) const;
+
+private:
+    int inFlight = 0;  ///< counted items whose icons have not reached the counter yet
 };

@@ -90,11 +90,15 @@ Ref<CollectionFlight> ILevelGoal::PrepareFlight(ISlotContent& content, Ref<Targe
         arrive();
         return {};
     }
-    const Ref<CollectionFlight> flight = NewFlight(collectionEffect, content.Position());
+    const Ref<CollectionFlight> flight = TakeFlight(content);
     flight->SetItem(content);
     flight->SetTarget(to->nodeTarget);
     flight->onReach.Add(*this, arrive);
     return flight;
+}
+
+Ref<CollectionFlight> ILevelGoal::TakeFlight(const ISlotContent& content) {
+    return NewFlight(collectionEffect, content.Position());
 }
 
 int ILevelGoal::RewardOf(Slot& slot) {

@@ -86,6 +86,8 @@ protected:
     /// For a goal that changes something about the flight before it plays it: makes one, puts it on the
     /// content with its icon, and aims it. Absent, with the item already counted, when there is to be no flight.
     Ref<CollectionFlight> PrepareFlight(ISlotContent& content, Ref<TargetCounter> to, std::function<void()> count);
+    /// A flight at the content: from its pool for the two everyday kinds, else made from `collectionEffect`.
+    virtual Ref<CollectionFlight> TakeFlight(const ISlotContent& content);
 
     /// The destroy reward of the cell's current content; 0 when it has none or cannot be destroyed.
     static int RewardOf(Slot& slot);
