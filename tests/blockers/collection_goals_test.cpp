@@ -3,6 +3,7 @@
 #include "blockers/bottle_wood_goals.h"
 #include "blockers/bottle_woods.h"
 #include "blockers/lawn.h"
+#include "blockers/pear_shell_goal.h"
 #include "blockers/rabbit_goal.h"
 #include "board/effects/collection_effect.h"
 #include "engine/draw/sprite.h"
@@ -122,4 +123,22 @@ TEST(RabbitGoal, SendsEachRabbitOnAFlightOfItsOwnAndCountsItOnArrival) {
     EXPECT_TRUE(field.RunUntil([&] { return !flight; }, 5)) << "it goes once it has landed";
     EXPECT_TRUE(field.SurvivesSaving());
     EXPECT_EQ(field.Goal<RabbitGoal>().count, 1);
+}
+
+// ---- Oysters
+
+TEST(PearShellGoal, AimsOnlyAtAnOpenOysterAndIsMetWhenNoneIsLeft) {
+    Playfield field("goal: PearShell\n generators: none\n Oyster1 g Oyster2\n r b y");
+    auto& goal = field.Goal<PearShellGoal>();
+    EXPECT_EQ(Shown(goal), 2);
+    EXPECT_GT(goal.GetAssess(field.Cell({0, 1})), 0);
+    EXPECT_EQ(goal.GetAssess(field.Cell({2, 1})), 0) << "a closed oyster takes no hit";
+    EXPECT_EQ(goal.GetAssess(field.Cell({1, 1})), 0);
+
+    field.Hit({0, 1});
+    field.Hit({2, 1});
+    field.Settle();
+    EXPECT_EQ(Shown(goal), 1);
+    EXPECT_TRUE(field.SurvivesSaving());
+    EXPECT_EQ(Shown(field.Goal<PearShellGoal>()), 1);
 }

@@ -13,6 +13,7 @@
 #include "blockers/ice.h"
 #include "blockers/lawn.h"
 #include "blockers/locks.h"
+#include "blockers/pear_shell_goal.h"
 #include "blockers/rabbit_goal.h"
 #include "blockers/shell.h"
 #include "blockers/walls.h"
@@ -36,6 +37,7 @@ void ListBlockersTypes(ComponentTypes& types) {
     types.Add<Ice>();
     types.Add<LockBlock>();
     types.Add<PearShell>();
+    types.Add<PearShellGoal>();
     types.Add<RibbonsWithBows>();
     types.Add<Sandwich>();
     types.Add<SimpleLockBlock>();
