@@ -1,0 +1,52 @@
+#include "features/stand_in/weekend_entry_stand_in.h"
+
+#include "engine/data/fields.h"
+#include "engine/ui/button.h"
+#include "features/race/magic_race.h"
+#include "services/ads/ad_manager.h"
+#include "services/purchases/iap_manager.h"
+#include "shell/profile/current_user.h"
+#include "shell/profile/player.h"
+
+void WeekendEntryStandIn::OnCreate() {
+    Player::Instance = Owner().AddComponent<Player>();
+    AdManager::Instance = Owner().AddComponent<AdManager>();
+    IAPManager::Instance = Owner().AddComponent<IAPManager>();
+    UIAssistant::onShowPage->Add(*this, &WeekendEntryStandIn::OnShowPage);
+    winButton->onClick.Add(*this, &WeekendEntryStandIn::WinLevel);
+}
+
+void WeekendEntryStandIn::Fields(FieldList& fields) {
+    fields("winButton", winButton)("raceButton", raceButton);
+}
+
+void WeekendEntryStandIn::OnShowPage(const UIAssistant::Page& page) {
+    if (page.name != "LevelList") return;
+    StopAllRoutines();
+    StartRoutine(EntryChecks());
+}
+
+Routine WeekendEntryStandIn::EntryChecks() {
+    if (!*MagicRaceSavedData::main) MagicRaceSavedData::LoadFromDeveice();
+    co_await Seconds(entryDelay);
+    const auto panel = MagicRaceFlow::OnMapShown(std::exchange(isFirstEntry, false), raceButton.Get());
+    if (panel) co_await Open(*panel);
+}
+
+Routine WeekendEntryStandIn::Open(std::string panel) {
+    UIAssistant::main->SetPanelVisible(panel, true);
+    co_await Seconds(0.5f);
+    co_await While([] { return *MagicRace::Playing || *MagicRaceRanking::Playing; });
+}
+
+void WeekendEntryStandIn::WinLevel() {
+    if (!CurrentUser::main) return;
+    const int level = CurrentUser::main->level();
+    CurrentUser::main->UpdateLevelStatistic(level, [](User::LevelStatistic& statistic) {
+        ++statistic.totalCount;
+        ++statistic.successedCount;
+        statistic.bestScore = std::max(statistic.bestScore, 1000 * wonStars);
+    });
+    CurrentUser::main->Save();
+    if (const auto panel = MagicRaceFlow::OnLevelWon(wonStars)) StartRoutine(Open(*panel));
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "shell/pages/ui_assistant.h"
+
+class Button;
+
+/// Stands for the map and the win popup in the scene "WeeklyEvents", where the race and the treasure path are tried
+/// on their own. Each time the page "LevelList" shows it makes the map's race call, and on the run's first visit
+/// opens the popup that call names. Its "Win" button stands for a level won with three stars: the next level is
+/// recorded as complete and the win popup's race call is made.
+class WeekendEntryStandIn final : public Component {
+public:
+    static constexpr float entryDelay = 1;  // seconds
+    static constexpr int wonStars = 3;
+
+    void Fields(FieldList& fields) override;
+
+    Ref<Button> winButton;
+    Ref<SceneObject> raceButton;
+
+private:
+    void OnCreate() override;
+    void OnShowPage(const UIAssistant::Page& page);
+    Routine EntryChecks();
+    void WinLevel();
+    Routine Open(std::string panel);
+
+    bool isFirstEntry = true;
+};
