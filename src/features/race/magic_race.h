@@ -92,6 +92,7 @@ private:
     void OnCreate() override;
     void OnDestroy() override;
     void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override { Save(); }
 };
 
 /// The race's first popup: what it is, and once ever, the name the player races under.

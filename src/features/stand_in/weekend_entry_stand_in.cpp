@@ -48,5 +48,11 @@ void WeekendEntryStandIn::WinLevel() {
         statistic.bestScore = std::max(statistic.bestScore, 1000 * wonStars);
     });
     CurrentUser::main->Save();
-    if (const auto panel = MagicRaceFlow::OnLevelWon(wonStars)) StartRoutine(Open(*panel));
+    StopAllRoutines();
+    StartRoutine(BackToMap(MagicRaceFlow::OnLevelWon(wonStars)));
+}
+
+Routine WeekendEntryStandIn::BackToMap(std::optional<std::string> panel) {
+    if (panel) co_await Open(*panel);
+    co_await EntryChecks();
 }

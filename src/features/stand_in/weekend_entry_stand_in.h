@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "engine/scene/component.h"
 #include "shell/pages/ui_assistant.h"
 
@@ -8,7 +11,7 @@ class Button;
 /// Stands for the map and the win popup in the scene "WeeklyEvents", where the race and the treasure path are tried
 /// on their own. Each time the page "LevelList" shows it makes the map's race call, and on the run's first visit
 /// opens the popup that call names. Its "Win" button stands for a level won with three stars: the next level is
-/// recorded as complete and the win popup's race call is made.
+/// recorded as complete, the win popup's race call is made and the map is entered again.
 class WeekendEntryStandIn final : public Component {
 public:
     static constexpr float entryDelay = 1;  // seconds
@@ -25,6 +28,8 @@ private:
     Routine EntryChecks();
     void WinLevel();
     Routine Open(std::string panel);
+    /// What the win popup opens, then the map's checks as it shows again.
+    Routine BackToMap(std::optional<std::string> panel);
 
     bool isFirstEntry = true;
 };
