@@ -23,13 +23,13 @@ void WeekendEntryStandIn::Fields(FieldList& fields) {
 void WeekendEntryStandIn::OnShowPage(const UIAssistant::Page& page) {
     if (page.name != "LevelList") return;
     StopAllRoutines();
-    StartRoutine(EntryChecks());
+    StartRoutine(EntryChecks(std::exchange(isFirstEntry, false)));
 }
 
-Routine WeekendEntryStandIn::EntryChecks() {
+Routine WeekendEntryStandIn::EntryChecks(bool firstEntry) {
     if (!*MagicRaceSavedData::main) MagicRaceSavedData::LoadFromDeveice();
     co_await Seconds(entryDelay);
-    const auto panel = MagicRaceFlow::OnMapShown(std::exchange(isFirstEntry, false), raceButton.Get());
+    const auto panel = MagicRaceFlow::OnMapShown(firstEntry, raceButton.Get());
     if (panel) co_await Open(*panel);
 }
 
@@ -54,5 +54,5 @@ void WeekendEntryStandIn::WinLevel() {
 
 Routine WeekendEntryStandIn::BackToMap(std::optional<std::string> panel) {
     if (panel) co_await Open(*panel);
-    co_await EntryChecks();
+    co_await EntryChecks(false);
 }

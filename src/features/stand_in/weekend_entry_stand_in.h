@@ -25,7 +25,7 @@ public:
 private:
     void OnCreate() override;
     void OnShowPage(const UIAssistant::Page& page);
-    Routine EntryChecks();
+    Routine EntryChecks(bool firstEntry);
     void WinLevel();
     Routine Open(std::string panel);
     /// What the win popup opens, then the map's checks as it shows again.
