@@ -1,6 +1,7 @@
 #include "app/types/types.h"
 #include "features/daily/daily_reward_popup.h"
 #include "features/daily/daily_wheel.h"
+#include "features/gifts/gift_boxes.h"
 #include "features/race/magic_race.h"
 #include "features/spin_wheel/spin_wheel.h"
 #include "features/stand_in/map_entry_stand_in.h"
@@ -41,4 +42,11 @@ void ListFeaturesTypes(ComponentTypes& types) {
     types.Add<WeeklyTreasure>();
     types.Add<WeeklyTreasureButton>();
     types.Add<WeekendEntryStandIn>();
+
+    // The gift boxes and the special gift.
+    types.Add<Ad4GiftBox>();
+    types.Add<GiftBox>();
+    types.Add<GiftRewardPopup>();
+    types.Add<SpecialGiftPopup>();
+    types.Add<SpecialGiftReachEffect>();
 }

@@ -1,6 +1,7 @@
 #include "features/stand_in/weekend_entry_stand_in.h"
 
 #include "engine/data/fields.h"
+#include "engine/data/templates.h"
 #include "engine/ui/button.h"
 #include "features/race/magic_race.h"
 #include "services/ads/ad_manager.h"
@@ -14,10 +15,26 @@ void WeekendEntryStandIn::OnCreate() {
     IAPManager::Instance = Owner().AddComponent<IAPManager>();
     UIAssistant::onShowPage->Add(*this, &WeekendEntryStandIn::OnShowPage);
     winButton->onClick.Add(*this, &WeekendEntryStandIn::WinLevel);
+    giftButton->onClick.Add(*this, [] { UIAssistant::main->SetPanelVisible(GiftRewardPopup::panelName, true); });
+    specialButton->onClick.Add(*this, [] { UIAssistant::main->SetPanelVisible(SpecialGiftPopup::panelName, true); });
+    SpecialGiftPopup::onSpecialGiftClaim->Add(*this, &WeekendEntryStandIn::OnSpecialGiftClaim);
+}
+
+void WeekendEntryStandIn::OnSpecialGiftClaim(const SpecialGiftPopup::SpecialGift& gift, int amount) {
+    const auto flight = Instantiate(Templates::Get(reachEffect))->GetComponent<SpecialGiftReachEffect>();
+    flight->Setup(gift.id, gift.sprite, giftTarget);
+    flight->Owner().SetPosition(Vec2(0));
+    flight->Owner().SetLocalScale(2);
+    const ItemID item = gift.id;
+    flight->onReach = [item, amount] {
+        if (Player::Instance) Player::Instance->AddAmount(item, amount);
+    };
+    flight->Play();
 }
 
 void WeekendEntryStandIn::Fields(FieldList& fields) {
-    fields("winButton", winButton)("raceButton", raceButton);
+    fields("winButton", winButton)("raceButton", raceButton)("giftButton", giftButton)("specialButton", specialButton);
+    fields("giftTarget", giftTarget)("reachEffect", reachEffect);
 }
 
 void WeekendEntryStandIn::OnShowPage(const UIAssistant::Page& page) {

@@ -6,7 +6,6 @@
 
 #include "engine/animation/clip_player.h"
 #include "engine/base/log.h"
-#include "engine/base/random.h"
 #include "engine/base/time.h"
 #include "engine/data/fields.h"
 #include "engine/data/parse.h"
@@ -16,6 +15,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "features/gifts/gift_boxes.h"
 #include "services/purchases/iap_manager.h"
 #include "shell/pages/ui_assistant.h"
 #include "shell/profile/player.h"
@@ -424,13 +424,8 @@ void WeeklyTreasure::OnUpdate() {
 
 Routine WeeklyTreasure::Hide() {
     if (std::exchange(hiding, true)) co_return;
-    // The chests won here open as the popup goes. Until the chest overlay exists each gives one gift of its kinds.
-    constexpr ItemID chestGifts[] = {ItemID::glove,      ItemID::crossbomb, ItemID::firework, ItemID::linebomb,
-                                     ItemID::simplebomb, ItemID::rainbow,   ItemID::coin};
-    for (; chestboxCount > 0; --chestboxCount) {
-        const ItemID gift = chestGifts[Random::Range(0, 7)];
-        Add(gift, gift == ItemID::coin ? 100 : 1);
-    }
+    // The chests won here open as the popup goes.
+    for (; chestboxCount > 0; --chestboxCount) OpenChestPlainly();
     HidePanel();
 }
 
