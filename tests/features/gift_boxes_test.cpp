@@ -128,3 +128,23 @@ TEST(Ad4GiftBox, CountsDownThreeHoursFromTheLastAdvertGift) {
     EXPECT_TRUE(box.Available);
     EXPECT_TRUE(box.button->interactable);
 }
+
+TEST(SpecialGiftPopup, TheAdvertDoublesTheGiftOnceAndClosingAnnouncesTheDoubledAmount) {
+    Scene scene;
+    int announced = 0;
+    SpecialGiftPopup::onSpecialGiftClaim->Add(
+        UIAssistant::main->Owner(), [&](const SpecialGiftPopup::SpecialGift&, int amount) { announced = amount; });
+    scene.game.Tap("Special");
+    scene.game.Wait(1.2f);
+    auto& popup = PanelOf<SpecialGiftPopup>(SpecialGiftPopup::panelName);
+    const int amount = popup.rewardAmount;
+    popup.OnRewardedReceived("GetCoins");
+    EXPECT_EQ(popup.rewardAmount, amount) << "another reward type";
+    popup.OnRewardedReceived("GetDouble");
+    popup.OnRewardedReceived("GetDouble");
+    EXPECT_EQ(popup.rewardAmount, 2 * amount);
+    EXPECT_EQ(popup.rewardAmountText->text, fmt::format("+{}", 2 * amount));
+    EXPECT_FALSE(popup.adButton->interactable);
+    scene.game.Tap("SpecialGiftPopup/Ok");
+    EXPECT_EQ(announced, 2 * amount);
+}

@@ -51,6 +51,17 @@ Routine ScaleTo(Ref<SceneObject> object, float to, float seconds) {
     if (object) object->SetLocalScale(to);
 }
 
+/// Shows the advert that doubles a popup's gift, or says that none is ready.
+template <class Popup>
+void AskForDouble(Popup& popup) {
+    const bool shown =
+        AdManager::Instance && AdManager::Instance->ShowRewardedAd(AdUnitId::REWARD_GET_DOUBLE, popup,
+                                                                   [self = Ref(&popup)](const AdReward& reward) {
+                                                                       if (self) self->OnRewardedReceived(reward.type);
+                                                                   });
+    if (!shown) NoAdPopup::Show();
+}
+
 }  // namespace
 
 void OpenChestPlainly() {
@@ -189,12 +200,7 @@ Routine GiftRewardPopup::Opening() {
 }
 
 void GiftRewardPopup::BtnAdClicked() {
-    const bool shown =
-        AdManager::Instance && AdManager::Instance->ShowRewardedAd(AdUnitId::REWARD_GET_DOUBLE, *this,
-                                                                   [self = Ref(this)](const AdReward& reward) {
-                                                                       if (self) self->OnRewardedReceived(reward.type);
-                                                                   });
-    if (!shown) NoAdPopup::Show();
+    AskForDouble(*this);
 }
 
 void GiftRewardPopup::OnRewardedReceived(const std::string& type) {
@@ -315,12 +321,7 @@ void SpecialGiftPopup::BtnOkClicked() {
 
 void SpecialGiftPopup::BtnAdClicked() {
     ostrel::SoundManager::Shot("UIButton");
-    const bool shown =
-        AdManager::Instance && AdManager::Instance->ShowRewardedAd(AdUnitId::REWARD_GET_DOUBLE, *this,
-                                                                   [self = Ref(this)](const AdReward& reward) {
-                                                                       if (self) self->OnRewardedReceived(reward.type);
-                                                                   });
-    if (!shown) NoAdPopup::Show();
+    AskForDouble(*this);
 }
 
 void SpecialGiftPopup::OnRewardedReceived(const std::string& type) {

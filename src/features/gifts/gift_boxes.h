@@ -65,6 +65,8 @@ public:
     void OpenBox();
     void BtnAdClicked();
     void BtnClaimClicked();
+    /// The doubling advert's answer: only "GetDouble" counts, once.
+    void OnRewardedReceived(const std::string& type);
 
     Ref<ClipPlayer> box;
     Ref<SceneObject> treasureBoxEffect;
@@ -82,7 +84,6 @@ public:
 private:
     void OnCreate() override;
     void OnEnable() override;
-    void OnRewardedReceived(const std::string& type);
     Routine Opening();
     Routine Closing();
     void Grant() const;
@@ -132,6 +133,8 @@ public:
     void BtnOkClicked();
     void BtnAdClicked();
     Routine Hide() override;
+    /// The doubling advert's answer: only "GetDouble" counts, once.
+    void OnRewardedReceived(const std::string& type);
 
     std::vector<SpecialGift> list;
     Ref<Image> rewardIconImage;
@@ -143,7 +146,6 @@ public:
 private:
     void OnCreate() override;
     void OnEnable() override;
-    void OnRewardedReceived(const std::string& type);
     bool announced = false;  // for this showing
 };
 
