@@ -51,6 +51,12 @@ Routine ScaleTo(Ref<SceneObject> object, float to, float seconds) {
     if (object) object->SetLocalScale(to);
 }
 
+/// Back where a button waits out of sight; on a tall screen that place can be in sight, so it is hidden too.
+void PutAway(const Ref<SceneObject>& button, Vec2 initial) {
+    button->SetLocalPosition(initial);
+    button->SetActive(false);
+}
+
 /// Shows the advert that doubles a popup's gift, or says that none is ready.
 template <class Popup>
 void AskForDouble(Popup& popup) {
@@ -150,8 +156,8 @@ void GiftRewardPopup::OnCreate() {
 void GiftRewardPopup::OnEnable() {
     // Its own opening in place of the base popup's.
     isOpened = doubleReward = closing = false;
-    claimButton->SetLocalPosition(ClaimInitialPosition);
-    adButton->SetLocalPosition(AdInitialPosition);
+    PutAway(claimButton, ClaimInitialPosition);
+    PutAway(adButton, AdInitialPosition);
     receivedGifts = {Random::Range(0, giftCodes), Random::Range(0, giftCodes)};
     // Granted now: closing before the box is opened keeps them.
     Grant();
@@ -192,6 +198,8 @@ Routine GiftRewardPopup::Opening() {
     co_await Seconds(0.2f);
     PlayParticles(treasureBoxEffect, true);
     for (const auto& item : rewardItems) StartRoutine(ScaleTo(item, 1, 0.15f));
+    claimButton->SetActive(true);
+    adButton->SetActive(true);
     StartRoutine(MoveTo(claimButton, {ClaimInitialPosition.x, ButtonEndPositionY}, 0.15f));
     StartRoutine(MoveTo(adButton, {AdInitialPosition.x, ButtonEndPositionY}, 0.15f));
     co_await Seconds(0.3f);
@@ -207,7 +215,7 @@ void GiftRewardPopup::OnRewardedReceived(const std::string& type) {
     Log::Info("GiftRewardPopup::OnRewardedReceived - {}", type);
     if (type != "GetDouble" || doubleReward) return;
     Grant();
-    adButton->SetLocalPosition(AdInitialPosition);
+    PutAway(adButton, AdInitialPosition);
     claimButton->SetLocalPosition({0, ButtonEndPositionY});
     for (const auto& item : rewardItems) {
         item->Find("Count")->GetComponent<Label>()->text = "X2";
@@ -227,8 +235,8 @@ Routine GiftRewardPopup::Closing() {
     rewardItems.clear();
     receivedGifts.clear();
     PlayParticles(treasureBoxEffect, false);
-    claimButton->SetLocalPosition(ClaimInitialPosition);
-    adButton->SetLocalPosition(AdInitialPosition);
+    PutAway(claimButton, ClaimInitialPosition);
+    PutAway(adButton, AdInitialPosition);
     box->Stop();
     StartRoutine(MoveTo(Ref(&box->Owner()), {0, -1500}, 0.15f));
     PlayParticles(rewardEffect, false);
