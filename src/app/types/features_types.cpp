@@ -1,10 +1,14 @@
 #include "app/types/types.h"
 #include "features/daily/daily_reward_popup.h"
 #include "features/daily/daily_wheel.h"
+#include "features/gifts/gift_boxes.h"
+#include "features/race/magic_race.h"
 #include "features/spin_wheel/spin_wheel.h"
 #include "features/stand_in/map_entry_stand_in.h"
+#include "features/stand_in/weekend_entry_stand_in.h"
 #include "features/timers/limited_time_item.h"
 #include "features/timers/timer.h"
+#include "features/weekly/weekly_treasure.h"
 
 void ListFeaturesTypes(ComponentTypes& types) {
     types.Add<LimitedTimeItem>();
@@ -25,4 +29,24 @@ void ListFeaturesTypes(ComponentTypes& types) {
     types.Add<SpinWheelAssistant>();
     types.Add<SpinWheelDot>();
     types.Add<SpinWhellItem>();
+
+    // The weekend race and the weekly treasure path.
+    types.Add<MagicRace>();
+    types.Add<MagicRaceButton>();
+    types.Add<MagicRaceCore>();
+    types.Add<MagicRaceRankItem>();
+    types.Add<MagicRaceRanking>();
+    types.Add<MagicRaceReward>();
+    types.Add<WT_RewardCard>();
+    types.Add<WT_RewardView>();
+    types.Add<WeeklyTreasure>();
+    types.Add<WeeklyTreasureButton>();
+    types.Add<WeekendEntryStandIn>();
+
+    // The gift boxes and the special gift.
+    types.Add<Ad4GiftBox>();
+    types.Add<GiftBox>();
+    types.Add<GiftRewardPopup>();
+    types.Add<SpecialGiftPopup>();
+    types.Add<SpecialGiftReachEffect>();
 }

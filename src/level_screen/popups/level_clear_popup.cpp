@@ -14,6 +14,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
+#include "features/race/magic_race.h"
 #include "level_screen/running_level.h"
 #include "rules/session/session_info.h"
 #include "services/ads/ad_manager.h"
@@ -163,6 +164,15 @@ Routine LevelClearPopup::Show() {
     if (isFirst) owedGiftStars = starCount;
     co_await Seconds(beforeStars);
     co_await ShowStars(starCount, isFirst);
+    co_await CheckMagicRace(starCount);
+}
+
+Routine LevelClearPopup::CheckMagicRace(int starCount) {
+    // The weekend race counts the stars, and its screens open over this popup where the scene has them.
+    const auto panel = MagicRaceFlow::OnLevelWon(starCount);
+    if (panel && UIAssistant::main && UIAssistant::main->FindPanel(*panel))
+        UIAssistant::main->SetPanelVisible(*panel, true);
+    co_return;
 }
 
 Routine LevelClearPopup::ShowStars(int starCount, bool isFirst) {

@@ -56,6 +56,8 @@ public:
     void Initialize();
     void UpdateBottomView();
     Routine ShowStars(int starCount, bool isFirst);
+    /// Adds the stars to the weekend race, opening its intro or the prize of a race that is over.
+    Routine CheckMagicRace(int starCount);
     Routine CollectCoins(int coins);
 
     /// Where a gift of the chest overlay lands, as a share of the screen: coins (code 6) at the coin counter, the

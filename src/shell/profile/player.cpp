@@ -5,6 +5,7 @@
 
 #include "core/utils/collections.h"
 #include "engine/base/log.h"
+#include "features/race/magic_race.h"
 #include "level_screen/item_counter.h"
 #include "shell/profile/current_user.h"
 
@@ -21,6 +22,8 @@ constexpr int laterGiftInterval = 50;
 
 Routine Player::Initialize() {
     while (!CurrentUser::main) co_await NextFrame();
+    // The weekend race the player is in, or one still to be claimed.
+    MagicRaceSavedData::LoadFromDeveice();
     Log::Info("Player has initialized.");
 }
 

@@ -1,0 +1,451 @@
+#include "features/weekly/weekly_treasure.h"
+
+#include <fmt/core.h>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+
+#include "engine/animation/clip_player.h"
+#include "engine/base/log.h"
+#include "engine/base/time.h"
+#include "engine/data/fields.h"
+#include "engine/data/parse.h"
+#include "engine/data/resources.h"
+#include "engine/data/templates.h"
+#include "engine/prefs/prefs.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "features/gifts/gift_boxes.h"
+#include "services/purchases/iap_manager.h"
+#include "shell/pages/ui_assistant.h"
+#include "shell/profile/player.h"
+
+using RewardType = WeeklyTreasureCard::RewardType;
+
+constexpr std::string_view EnumNames(RewardType) {
+    return "Hammer Coin Chestbox IAP1 Booster CrossBomb Lamp IAP2 IAP3 IAP4 IAP5 IAP6";
+}
+
+namespace {
+
+constexpr const char* neverExpired = "01/01/1970 00:00:00";
+constexpr float moveTime = 1;  // seconds for the path to move up one slot
+
+/// The picture each kind of card shows.
+std::string PictureOf(RewardType type) {
+    switch (type) {
+        case RewardType::Hammer:
+            return "items/hammer";
+        case RewardType::Coin:
+            return "items/coin";
+        case RewardType::Chestbox:
+            return "features/chest_closed";
+        case RewardType::Booster:
+            return "items/surprise";
+        case RewardType::CrossBomb:
+            return "items/cross_bomb";
+        case RewardType::Lamp:
+            return "items/firework";
+        default:
+            return "items/coin";
+    }
+}
+
+/// What a paid card holds: coins, and as many simple bombs as hammers.
+struct PaidCard {
+    int coins;
+    int each;
+};
+
+PaidCard PaidContents(RewardType type) {
+    switch (type) {
+        case RewardType::IAP2:
+            return {5000, 2};
+        case RewardType::IAP3:
+            return {10000, 3};
+        case RewardType::IAP4:
+            return {25000, 4};
+        case RewardType::IAP5:
+            return {50000, 5};
+        case RewardType::IAP6:
+            return {100000, 6};
+        default:
+            return {3000, 1};
+    }
+}
+
+void Add(ItemID item, int count) {
+    if (count > 0 && Player::Instance) Player::Instance->AddAmount(item, count);
+}
+
+}  // namespace
+
+bool WeeklyTreasureCard::IsPaid() const {
+    return type == RewardType::IAP1 || type >= RewardType::IAP2;
+}
+
+ProductID WeeklyTreasureCard::Product() const {
+    if (type < RewardType::IAP2) return ProductID::WeeklyTreasure1;
+    return static_cast<ProductID>(static_cast<int>(ProductID::WeeklyTreasure2) + static_cast<int>(type) -
+                                  static_cast<int>(RewardType::IAP2));
+}
+
+std::vector<WeeklyTreasureCard> WeeklyTreasureCard::ParseList(const std::string& text) {
+    const auto json = nlohmann::json::parse(text, nullptr, false);
+    if (!json.is_object() || !json.contains("list") || !json["list"].is_array())
+        throw std::invalid_argument("the card list has no array \"list\"");
+    std::vector<WeeklyTreasureCard> list;
+    for (const auto& entry : json["list"]) {
+        const auto where = fmt::format("card {}", list.size());
+        if (!entry.is_object() || !entry.contains("type") || !entry["type"].is_string() || !entry.contains("count") ||
+            !entry["count"].is_number_integer())
+            throw std::invalid_argument(where + " needs a \"type\" and a whole \"count\"");
+        try {
+            list.push_back({ParseEnum<RewardType>(entry["type"].get<std::string>()), entry["count"].get<int>()});
+        } catch (const std::invalid_argument& error) {
+            throw std::invalid_argument(fmt::format("{}: {}", where, error.what()));
+        }
+    }
+    return list;
+}
+
+void WT_RewardCard::Fields(FieldList& fields) {
+    fields("locked", locked)("btnText", btnText)("button", button)("claimed", claimed);
+}
+
+void WT_RewardCard::OnCreate() {
+    button->onClick.Add(*this, &WT_RewardCard::OnClicked);
+}
+
+ClipPlayer* WT_RewardCard::Anim() {
+    const auto player = GetComponent<ClipPlayer>();
+    return player ? player.Get() : nullptr;
+}
+
+void WT_RewardCard::Init(int cardId, const WeeklyTreasureCard& item) {
+    id = cardId;
+    Owner().name = fmt::format("c_{}", cardId);
+    const auto reward = Owner().Find("Root/Reward");
+    const auto paid = Owner().Find("Root/Paid");
+    reward->SetActive(!item.IsPaid());
+    paid->SetActive(item.IsPaid());
+    button->Owner().Find("Free")->SetActive(!item.IsPaid());
+    btnText->Owner().SetActive(item.IsPaid());
+    Owner().Find("Plate")->GetComponent<Image>()->picture =
+        Picture::Named(item.IsPaid() ? "features/treasure_card_paid" : "features/treasure_card_free");
+    productID.reset();
+    if (item.IsPaid()) {
+        const PaidCard contents = PaidContents(item.type);
+        paid->Find("Coin/Count")->GetComponent<Label>()->text = fmt::format("+{}", contents.coins);
+        paid->Find("SimpleBomb/Count")->GetComponent<Label>()->text = fmt::format("x{}", contents.each);
+        paid->Find("Hammer/Count")->GetComponent<Label>()->text = fmt::format("x{}", contents.each);
+        productID = item.Product();
+        RefreshPrice();
+    } else {
+        reward->Find("Icon")->GetComponent<Image>()->picture = Picture::Named(PictureOf(item.type));
+        const auto count = reward->Find("Count")->GetComponent<Label>();
+        count->text = item.type == RewardType::Chestbox ? ""
+                      : item.type == RewardType::Coin   ? fmt::format("+{}", item.count)
+                                                        : fmt::format("x{}", item.count);
+    }
+    claimed->SetActive(false);
+}
+
+void WT_RewardCard::RefreshPrice() {
+    if (!productID) return;
+    const ProductMetadata* store =
+        IAPManager::Instance ? IAPManager::Instance->GetProductMetadata(*productID) : nullptr;
+    btnText->text = store ? store->localizedPriceString : "...";
+}
+
+void WT_RewardCard::SetStatus(bool active) {
+    locked->SetActive(!active);
+    button->interactable = active;
+    if (ClipPlayer* player = Anim()) player->Play(active ? "Card_Idle1" : "Card_Idle2");
+}
+
+void WT_RewardCard::Get() {
+    claimed->SetActive(true);
+    button->interactable = false;
+    if (ClipPlayer* player = Anim()) player->Play("Card_Get");
+    Log::Info("get card[{}]", id);
+}
+
+void WT_RewardCard::Unlock() {
+    locked->SetActive(false);
+    button->interactable = true;
+    if (ClipPlayer* player = Anim()) player->Play("Card_Active");
+}
+
+void WT_RewardCard::OnClicked() {
+    Log::Info("Click: {}", id);
+    if (productID) {
+        if (IAPManager::Instance) IAPManager::Instance->OnPurchaseClicked(*productID);
+        return;
+    }
+    if (const Ref<WeeklyTreasure> popup = *WeeklyTreasure::main) popup->OnRewarded(id);
+}
+
+void WT_RewardView::Fields(FieldList& fields) {
+    fields("cardTemplate", cardTemplate)("content", content);
+}
+
+Vec2 WT_RewardView::Slot(int index) {
+    const int block = index / 4;
+    const float top = -644.0f * static_cast<float>(block);
+    const float bottom = top - 322;
+    switch (index % 4) {
+        case 0:
+            return {88, top};
+        case 1:
+            return {490, top};
+        case 2:
+            return {490, bottom};
+        default:
+            return {88, bottom};
+    }
+}
+
+void WT_RewardView::CreateCards(const std::vector<WeeklyTreasureCard>& list) {
+    for (const auto& card : cards)
+        if (card) card->Owner().Destroy();
+    cards.clear();
+    for (int i = 0; i < static_cast<int>(list.size()); ++i) {
+        const auto card = Instantiate(Templates::Get(cardTemplate), content)->GetComponent<WT_RewardCard>();
+        card->originalPosition = Slot(i);
+        card->Owner().SetLocalPosition(card->originalPosition);
+        card->Init(i, list[static_cast<std::size_t>(i)]);
+        cards.push_back(card);
+    }
+}
+
+void WT_RewardView::Show(int current) {
+    Log::Info("Weeklytreasure current: {}", current);
+    StopAllRoutines();
+    for (const auto& card : cards) {
+        const int slot = card->id - current;
+        const bool shown = slot >= 0 && slot < static_cast<int>(cards.size());
+        card->Owner().SetActive(shown);
+        card->Owner().SetLocalPosition(shown ? Slot(slot) : Slot(0));
+        if (shown) card->SetStatus(slot == 0);
+        card->RefreshPrice();
+    }
+}
+
+Routine WT_RewardView::Reward(int claimed) {
+    if (claimed < 0 || claimed >= static_cast<int>(cards.size())) co_return;
+    cards[static_cast<std::size_t>(claimed)]->Get();
+    co_await Seconds(1);
+    const int next = claimed + 1;
+    if (next >= static_cast<int>(cards.size())) co_return;
+    Log::Info("unlock card[{}]", next);
+    cards[static_cast<std::size_t>(next)]->Unlock();
+    co_await Seconds(1);
+    cards[static_cast<std::size_t>(claimed)]->Owner().SetActive(false);
+    for (int i = next; i < static_cast<int>(cards.size()); ++i) {
+        const auto& card = cards[static_cast<std::size_t>(i)];
+        card->Owner().SetActive(i - next < 8);  // only the few on the screen move
+        if (i - next < 8) StartRoutine(MoveCardTo(card, i - next));
+    }
+}
+
+Routine WT_RewardView::MoveCardTo(Ref<WT_RewardCard> card, int moveTo) {
+    const Vec2 target = Slot(moveTo);
+    for (float t = 0; t < 1 && card; t += Time::Delta() / moveTime) {
+        const Vec2 from = card->Owner().LocalPosition();
+        card->Owner().SetLocalPosition(from + (target - from) * std::clamp(t, 0.0f, 1.0f));
+        co_await NextFrame();
+    }
+    if (card) card->Owner().SetLocalPosition(target);
+}
+
+int WeeklyTreasure::Current() {
+    return std::clamp(Prefs::GetInt(currentKey, 0), 0, WT_RewardView::cardCount);
+}
+
+void WeeklyTreasure::SetCurrent(int current) {
+    Prefs::SetInt(currentKey, current);
+    Prefs::Flush();
+}
+
+DateTime WeeklyTreasure::LoadExpireDate() {
+    const auto stored = DateTime::Parse(Prefs::GetString(expireKey, neverExpired));
+    return stored ? *stored : *DateTime::Parse(neverExpired);
+}
+
+bool WeeklyTreasure::IsExpired(DateTime end) {
+    return end < DateTime::Now();
+}
+
+DateTime WeeklyTreasure::RequestNewExpireDate() {
+    const DateTime today = DateTime::Today();
+    const int dayOfWeek = static_cast<int>(today.Weekday());
+    // Friday and Saturday look ahead to the next Thursday, not back to the one just past.
+    return today.AddDays((4 - dayOfWeek + 7) % 7) + TimeSpan::FromSeconds(23 * 3600 + 59 * 60 + 59);
+}
+
+void WeeklyTreasure::SaveExpireDate(DateTime end) {
+    Prefs::SetString(expireKey, end.ToString());
+    Prefs::Flush();
+}
+
+DateTime WeeklyTreasure::RenewIfExpired() {
+    DateTime end = LoadExpireDate();
+    if (!IsExpired(end)) return end;
+    end = RequestNewExpireDate();
+    SaveExpireDate(end);
+    SetCurrent(0);
+    return end;
+}
+
+int WeeklyTreasure::SaveReward(int id) {
+    if (!Player::Instance || id < 0 || id >= WT_RewardView::cardCount) return 0;
+    const auto grantBlock = [](int offset, int k) {
+        constexpr int bigCoins[] = {3000, 5000, 10000, 25000, 50000, 100000};
+        switch (offset) {
+            case 0:
+                Add(ItemID::simplebomb, k + 1);
+                Add(ItemID::coin, bigCoins[k]);
+                Add(ItemID::glove, k + 1);
+                break;
+            case 1:
+                Add(ItemID::coin, 200 + 100 * k);
+                break;
+            case 2:
+                Add(ItemID::linebomb, k + 2);
+                Add(ItemID::simplebomb, k + 2);
+                Add(ItemID::rainbow, k + 2);
+                break;
+            case 3:
+                Add(ItemID::glove, k + 1);
+                break;
+            case 4:
+                Add(ItemID::crossbomb, k + 1);
+                break;
+            default:
+                Add(ItemID::firework, k + 1);
+                break;
+        }
+    };
+    switch (id) {
+        case 0:
+            Add(ItemID::glove, 1);
+            return 0;
+        case 1:
+            Add(ItemID::coin, 100);
+            return 0;
+        case 2:
+            return 1;
+        case 3:
+            return 0;
+        case 36:
+            Add(ItemID::coin, 1000);
+            return 0;
+        default:
+            break;
+    }
+    if (id < 34) {
+        grantBlock((id - 4) % 6, (id - 4) / 6);
+    } else if (id <= 35) {
+        grantBlock(id - 34 + (id == 35 ? 1 : 0), 5);
+    } else {
+        grantBlock(id - 34, 5);  // 37 hammers, 38 cross bombs, 39 bombs, six of each
+    }
+    return 0;
+}
+
+std::string WeeklyTreasure::CountdownText(DateTime end, DateTime now) {
+    if (end < now) return "00:00";
+    const TimeSpan left = end - now;
+    if (left.Days() >= 1) return fmt::format("{}D {}H", left.Days(), left.Hours());
+    return fmt::format("{}H {}M", left.Hours(), left.Minutes());
+}
+
+bool WeeklyTreasure::OnRewarded(int id) {
+    const int current = Current();
+    // Only the next card, and only once: a second tap finds the place already moved on.
+    if (id != current || current >= WT_RewardView::cardCount) return false;
+    chestboxCount += SaveReward(id);
+    SetCurrent(current + 1);
+    if (IsActiveAndEnabled() && view) view->StartRoutine(view->Reward(id));
+    return true;
+}
+
+void WeeklyTreasure::Fields(FieldList& fields) {
+    fields("timerText", timerText)("doneText", doneText)("view", view)("dataRaw", dataRaw);
+}
+
+void WeeklyTreasure::OnCreate() {
+    main = Ref(this);
+    IAPManager::OnPurchasedProductEvent->Add(*this, &WeeklyTreasure::OnPurchased);
+}
+
+void WeeklyTreasure::OnDestroy() {
+    IAPManager::OnPurchasedProductEvent->Remove(*this);
+    if (*main == this) main = Ref<WeeklyTreasure>();
+}
+
+void WeeklyTreasure::OnPurchased(ProductID product) {
+    // A purchase may be reported after the popup has closed: it is the current card's all the same.
+    LoadData();
+    const int current = Current();
+    if (current >= static_cast<int>(data.size())) return;
+    const WeeklyTreasureCard& card = data[static_cast<std::size_t>(current)];
+    if (card.IsPaid() && card.Product() == product) OnRewarded(current);
+}
+
+void WeeklyTreasure::LoadData() {
+    if (!data.empty()) return;
+    const auto text = Resources::Read(dataRaw);
+    if (!text) throw std::runtime_error(fmt::format("no card list \"{}\"", dataRaw));
+    data = WeeklyTreasureCard::ParseList(*text);
+    if (view) view->CreateCards(data);
+}
+
+void WeeklyTreasure::OnEnable() {
+    // No opening sound of its own: the cards make theirs.
+    hiding = false;
+    StartRoutine(Show());
+}
+
+Routine WeeklyTreasure::Show() {
+    LoadData();
+    endDate = RenewIfExpired();
+    Log::Info("loaded. current card [{}]", Current());
+    view->Show(Current());
+    chestboxCount = 0;
+    co_await Seconds(0.25f);
+}
+
+void WeeklyTreasure::OnUpdate() {
+    doneText->SetActive(Current() >= WT_RewardView::cardCount);
+    timerText->text = CountdownText(endDate, DateTime::Now());
+}
+
+Routine WeeklyTreasure::Hide() {
+    if (std::exchange(hiding, true)) co_return;
+    // The chests won here open as the popup goes.
+    for (; chestboxCount > 0; --chestboxCount) OpenChestPlainly();
+    HidePanel();
+}
+
+void WeeklyTreasureButton::Fields(FieldList& fields) {
+    fields("timerText", timerText);
+}
+
+void WeeklyTreasureButton::OnCreate() {
+    if (const auto button = GetComponent<Button>()) button->onClick.Add(*this, &WeeklyTreasureButton::OnClicked);
+}
+
+void WeeklyTreasureButton::OnEnable() {
+    endDate = WeeklyTreasure::RenewIfExpired();
+}
+
+void WeeklyTreasureButton::OnUpdate() {
+    if (WeeklyTreasure::IsExpired(endDate)) endDate = WeeklyTreasure::RenewIfExpired();
+    timerText->text = WeeklyTreasure::CountdownText(endDate, DateTime::Now());
+}
+
+void WeeklyTreasureButton::OnClicked() {
+    if (UIAssistant::main) UIAssistant::main->SetPanelVisible(WeeklyTreasure::panelName, true);
+}

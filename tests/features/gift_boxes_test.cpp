@@ -1,0 +1,150 @@
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
+#include "features/gifts/gift_boxes.h"
+#include "playtest/game_driver.h"
+#include "shell/app/app_manager.h"
+#include "shell/pages/panel.h"
+#include "shell/pages/ui_assistant.h"
+#include "shell/profile/current_user.h"
+#include "shell/profile/player.h"
+
+namespace {
+
+template <class T>
+T& PanelOf(const char* name) {
+    return *UIAssistant::main->FindPanel(name)->GetComponent<T>();
+}
+
+struct Scene {
+    Scene() {
+        game.LoadScene("WeeklyEvents");
+        game.Wait(0.5f);
+    }
+    GiftBox& Box() { return *UIAssistant::main->Owner().Find("Map/Stars")->GetComponent<GiftBox>(); }
+    int Boosters() {
+        CurrentUser& user = *CurrentUser::main;
+        return user.Item(ItemID::glove) + user.Item(ItemID::crossbomb) + user.Item(ItemID::firework);
+    }
+    GameDriver game;
+};
+
+}  // namespace
+
+TEST(GiftBox, EachGiftNeedsMoreStarsAndTheLabelTellsTheNextNeedOnceTaken) {
+    Scene scene;
+    Player& player = *Player::Instance;
+    const std::pair<int, int> needs[] = {{0, 5}, {1, 10}, {2, 15}, {3, 20}, {4, 30}, {5, 50}, {9, 50}};
+    for (const auto& [taken, need] : needs) {
+        player.SetReachedGiftCount(taken);
+        EXPECT_EQ(GiftBox::CalculateLimitRequirementStars(), need) << taken;
+    }
+    player.SetReachedGiftCount(1);
+    player.SetGiftStar(10);
+    EXPECT_TRUE(GiftBox::HasGift());
+    EXPECT_EQ(scene.Box().giftStarCounter->text, "10/10");
+    scene.Box().ShowBox();
+    EXPECT_EQ(player.GiftStar(), 0);
+    EXPECT_EQ(player.ReachedGiftCount(), 2);
+    EXPECT_EQ(scene.Box().giftStarCounter->text, "0/15");
+    scene.Box().ShowBox();
+    EXPECT_EQ(player.ReachedGiftCount(), 2) << "no gift without the stars";
+}
+
+TEST(GiftBox, ABoxThatDoesNotFollowTheProfileSparklesOnlyAboveTheNeed) {
+    Scene scene;
+    GiftBox& box = scene.Box();
+    box.AutoUpdate = false;
+    box.ManualUpdateAmount(5);
+    EXPECT_FALSE(box.mainIconStarParticle->ActiveSelf());
+    box.ManualUpdateAmount(6);
+    EXPECT_TRUE(box.mainIconStarParticle->ActiveSelf());
+    box.AutoUpdate = true;
+    Player::Instance->SetGiftStar(5);
+    EXPECT_TRUE(box.mainIconStarParticle->ActiveSelf()) << "the profile's stars equal the need";
+}
+
+TEST(GiftRewardPopup, GrantsTwoBoostersAsItOpensAndTheAdvertGrantsThemOnceMore) {
+    Scene scene;
+    const int before = scene.Boosters();
+    scene.game.Tap("Gift");
+    scene.game.Wait(0.5f);
+    EXPECT_EQ(scene.Boosters(), before + 2) << "before the box is opened";
+    scene.game.Tap("GiftReward/Box");
+    scene.game.Wait(2);
+    scene.game.Tap("GiftReward/Advert");
+    scene.game.Wait(5.5f);
+    scene.game.Tap("Collect");
+    scene.game.WaitUntil([&] { return scene.Boosters() == before + 4; }, "the doubled gifts", 20);
+    auto& popup = PanelOf<GiftRewardPopup>(GiftRewardPopup::panelName);
+    EXPECT_TRUE(popup.doubleReward);
+    EXPECT_EQ(popup.rewardItems[0]->Find("Count")->GetComponent<Label>()->text, "X2");
+    scene.game.Tap("GiftReward/Claim");
+    scene.game.Wait(1);
+    EXPECT_EQ(scene.Boosters(), before + 4);
+    EXPECT_FALSE(popup.Owner().ActiveInTree());
+}
+
+TEST(SpecialGiftPopup, AnnouncesItsGiftOnceForEachShowingAndFliesItToItsTarget) {
+    Scene scene;
+    std::vector<std::pair<ItemID, int>> heard;
+    SpecialGiftPopup::onSpecialGiftClaim->Add(
+        UIAssistant::main->Owner(),
+        [&](const SpecialGiftPopup::SpecialGift& gift, int amount) { heard.emplace_back(gift.id, amount); });
+    for (int showing = 0; showing < 2; ++showing) {
+        scene.game.Tap("Special");
+        scene.game.Wait(1.2f);
+        auto& popup = PanelOf<SpecialGiftPopup>(SpecialGiftPopup::panelName);
+        const int amount = popup.rewardGift.id == ItemID::coin ? 100 : 1;
+        EXPECT_EQ(popup.rewardAmount, amount);
+        EXPECT_EQ(popup.rewardAmountText->text, fmt::format("+{}", amount));
+        const ItemID item = popup.rewardGift.id;
+        const int owned = CurrentUser::main->Item(item);
+        popup.BtnOkClicked();
+        popup.BtnOkClicked();
+        ASSERT_EQ(heard.size(), static_cast<std::size_t>(showing + 1));
+        EXPECT_EQ(heard.back(), std::pair(item, amount));
+        EXPECT_EQ(CurrentUser::main->Item(item), owned) << "granted as it lands";
+        scene.game.Wait(2);
+        EXPECT_EQ(CurrentUser::main->Item(item), owned + amount);
+    }
+}
+
+TEST(Ad4GiftBox, CountsDownThreeHoursFromTheLastAdvertGift) {
+    EXPECT_EQ(Ad4GiftBox::CountdownText(10800), "03:00:00");
+    EXPECT_EQ(Ad4GiftBox::CountdownText(10799), "02:59:59");
+    Scene scene;
+    AppManager::SetLastestAd4GiftBox(DateTime::UtcNow().UnixSeconds());
+    auto& box = *UIAssistant::main->Owner().Find("Map/FreeGift")->GetComponent<Ad4GiftBox>();
+    box.Initialize();
+    EXPECT_FALSE(box.Available);
+    EXPECT_EQ(box.timerText->text, "03:00:00");
+    scene.game.Wait(1.05f);
+    EXPECT_EQ(box.timerText->text, "02:59:59");
+    scene.game.machine.clock->MoveDate(10800);
+    box.Initialize();
+    EXPECT_TRUE(box.Available);
+    EXPECT_TRUE(box.button->interactable);
+}
+
+TEST(SpecialGiftPopup, TheAdvertDoublesTheGiftOnceAndClosingAnnouncesTheDoubledAmount) {
+    Scene scene;
+    int announced = 0;
+    SpecialGiftPopup::onSpecialGiftClaim->Add(
+        UIAssistant::main->Owner(), [&](const SpecialGiftPopup::SpecialGift&, int amount) { announced = amount; });
+    scene.game.Tap("Special");
+    scene.game.Wait(1.2f);
+    auto& popup = PanelOf<SpecialGiftPopup>(SpecialGiftPopup::panelName);
+    const int amount = popup.rewardAmount;
+    popup.OnRewardedReceived("GetCoins");
+    EXPECT_EQ(popup.rewardAmount, amount) << "another reward type";
+    popup.OnRewardedReceived("GetDouble");
+    popup.OnRewardedReceived("GetDouble");
+    EXPECT_EQ(popup.rewardAmount, 2 * amount);
+    EXPECT_EQ(popup.rewardAmountText->text, fmt::format("+{}", 2 * amount));
+    EXPECT_FALSE(popup.adButton->interactable);
+    scene.game.Tap("SpecialGiftPopup/Ok");
+    EXPECT_EQ(announced, 2 * amount);
+}

@@ -1,0 +1,216 @@
+#include <gmock/gmock.h>
+
+#include "engine/base/date_time.h"
+#include "engine/prefs/prefs.h"
+#include "engine/ui/label.h"
+#include "engine/ui/text_field.h"
+#include "features/race/magic_race.h"
+#include "playtest/game_driver.h"
+#include "shell/pages/panel.h"
+#include "shell/pages/ui_assistant.h"
+#include "shell/profile/current_user.h"
+#include "support/test_app.h"
+
+namespace {
+
+std::int64_t Milliseconds(DateTime local) {
+    return local.UnixSeconds() * 1000;
+}
+
+bool IsShown(const char* panel) {
+    const auto found = UIAssistant::main->FindPanel(panel);
+    return found && found->Owner().ActiveInTree();
+}
+
+template <class T>
+T& PanelOf(const char* name) {
+    return *UIAssistant::main->FindPanel(name)->GetComponent<T>();
+}
+
+/// The scene "WeeklyEvents" on Friday 12 March 2027 at 21:30, with nine levels won and a name: a race under way.
+struct Race {
+    Race() : game({.nowUtcMilliseconds = Milliseconds({2027, 3, 12, 21, 30})}) {
+        game.LoadScene("WeeklyEvents");
+        for (int i = 0; i < 9; ++i) game.Tap("Win");
+        game.Wait(1.5f);
+        CurrentUser::main->name = "Ana";
+        game.Tap("MagicRace/Start");
+        game.Wait(0.5f);
+    }
+    GameDriver game;
+};
+
+}  // namespace
+
+TEST(MagicRace, RunsFromFridayAtNineToSundayAtTen) {
+    struct Case {
+        DateTime now;
+        bool open;
+        DateTime start;
+    };
+    const DateTime friday(2027, 3, 12, 21);
+    const Case cases[] = {
+        {{2027, 3, 12, 20, 59}, false, {}},   {{2027, 3, 12, 21, 0}, true, friday},
+        {{2027, 3, 13, 10, 0}, true, friday}, {{2027, 3, 14, 21, 59}, true, friday},
+        {{2027, 3, 14, 22, 0}, false, {}},    {{2027, 3, 15, 10, 0}, false, {}},
+    };
+    for (const Case& c : cases) {
+        DateTime start(2000, 1, 1), end(2000, 1, 1);
+        EXPECT_EQ(MagicRaceCore::IsEventAvailable(start, end, c.now), c.open) << c.now.ToString();
+        EXPECT_EQ(start, c.start) << c.now.ToString();
+        if (c.open) EXPECT_EQ(end, DateTime(2027, 3, 14, 22)) << c.now.ToString();
+    }
+}
+
+TEST(MagicRace, ARaceIsToClaimOnceItIsOverOrALaterOneHasBegun) {
+    GameDriver game;
+    game.LoadScene("WeeklyEvents");
+    const auto record = [](DateTime start) {
+        MagicRaceSavedData::main = MagicRaceSavedData{start.ToString(), start.AddDays(2).AddHours(1).ToString(), 4};
+    };
+    const DateTime thisWeek(2027, 3, 12, 21), lastWeek(2027, 3, 5, 21), saturday(2027, 3, 13, 10);
+    CurrentUser::main->name = "Ana";
+    record(thisWeek);
+    EXPECT_FALSE(MagicRaceCore::ExistingRewardsToClaim(saturday));
+    EXPECT_TRUE(MagicRaceCore::ExistingRewardsToClaim(DateTime(2027, 3, 15, 10)));
+    record(lastWeek);
+    EXPECT_TRUE(MagicRaceCore::ExistingRewardsToClaim(saturday));
+    for (const char* name : {"", "   "}) {
+        CurrentUser::main->name = name;
+        EXPECT_FALSE(MagicRaceCore::ExistingRewardsToClaim(saturday)) << '"' << name << '"';
+    }
+    MagicRaceSavedData::main = std::nullopt;
+    CurrentUser::main->name = "Ana";
+    EXPECT_FALSE(MagicRaceCore::ExistingRewardsToClaim(saturday));
+}
+
+TEST(MagicRace, AStoredRecordThatCannotBeReadIsNone) {
+    TestApp app;
+    for (const char* stored :
+         {"", "{", R"({"startDate":"03/12/2027 21:00:00","endDate":"03/14/2027 22:00:00"})",
+          R"({"startDate":"13/12/2027 21:00:00","endDate":"03/14/2027 22:00:00","totalStarCount":1})",
+          R"({"startDate":"03/12/2027 21:00:00","endDate":"03/14/2027 22:00:00","totalStarCount":-2})"}) {
+        Prefs::SetString(MagicRaceSavedData::key, stored);
+        EXPECT_FALSE(MagicRaceSavedData::LoadFromDeveice()) << stored;
+        EXPECT_FALSE(*MagicRaceSavedData::main) << stored;
+    }
+    MagicRaceSavedData::CreateInstance({2027, 3, 12, 21}, {2027, 3, 14, 22});
+    MagicRaceSavedData::Record(3);
+    EXPECT_EQ(Prefs::GetString(MagicRaceSavedData::key),
+              R"({"startDate":"03/12/2027 21:00:00","endDate":"03/14/2027 22:00:00","totalStarCount":3})");
+    MagicRaceSavedData::main = std::nullopt;
+    EXPECT_TRUE(MagicRaceSavedData::LoadFromDeveice());
+    EXPECT_EQ((*MagicRaceSavedData::main)->totalStarCount, 3);
+}
+
+TEST(MagicRace, TheRankingKeepsTiesInTheirOrder) {
+    GameDriver game;
+    game.LoadScene("WeeklyEvents");
+    const Ref<MagicRaceCore> core = *MagicRaceCore::main;
+    core->fakeTable = MagicRaceCore::RankingTable{};
+    for (const auto& [name, score] : {std::pair{"a", 7}, {"b", 12}, {"c", 7}})
+        core->fakeTable->datas.push_back(std::make_shared<MagicRaceCore::UserRankingData>(name, score, 0));
+    core->CreateTable({"me", 9, 0});
+    std::vector<std::pair<std::string, int>> ranked;
+    for (const auto& row : core->table->datas) ranked.emplace_back(row->name, row->rank);
+    EXPECT_THAT(ranked,
+                testing::ElementsAre(std::pair{"b", 1}, std::pair{"me", 2}, std::pair{"a", 3}, std::pair{"c", 4}));
+    EXPECT_EQ(core->fakeTable->datas[2]->rank, 4) << "the rivals' rows are the same rows";
+    core->SortRanking();
+    EXPECT_EQ(core->table->datas[2]->name, "a") << "a second sort changes no place";
+}
+
+TEST(MagicRace, APlacesPrizeIsItsOwnForTheFirstThreeThenAHammerThenALineBomb) {
+    const std::vector<MagicRaceReward::Reward> rewards = {{ItemID::coin, {}, 500},
+                                                          {ItemID::coin, {}, 300},
+                                                          {ItemID::coin, {}, 200},
+                                                          {ItemID::glove, {}, 1},
+                                                          {ItemID::linebomb, {}, 1}};
+    const std::pair<int, int> places[] = {{1, 0}, {2, 1}, {3, 2}, {4, 3}, {10, 3}, {11, 4}, {57, 4}, {100, 4}};
+    for (const auto& [place, index] : places)
+        EXPECT_EQ(MagicRaceReward::RewardFor(rewards, place), &rewards[static_cast<std::size_t>(index)]) << place;
+}
+
+TEST(MagicRace, ANameNeedsThreeCharactersThatAreNotAllBlank) {
+    const std::pair<std::string, bool> names[] = {{"ab", false}, {"   ", false}, {" \t ", false}, {"abc", true},
+                                                  {"Zoë", true}, {"é", false},   {"<b>", true}};
+    TestApp app;
+    const auto field = app.Spawn<TextField>();
+    for (const auto& [name, valid] : names) {
+        field->SetText(name);
+        EXPECT_EQ(MagicRace::IsValidName(field->Text(), field->Length()), valid) << '"' << name << '"';
+    }
+}
+
+TEST(MagicRace, TheIntroAsksForANameAndRefusesOneOfBlanks) {
+    GameDriver game({.nowUtcMilliseconds = Milliseconds({2027, 3, 12, 21, 30})});
+    game.LoadScene("WeeklyEvents");
+    for (int i = 0; i < 9; ++i) game.Tap("Win");
+    game.Wait(1.5f);
+    ASSERT_TRUE(IsShown(MagicRace::panelName));
+    game.Tap("MagicRace/Start");
+    game.Wait(0.5f);
+    auto& popup = PanelOf<MagicRace>(MagicRace::panelName);
+    popup.userNameField->SetText("   ");
+    game.Tap("MagicRace/Confirm");
+    game.Wait(0.5f);
+    EXPECT_TRUE(IsShown(MagicRace::panelName));
+    EXPECT_EQ(CurrentUser::main->name, "");
+    popup.userNameField->SetText("<i>Zoë");
+    game.Tap("MagicRace/Confirm");
+    game.Wait(0.5f);
+    EXPECT_FALSE(IsShown(MagicRace::panelName));
+    EXPECT_EQ(CurrentUser::main->name, "<i>Zoë");
+}
+
+TEST(MagicRace, ThePrizeIsGrantedOnceBeforeTheRaceIsCleared) {
+    Race race;
+    race.game.Tap("Win");
+    race.game.Wait(1.5f);
+    ASSERT_EQ((*MagicRaceSavedData::main)->totalStarCount, 6) << "the ninth level counted too";
+    race.game.machine.clock->MoveDate(2 * 24 * 3600);  // Sunday 21:30 becomes 22:30 below
+    race.game.machine.clock->MoveDate(3600);
+    race.game.Tap("Win");
+    race.game.Wait(2.5f);
+    ASSERT_TRUE(IsShown(MagicRaceRanking::panelName));
+    race.game.Tap("MagicRaceRanking/Get");
+    race.game.Wait(1);
+    ASSERT_TRUE(IsShown(MagicRaceReward::panelName));
+    auto& reward = PanelOf<MagicRaceReward>(MagicRaceReward::panelName);
+    const int place = (*MagicRaceCore::main)->table->me->rank;
+    const MagicRaceReward::Reward prize = *reward.receive;
+    const int before = CurrentUser::main->Item(prize.id);
+    int heard = 0;
+    MagicRaceReward::onRewarded->Add(reward, [&](const MagicRaceReward::Reward&) {
+        ++heard;
+        EXPECT_TRUE(*MagicRaceSavedData::main) << "granted before the race is cleared";
+    });
+    reward.OnClaimClicked();
+    reward.OnClaimClicked();
+    EXPECT_EQ(heard, 1);
+    EXPECT_EQ(CurrentUser::main->Item(prize.id), before + prize.amount) << "place " << place;
+    EXPECT_FALSE(*MagicRaceSavedData::main);
+    EXPECT_FALSE(Prefs::Has(MagicRaceSavedData::key));
+    EXPECT_FALSE(Prefs::Has(MagicRaceCore::tableKey));
+}
+
+TEST(MagicRace, ARowShowsItsPlacesPrizeAndNoneBeyondTheHundredth) {
+    Race race;
+    auto& ranking = PanelOf<MagicRaceRanking>(MagicRaceRanking::panelName);
+    MagicRaceRankItem& row = *ranking.me;
+    row.Initialize("Ana", 4, 2);
+    EXPECT_EQ(row.coinCountText->text, "300");
+    EXPECT_EQ(row.coinBox->LocalScale(), Vec2(1));
+    row.Initialize("Ana", 4, 150);
+    EXPECT_EQ(row.rankingText->text, "-");
+    EXPECT_EQ(row.coinBox->LocalScale(), Vec2(0));
+    EXPECT_EQ(row.boosterBox->LocalScale(), Vec2(0));
+}
+
+TEST(MagicRace, CountdownsShowDaysThenHoursMinutesAndSeconds) {
+    const TimeSpan left =
+        TimeSpan::FromDays(1) + TimeSpan::FromHours(2) + TimeSpan::FromMinutes(3) + TimeSpan::FromSeconds(4);
+    EXPECT_EQ(RaceCountdown(left, false), "1D 2:3:4");
+    EXPECT_EQ(RaceCountdown(left, true), "1d 2h");
+    EXPECT_EQ(RaceCountdown(TimeSpan::FromMinutes(62), false), "1:2:0");
+}
