@@ -30,7 +30,8 @@ TEST(Reference, AnswersZeroForANameThatNobodyGave) {
     TestApp app;
     EXPECT_EQ(Reference::Get("Lives of a cat"), 0);
     EXPECT_EQ(Reference::Get("TimeIsKnown"), 0);
-    EXPECT_THAT(Reference::Keys(), ElementsAre("ExtraLifes", "TimeIsKnown"));
+    EXPECT_EQ(Reference::Get("Ready Rewarded Ad"), 0);
+    EXPECT_THAT(Reference::Keys(), ElementsAre("ExtraLifes", "Ready Rewarded Ad", "TimeIsKnown"));
 }
 
 TEST(ItemMask, ShowsItsTargetsWhileTheConditionHoldsAndReadsItsOwnSourceNumbers) {

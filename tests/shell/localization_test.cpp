@@ -63,17 +63,20 @@ TEST_F(TwoLanguages, TheSelectorGoesRoundBothWays) {
 TEST(DinaLabel, FillsItsPlaceholdersWithWhateverExists) {
     TestApp app;
     app.Define(R"(<template name="Live"><Label/>
-        <DinaLabel text="{item:coin}+{item:coin} {s} {l} {w} {thing:coin} {item:Coin}" update="true"><masks>
+        <DinaLabel text="{item:coin}+{item:coin} {s} {l} {w} {thing:coin} {item:Coin} {x} {d} {r}" update="true"><masks>
           <mask key="item:coin" item="true"/><mask key="thing:coin" item="true"/><mask key="item:Coin" item="true"/>
           <mask key="s" value="CurrentScore"/><mask key="l" value="Curent User Level"/><mask key="w" value="Weather"/>
+          <mask key="x" value="ExtraLifesCount"/><mask key="d" value="DailySpinTimer"/>
+          <mask key="r" value="RewardedSpinTimer"/>
         </masks></DinaLabel></template>)");
     const auto label = app.Spawn("Live")->GetComponent<Label>();
-    EXPECT_EQ(label->text, "0+0 0 0 {N/A} {N/A} {N/A}");
+    EXPECT_EQ(label->text, "0+0 0 0 {N/A} {N/A} {N/A} 0 ... ...");
 
     app.Spawn("Profile");
     CurrentUser::main->SetItem(ItemID::coin, 12);
     app.Run(0.25f);
-    EXPECT_EQ(label->text, "12+12 0 1 {N/A} {N/A} {N/A}");
+    // The spins wait for a trusted clock, which a run without a network never has.
+    EXPECT_EQ(label->text, "12+12 0 1 {N/A} {N/A} {N/A} 0 ... ...");
 }
 
 }  // namespace

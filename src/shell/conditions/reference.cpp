@@ -7,6 +7,7 @@
 #include "engine/data/fields.h"
 #include "engine/ui/button.h"
 #include "level_screen/item_counter.h"
+#include "services/kit/advertising.h"
 #include "services/time/true_time.h"
 #include "shell/profile/current_user.h"
 
@@ -20,6 +21,9 @@ Registry Build() {
     const Ref<CurrentUser> profile = CurrentUser::main;
     references["ExtraLifes"] = [profile] {
         return profile ? std::max(0, profile->Item(ItemID::life) - profile->Item(ItemID::lifeslot)) : 0;
+    };
+    references["Ready Rewarded Ad"] = [] {
+        return Advertising::main ? Advertising::main->CountOfReadyAds(AdType::Rewarded) : 0;
     };
     references["TimeIsKnown"] = [] { return TrueTime::IsKnown() ? 1 : 0; };
     return references;

@@ -8,6 +8,7 @@
 #include "engine/draw/text/text.h"
 #include "engine/ui/label.h"
 #include "rules/session/session_info.h"
+#include "shell/conditions/reference.h"
 #include "shell/localization/localization_assistant.h"
 #include "shell/profile/current_user.h"
 
@@ -38,6 +39,9 @@ constexpr std::pair<std::string_view, std::string (*)()> words[] = {
     {"BestScore", [] { return NumberOf(*LevelDesign::selected, BestScore); }},
     {"CurrentMoves", [] { return NumberOf(SessionInfo::current, &SessionInfo::GetMovesCount); }},
     {"LifesCount", [] { return ItemCount(ItemID::life); }},
+    {"ExtraLifesCount", [] { return std::to_string(std::max(0, Reference::Get("ExtraLifes"))); }},
+    {"DailySpinTimer", [] { return CurrentUser::main ? CurrentUser::main->dailySpin.GetTimer() : "..."; }},
+    {"RewardedSpinTimer", [] { return CurrentUser::main ? CurrentUser::main->rewardedSpin.GetTimer() : "..."; }},
     {"Curent User Level", [] { return NumberOf(CurrentUser::main, &User::level); }},
     {"ProductName", Device::ProductName},
     {"ProductVersion", Device::Version},

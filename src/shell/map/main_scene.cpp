@@ -4,6 +4,8 @@
 #include "engine/animation/clip_player.h"
 #include "engine/data/fields.h"
 #include "engine/ui/button.h"
+#include "features/daily/daily_reward_popup.h"
+#include "features/daily/daily_wheel.h"
 #include "services/analytics/analytics_manager.h"
 #include "shell/app/app_manager.h"
 #include "shell/flow/game_controller.h"
@@ -17,6 +19,7 @@ namespace {
 
 constexpr float settlesBeforeChecks = 1;
 constexpr float comingSoonTime = 1;
+constexpr float settlesBeforeDailyReward = 0.15F;
 
 void BindIfThere(MainScene& scene, const Ref<SceneObject>& object, void (MainScene::*method)()) {
     if (!object) return;
@@ -64,8 +67,27 @@ Routine MainScene::Enter() {
     if (!AppManager::AdAvailable() && ad4Coins100) ad4Coins100->SetActive(true);
     co_await Seconds(settlesBeforeChecks);
 
+    co_await CheckDailyReward();
+    // The day's first visit of a run offers the daily wheel; later visits only bring the reward when one is due.
+    if (sceneCount == 0 && SessionRecoder::IsFirstEnterMainSceneOnToday()) CheckDailyWheel();
+
     ++sceneCount;
     SessionRecoder::RecordMainScene();
+}
+
+Routine MainScene::CheckDailyReward() {
+    if (!DailyRewardPopup::ExistingDailyReward()) co_return;
+    co_await Until([] { return *GameController::Initialized; });
+    co_await Seconds(settlesBeforeDailyReward);
+    UIAssistant::main->SetPanelVisible(DailyRewardPopup::panelName, true);
+    co_await While([] { return *DailyRewardPopup::Playing; });
+}
+
+void MainScene::CheckDailyWheel() {
+    DailyWheelReward::DailyWheelSavedData record;
+    if (!DailyWheelReward::IsDailyWheelAvailable(record)) return;
+    DailyWheelReward::SavedData = record;
+    UIAssistant::main->SetPanelVisible(DailyWheelReward::panelName, true);
 }
 
 void MainScene::BtnLevelStartClicked() {

@@ -34,5 +34,7 @@ private:
     void OnDisable() override;
 
     Routine Enter();
+    Routine CheckDailyReward();
+    void CheckDailyWheel();
     Routine ShowComingSoon();
 };
