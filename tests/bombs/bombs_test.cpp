@@ -304,19 +304,52 @@ TEST(Bombs, AColourBombTurnsItsColourIntoBombsOfItsPartnersKind) {
     }
 }
 
-TEST(Bombs, ATappedPrismTurnsItsColourIntoGreyBombsOfItsNeighboursKind) {
-    // The red gems are at (0, 3) and (6, 0); the prism keeps red to itself. Both bombs leave their cells for the mix,
-    // and each red cell becomes a grey cross that goes off.
-    BombBoard field("g b y p o g b\nr y p o g b y\no g b y p o g\ny TX o g b y p\np TCr y p o b r", "rule: tap\n");
-    field.Tap({1, 0});
+TEST(Bombs, AColourBombSendsAHomingBombFromEachCellOfItsColour) {
+    // The three red cells, the partner's among them, each become a moth, and each moth takes one of the three blue
+    // gems that the goal wants; none of them stands above a cell that empties, so none has moved by then.
+    BombBoard field("g p y b o g y\nr y p o g b y\no g b y p o g\ny Mr o g o y p\np C y p o g r",
+                    "goal: colors b=10\n");
+    field.Swap({1, 0}, {1, 1});
     field.Settle();
-    EXPECT_EQ(field.Cleared(), Mask(R"(x . . . . . x
-                                       x x x x x x x
-                                       x . . . . . x
-                                       x . . . . . x
-                                       x . x x x x x)"));
-    EXPECT_EQ(ILiveContent::Count<IBomb>(), 0);
-    EXPECT_EQ(field.Moves(), 29);
+    EXPECT_EQ(field.Cleared(), Mask(R"(. . . x . . .
+                                       x . . . . x .
+                                       . . x . . . .
+                                       . . . . . . .
+                                       . x . . . . x)"));
+    EXPECT_TRUE(RocketChip::stack->empty());
+}
+
+TEST(Bombs, ATappedPrismTurnsItsColourIntoGreyBombsOfItsNeighboursKind) {
+    struct Case {
+        std::string_view partner;
+        std::string_view cleared;
+    };
+    // The red gems are at (0, 3) and (6, 0); the prism keeps red to itself. Both bombs leave their cells for the mix.
+    const Case cases[] = {
+        // Each red cell becomes a grey cross that goes off.
+        {"TX", R"(x . . . . . x
+                  x x x x x x x
+                  x . . . . . x
+                  x . . . . . x
+                  x . x x x x x)"},
+        // Each red cell becomes a grey area bomb, which takes its neighbours.
+        {"TA", R"(x x . . . . .
+                  x x . . . . .
+                  x x . . . . .
+                  . . . . . x x
+                  . . . . . x x)"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.partner);
+        BombBoard field("g b y p o g b\nr y p o g b y\no g b y p o g\ny " + std::string(test.partner) +
+                            " o g b y p\np TCr y p o b r",
+                        "rule: tap\n");
+        field.Tap({1, 0});
+        field.Settle();
+        EXPECT_EQ(field.Cleared(), Mask(test.cleared));
+        EXPECT_EQ(ILiveContent::Count<IBomb>(), 0);
+        EXPECT_EQ(field.Moves(), 29);
+    }
 }
 
 TEST(Bombs, AColourBombSparesAndFreesAPartnerOfAnotherColour) {
@@ -382,7 +415,8 @@ TEST(Bombs, ALineBombEndsOnlyWhenItsLastCellIsStruck) {
 }
 
 TEST(Bombs, LeavingInTheMiddleOfAMixLeavesTheNextLevelPlayable) {
-    const std::string_view pairs[] = {"Hr Vr", "Ar Hr", "Ar Ar", "Mr Mb", "Mr Hr", "C r", "C Hr", "C C"};
+    const std::string_view pairs[] = {"Hr Vr", "Ar Hr", "Ar Ar", "Mr Mb", "Mr Hr", "Mr Ar",
+                                      "C r",   "C Hr",  "C Ar",  "C Mr",  "C C"};
     for (const std::string_view pair : pairs) {
         SCOPED_TRACE(pair);
         BombBoard field("goal: colors b=50\n. . . . .\n. . . . .\n. " + std::string(pair) +
