@@ -415,13 +415,18 @@ TEST(Bombs, ALineBombEndsOnlyWhenItsLastCellIsStruck) {
 }
 
 TEST(Bombs, LeavingInTheMiddleOfAMixLeavesTheNextLevelPlayable) {
-    const std::string_view pairs[] = {"Hr Vr", "Ar Hr", "Ar Ar", "Mr Mb", "Mr Hr", "Mr Ar",
-                                      "C r",   "C Hr",  "C Ar",  "C Mr",  "C C"};
+    // The grey pairs are the tap rule's, set off by a tap on the right one.
+    const std::string_view pairs[] = {"Hr Vr", "Ar Hr", "Ar Ar", "Mr Mb", "Mr Hr", "Mr Ar", "C r",   "C Hr",
+                                      "C Ar",  "C Mr",  "C C",   "TH TV", "TA TX", "TA TA", "TC TX", "TC TC"};
     for (const std::string_view pair : pairs) {
         SCOPED_TRACE(pair);
-        BombBoard field("goal: colors b=50\n. . . . .\n. . . . .\n. " + std::string(pair) +
-                        " . .\n. . . . .\n. . . . .");
-        field.Swap({1, 2}, {2, 2});
+        const bool tapped = pair.starts_with('T');
+        BombBoard field(std::string(tapped ? "rule: tap\n" : "") + "goal: colors b=50\n. . . . .\n. . . . .\n. " +
+                        std::string(pair) + " . .\n. . . . .\n. . . . .");
+        if (tapped)
+            field.Tap({2, 2});
+        else
+            field.Swap({1, 2}, {2, 2});
         field.Run(0.5f);
         ASSERT_FALSE(field.IsWon());
         field.Play("generators: none\nmoves: 5\nr g r\ng r b\nb b g");
