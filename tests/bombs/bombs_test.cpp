@@ -67,6 +67,12 @@ constexpr std::string_view plain7 = R"(
     r g b y p o r
     g b y p o r g)";
 
+/// A partner swapped or tapped together with a bomb, and the cells that the two clear.
+struct PartnerCase {
+    std::string_view partner;
+    std::string_view cleared;
+};
+
 }  // namespace
 
 TEST(Bombs, EachBombClearsItsOwnCells) {
@@ -269,13 +275,9 @@ TEST(Bombs, EachPairClearsMoreThanEitherAlone) {
 }
 
 TEST(Bombs, AColourBombTurnsItsColourIntoBombsOfItsPartnersKind) {
-    struct Case {
-        std::string_view partner;
-        std::string_view cleared;
-    };
     // The red gems are at (0, 3) and (6, 0). The partner is red as well: it changes places with the colour bomb and
     // is struck in (1, 0), while the bomb's cell (1, 1) is left empty.
-    const Case cases[] = {
+    const PartnerCase cases[] = {
         {"r", R"(. . . . . . .
                  x . . . . . .
                  . . . . . . .
@@ -293,7 +295,7 @@ TEST(Bombs, AColourBombTurnsItsColourIntoBombsOfItsPartnersKind) {
                   x . x x x x x
                   x x x x x x x)"},
     };
-    for (const Case& test : cases) {
+    for (const PartnerCase& test : cases) {
         SCOPED_TRACE(test.partner);
         BombBoard field("g b y p o g b\nr y p o g b y\no g b y p o g\ny " + std::string(test.partner) +
                         " o g b y p\np C y p o b r");
@@ -320,12 +322,8 @@ TEST(Bombs, AColourBombSendsAHomingBombFromEachCellOfItsColour) {
 }
 
 TEST(Bombs, ATappedPrismTurnsItsColourIntoGreyBombsOfItsNeighboursKind) {
-    struct Case {
-        std::string_view partner;
-        std::string_view cleared;
-    };
     // The red gems are at (0, 3) and (6, 0); the prism keeps red to itself. Both bombs leave their cells for the mix.
-    const Case cases[] = {
+    const PartnerCase cases[] = {
         // Each red cell becomes a grey cross that goes off.
         {"TX", R"(x . . . . . x
                   x x x x x x x
@@ -339,7 +337,7 @@ TEST(Bombs, ATappedPrismTurnsItsColourIntoGreyBombsOfItsNeighboursKind) {
                   . . . . . x x
                   . . . . . x x)"},
     };
-    for (const Case& test : cases) {
+    for (const PartnerCase& test : cases) {
         SCOPED_TRACE(test.partner);
         BombBoard field("g b y p o g b\nr y p o g b y\no g b y p o g\ny " + std::string(test.partner) +
                             " o g b y p\np TCr y p o b r",
@@ -365,11 +363,7 @@ TEST(Bombs, AColourBombSparesAndFreesAPartnerOfAnotherColour) {
 }
 
 TEST(Bombs, HomingBombsCarryTheirPartnerToTheBestCells) {
-    struct Case {
-        std::string_view partner;
-        std::string_view cleared;
-    };
-    const Case cases[] = {
+    const PartnerCase cases[] = {
         // Two homing bombs fly four ways, to the four blue gems.
         {"M", R"(x . . . . . x
                  . . . . . . .
@@ -389,7 +383,7 @@ TEST(Bombs, HomingBombsCarryTheirPartnerToTheBestCells) {
                  . . . . . . .
                  . . . . . . .)"},
     };
-    for (const Case& test : cases) {
+    for (const PartnerCase& test : cases) {
         SCOPED_TRACE(test.partner);
         const bool four = test.partner == "M";
         const std::string corner = four ? "b" : "r";
