@@ -151,11 +151,11 @@ void NodeGrayBomb::OnSetupByContentInfo(Slot& /*cell*/, const SlotContent& info)
 }
 
 void NodeGrayBomb::OnSetup(Slot& /*cell*/) {
-    if (!IsPhysical(hiddenColor)) ISlotContent::Repaint(this, ISlotContent::RandomLevelColor());
+    if (!IsPhysical(targetColor)) ISlotContent::Repaint(this, ISlotContent::RandomLevelColor());
 }
 
 void NodeGrayBomb::Serialize(pugi::xml_node element) const {
-    SaveColor(element, hiddenColor);
+    SaveColor(element, targetColor);
 }
 
 void NodeGrayBomb::Deserialize(pugi::xml_node element, SlotContent& entry) const {
@@ -163,6 +163,6 @@ void NodeGrayBomb::Deserialize(pugi::xml_node element, SlotContent& entry) const
 }
 
 std::vector<Ref<Slot>> NodeGrayBomb::GetTargets(const Pin<IChip>& second) {
-    targetColor = hiddenColor;
+    NodeBomb::targetColor = targetColor;
     return NodeBomb::GetTargets(second);
 }

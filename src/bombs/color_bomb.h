@@ -59,8 +59,8 @@ public:
 class NodeGrayBomb final : public NodeBomb, public IColored, public INeedToBeSetup {
 public:
     ItemColor color() const override { return ItemColor::Unknown; }
-    void SetColor(ItemColor next) override { hiddenColor = next; }
-    ItemColor HiddenColor() const { return hiddenColor; }
+    void SetColor(ItemColor next) override { targetColor = next; }
+    ItemColor HiddenColor() const { return targetColor; }
 
     void OnSetupByContentInfo(Slot& cell, const SlotContent& info) override;
     void OnSetup(Slot& cell) override;
@@ -70,5 +70,6 @@ public:
     std::vector<Ref<Slot>> GetTargets(const Pin<IChip>& second) override;
 
 private:
-    ItemColor hiddenColor = ItemColor::Unknown;
+    /// Its own hidden colour, kept apart from the colour that its last strike took (`NodeBomb::targetColor`).
+    ItemColor targetColor = ItemColor::Unknown;
 };

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "board/bindings/set_sprite_color.h"
 #include "board/field_assistant.h"
 #include "bombs/line_bomb.h"
 #include "core/content/content.h"
@@ -10,6 +11,7 @@
 #include "engine/animation/clip_player.h"
 #include "engine/base/time.h"
 #include "engine/data/fields.h"
+#include "engine/draw/drawable.h"
 #include "rules/session/session_info.h"
 
 namespace {
@@ -19,6 +21,8 @@ constexpr float nearFlight = 2;             // world units; a flight shorter tha
 constexpr float nearFlightDuration = 0.5f;  // takes this many seconds
 constexpr float highlightScale = 0.6f;
 constexpr float arrivedDistance = 0.01f;  // world units
+constexpr int cargoOrder = 11;            // over the moth
+const Vec2 cargoHang{0, -0.42f};          // world units below the moth
 
 /// The best cell, taken out of the candidates. Among equals the random order decides.
 Ref<Slot> TakeBest(RocketChip::Targets& candidates) {
@@ -132,6 +136,7 @@ void JamNodeEffect::Launch() {
     Owner().SetRotation(std::atan2(way.y, way.x) * 180 / pi - 90);
     time = 0;
 
+    ShowCargo();
     if (const Ref<SceneObject> highlight = Owner().Find("Highlight")) {
         const Ref<SceneObject> copy = Instantiate(*highlight);
         copy->SetActive(true);
@@ -142,6 +147,30 @@ void JamNodeEffect::Launch() {
     }
     playing = true;
     StartRoutine(Fly());
+}
+
+void JamNodeEffect::ShowCargo() {
+    // The moth holds up the bomb that it carries, in its own colour, so that the player sees what is coming.
+    const Ref<SceneObject> cargo = Owner().Find("Cargo");
+    if (!cargo) return;
+    if (const Ref<SceneObject> earlier = cargo->Find("Carried")) earlier->DestroyNow();
+    const Ref<SceneObject> icon = bombReference ? bombReference->Owner().Find("Icon") : nullptr;
+    if (!icon) return;
+    const Ref<SceneObject> carried = Instantiate(*icon, cargo);
+    carried->name = "Carried";
+    carried->SetLocalPosition(Vec2(0));
+    for (const Ref<Drawable>& drawable : carried->GetComponentsInChildren<Drawable>(Search::WithInactive))
+        drawable->sorting = {SortingLayer::Effects, cargoOrder};
+    SetSpriteColor::SetAll(*carried, color);
+    HoldCargo();
+}
+
+void JamNodeEffect::HoldCargo() {
+    // Upright and hanging below the moth, whichever way it flies.
+    if (const Ref<SceneObject> cargo = Owner().Find("Cargo")) {
+        cargo->SetRotation(0);
+        cargo->SetPosition(Owner().Position() + cargoHang);
+    }
 }
 
 Routine JamNodeEffect::Fly() {
@@ -157,6 +186,7 @@ Routine JamNodeEffect::Fly() {
             } else {
                 Owner().SetPosition(goal);
             }
+            HoldCargo();
             time += Time::Delta();
             if (time <= duration) {
                 co_await NextFrame();

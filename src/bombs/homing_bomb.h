@@ -80,6 +80,8 @@ protected:
     void Launch() override;
 
 private:
+    void ShowCargo();
+    void HoldCargo();
     Routine Fly();
     void Arrive();
     Routine Land();

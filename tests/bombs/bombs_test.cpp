@@ -67,6 +67,12 @@ constexpr std::string_view plain7 = R"(
     r g b y p o r
     g b y p o r g)";
 
+/// A partner swapped or tapped together with a bomb, and the cells that the two clear.
+struct PartnerCase {
+    std::string_view partner;
+    std::string_view cleared;
+};
+
 }  // namespace
 
 TEST(Bombs, EachBombClearsItsOwnCells) {
@@ -269,13 +275,9 @@ TEST(Bombs, EachPairClearsMoreThanEitherAlone) {
 }
 
 TEST(Bombs, AColourBombTurnsItsColourIntoBombsOfItsPartnersKind) {
-    struct Case {
-        std::string_view partner;
-        std::string_view cleared;
-    };
     // The red gems are at (0, 3) and (6, 0). The partner is red as well: it changes places with the colour bomb and
     // is struck in (1, 0), while the bomb's cell (1, 1) is left empty.
-    const Case cases[] = {
+    const PartnerCase cases[] = {
         {"r", R"(. . . . . . .
                  x . . . . . .
                  . . . . . . .
@@ -293,7 +295,7 @@ TEST(Bombs, AColourBombTurnsItsColourIntoBombsOfItsPartnersKind) {
                   x . x x x x x
                   x x x x x x x)"},
     };
-    for (const Case& test : cases) {
+    for (const PartnerCase& test : cases) {
         SCOPED_TRACE(test.partner);
         BombBoard field("g b y p o g b\nr y p o g b y\no g b y p o g\ny " + std::string(test.partner) +
                         " o g b y p\np C y p o b r");
@@ -304,19 +306,48 @@ TEST(Bombs, AColourBombTurnsItsColourIntoBombsOfItsPartnersKind) {
     }
 }
 
-TEST(Bombs, ATappedPrismTurnsItsColourIntoGreyBombsOfItsNeighboursKind) {
-    // The red gems are at (0, 3) and (6, 0); the prism keeps red to itself. Both bombs leave their cells for the mix,
-    // and each red cell becomes a grey cross that goes off.
-    BombBoard field("g b y p o g b\nr y p o g b y\no g b y p o g\ny TX o g b y p\np TCr y p o b r", "rule: tap\n");
-    field.Tap({1, 0});
+TEST(Bombs, AColourBombSendsAHomingBombFromEachCellOfItsColour) {
+    // The three red cells, the partner's among them, each become a moth, and each moth takes one of the three blue
+    // gems that the goal wants; none of them stands above a cell that empties, so none has moved by then.
+    BombBoard field("g p y b o g y\nr y p o g b y\no g b y p o g\ny Mr o g o y p\np C y p o g r",
+                    "goal: colors b=10\n");
+    field.Swap({1, 0}, {1, 1});
     field.Settle();
-    EXPECT_EQ(field.Cleared(), Mask(R"(x . . . . . x
-                                       x x x x x x x
-                                       x . . . . . x
-                                       x . . . . . x
-                                       x . x x x x x)"));
-    EXPECT_EQ(ILiveContent::Count<IBomb>(), 0);
-    EXPECT_EQ(field.Moves(), 29);
+    EXPECT_EQ(field.Cleared(), Mask(R"(. . . x . . .
+                                       x . . . . x .
+                                       . . x . . . .
+                                       . . . . . . .
+                                       . x . . . . x)"));
+    EXPECT_TRUE(RocketChip::stack->empty());
+}
+
+TEST(Bombs, ATappedPrismTurnsItsColourIntoGreyBombsOfItsNeighboursKind) {
+    // The red gems are at (0, 3) and (6, 0); the prism keeps red to itself. Both bombs leave their cells for the mix.
+    const PartnerCase cases[] = {
+        // Each red cell becomes a grey cross that goes off.
+        {"TX", R"(x . . . . . x
+                  x x x x x x x
+                  x . . . . . x
+                  x . . . . . x
+                  x . x x x x x)"},
+        // Each red cell becomes a grey area bomb, which takes its neighbours.
+        {"TA", R"(x x . . . . .
+                  x x . . . . .
+                  x x . . . . .
+                  . . . . . x x
+                  . . . . . x x)"},
+    };
+    for (const PartnerCase& test : cases) {
+        SCOPED_TRACE(test.partner);
+        BombBoard field("g b y p o g b\nr y p o g b y\no g b y p o g\ny " + std::string(test.partner) +
+                            " o g b y p\np TCr y p o b r",
+                        "rule: tap\n");
+        field.Tap({1, 0});
+        field.Settle();
+        EXPECT_EQ(field.Cleared(), Mask(test.cleared));
+        EXPECT_EQ(ILiveContent::Count<IBomb>(), 0);
+        EXPECT_EQ(field.Moves(), 29);
+    }
 }
 
 TEST(Bombs, AColourBombSparesAndFreesAPartnerOfAnotherColour) {
@@ -332,11 +363,7 @@ TEST(Bombs, AColourBombSparesAndFreesAPartnerOfAnotherColour) {
 }
 
 TEST(Bombs, HomingBombsCarryTheirPartnerToTheBestCells) {
-    struct Case {
-        std::string_view partner;
-        std::string_view cleared;
-    };
-    const Case cases[] = {
+    const PartnerCase cases[] = {
         // Two homing bombs fly four ways, to the four blue gems.
         {"M", R"(x . . . . . x
                  . . . . . . .
@@ -356,7 +383,7 @@ TEST(Bombs, HomingBombsCarryTheirPartnerToTheBestCells) {
                  . . . . . . .
                  . . . . . . .)"},
     };
-    for (const Case& test : cases) {
+    for (const PartnerCase& test : cases) {
         SCOPED_TRACE(test.partner);
         const bool four = test.partner == "M";
         const std::string corner = four ? "b" : "r";
@@ -382,12 +409,18 @@ TEST(Bombs, ALineBombEndsOnlyWhenItsLastCellIsStruck) {
 }
 
 TEST(Bombs, LeavingInTheMiddleOfAMixLeavesTheNextLevelPlayable) {
-    const std::string_view pairs[] = {"Hr Vr", "Ar Hr", "Ar Ar", "Mr Mb", "Mr Hr", "C r", "C Hr", "C C"};
+    // The grey pairs are the tap rule's, set off by a tap on the right one.
+    const std::string_view pairs[] = {"Hr Vr", "Ar Hr", "Ar Ar", "Mr Mb", "Mr Hr", "Mr Ar", "C r",   "C Hr",
+                                      "C Ar",  "C Mr",  "C C",   "TH TV", "TA TX", "TA TA", "TC TX", "TC TC"};
     for (const std::string_view pair : pairs) {
         SCOPED_TRACE(pair);
-        BombBoard field("goal: colors b=50\n. . . . .\n. . . . .\n. " + std::string(pair) +
-                        " . .\n. . . . .\n. . . . .");
-        field.Swap({1, 2}, {2, 2});
+        const bool tapped = pair.starts_with('T');
+        BombBoard field(std::string(tapped ? "rule: tap\n" : "") + "goal: colors b=50\n. . . . .\n. . . . .\n. " +
+                        std::string(pair) + " . .\n. . . . .\n. . . . .");
+        if (tapped)
+            field.Tap({2, 2});
+        else
+            field.Swap({1, 2}, {2, 2});
         field.Run(0.5f);
         ASSERT_FALSE(field.IsWon());
         field.Play("generators: none\nmoves: 5\nr g r\ng r b\nb b g");

@@ -120,12 +120,16 @@ Routine BombsBonus::Explosions() {
     const std::vector<Ref<ISlotContent>> bombs = ILiveContent::GetAll<ISlotContent>(
         [](ISlotContent& content) { return dynamic_cast<IBomb*>(&content) && content.isActiveContent(); });
     const float interval = Match3GoalVariableAsset::Current().bonusBombExplodeInterval;
+    int done = 0;
     for (int y = Session().design.height() - 1; y >= 0; --y) {
         for (const Ref<ISlotContent>& bomb : bombs) {
+            if (!bomb || !bomb->slot || bomb->slot->position.y != y) continue;
+            ++done;
             // An earlier blast may have set this one off already.
-            if (!bomb || bomb->destroying || !bomb->slot || bomb->slot->position.y != y) continue;
+            if (bomb->destroying) continue;
             bomb.As<IBomb>()->Explode();
-            co_await Seconds(interval);
+            // No pause after the last one: the win comes as it goes.
+            if (done < std::ssize(bombs)) co_await Seconds(interval);
         }
     }
     isCompleted = true;
