@@ -1,5 +1,6 @@
 #include "app/types/types.h"
 #include "services/ads/ad_manager.h"
+#include "services/ads/free_play_ads.h"
 #include "services/ads/native_ad_view.h"
 #include "services/ads/no_ad_popup.h"
 #include "services/analytics/analytics_manager.h"
@@ -13,6 +14,7 @@ void ListServicesTypes(ComponentTypes& types) {
     types.Add<IAPManager>();
     types.Add<NativeAdView>();
     types.Add<NoAdPopup>();
+    types.Add<FreePlayAds>();
     types.Add<SystemSheet>();
     types.Add<TrueTime>();
 }

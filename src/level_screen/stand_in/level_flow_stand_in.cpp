@@ -4,6 +4,7 @@
 #include "engine/base/time.h"
 #include "engine/prefs/prefs.h"
 #include "level_screen/game_scene.h"
+#include "level_screen/pre_level_chain.h"
 #include "rules/host/level_host.h"
 #include "rules/project.h"
 #include "rules/session/level_assistant.h"
@@ -112,5 +113,7 @@ void LevelFlowStandIn::OnLevelCreated() {
 Routine LevelFlowStandIn::OnLevelEnter() {
     co_await NextFrame();
     co_await Seconds(beforeGoalPreview);
-    UIAssistant::main->SetPanelVisible("BoostersMenu", true);
+    const int chain = ++levelEntries;
+    if (SessionInfo::current)
+        co_await PreLevelChain(SessionInfo::current->level(), [this, chain] { return chain != levelEntries; });
 }

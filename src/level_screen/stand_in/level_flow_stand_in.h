@@ -27,5 +27,6 @@ private:
 
     int failCount = 0;
     bool isLoadingLevel = false;
+    int levelEntries = 0;
     double recordGameTime = 0;
 };

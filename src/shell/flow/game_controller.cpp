@@ -13,6 +13,7 @@
 #include "engine/data/fields.h"
 #include "engine/data/templates.h"
 #include "engine/ui/rect.h"
+#include "level_screen/pre_level_chain.h"
 #include "rules/project.h"
 #include "rules/session/level_assistant.h"
 #include "rules/session/session_assistant.h"
@@ -179,10 +180,15 @@ void GameController::OnLevelCreated() {
 }
 
 Routine GameController::OnLevelEnter() {
+    // A level that starts again while an earlier one waits on its popups leaves that chain behind.
+    const int chain = ++levelEntries;
+    const auto overtaken = [this, chain] { return chain != levelEntries || !SessionInfo::current; };
     co_await UncoverScreen();
     co_await Seconds(pauseBeforePopups);
+    if (overtaken()) co_return;
     const int level = SessionInfo::current->level();
-    UIAssistant::main->SetPanelVisible(Player::IsExistSpecialGift(level) ? "SpecialGiftPopup" : "BoostersMenu", true);
+
+    co_await PreLevelChain(level, overtaken);
 }
 
 bool GameController::IsAvailableInterstitialAd() {

@@ -65,6 +65,7 @@ private:
 
     void OnLevelCreated();
     Routine OnLevelEnter();
+    int levelEntries = 0;
     void OnLevelShuffled();
     void OnMoveCounterAccess(const std::string& target, const std::function<void(Ref<SceneObject>)>& use);
     void OnBombCombined(const std::vector<Ref<ISlotContent>>& contents);
