@@ -35,8 +35,8 @@ constexpr float beforeFlight = 0.5f;
 constexpr float afterLanding = 1;
 
 // The plate grows when a hard level's banner takes the place of the description.
-constexpr Vec2 plainSize{1320, 1700};
-constexpr Vec2 themedSize{1320, 1800};
+constexpr Vec2 plainSize{1320, 1620};
+constexpr Vec2 themedSize{1320, 1720};
 
 void Reveal(const Ref<SceneObject>& object, bool shown) {
     if (object) object->SetLocalScale(shown ? 1.0f : 0.0f);
