@@ -52,29 +52,6 @@ constexpr float afterRewardedMoves = 2;
 constexpr float beforeUnlockFlight = 0.1f;
 constexpr float beforeGoalsAfterGift = 0.5f;
 
-/// Adds to the stock of the items that can arrive before a level; others get nothing.
-void Credit(ItemID item, int amount) {
-    Player& player = *Player::Instance;
-    switch (item) {
-        case ItemID::coin:
-            return player.SetCoin(player.Coin() + amount);
-        case ItemID::glove:
-            return player.SetHammer(player.Hammer() + amount);
-        case ItemID::firework:
-            return player.SetBomb(player.Bomb() + amount);
-        case ItemID::crossbomb:
-            return player.SetCrossbomb(player.Crossbomb() + amount);
-        case ItemID::linebomb:
-            return player.SetLineBomb(player.LineBomb() + amount);
-        case ItemID::simplebomb:
-            return player.SetSimpleBomb(player.SimpleBomb() + amount);
-        case ItemID::rainbow:
-            return player.SetRainbow(player.Rainbow() + amount);
-        default:
-            return;
-    }
-}
-
 bool HoldsPlainChip(const Ref<Slot>& cell) {
     const Ref<IChip> chip = cell->chip();
     return chip && !chip->destroying && chip.Is<SimpleChip>();
@@ -334,7 +311,7 @@ Routine GameScene::DoEmitrBomb(std::vector<BombDelivery> list) {
         const auto& [button, bomb] = list[entry];
         // A board with fewer plain chips than bombs keeps the rest in the stock.
         if (entry >= fits) {
-            Credit(bomb.itemID, 1);
+            Player::Instance->AddAmount(bomb.itemID, 1);
             continue;
         }
         const Ref<Slot> cell = cells[drawn[entry]];
@@ -371,7 +348,7 @@ void GameScene::OnSpecialGiftClaimed(ItemID item, const Picture& sprite, int amo
     SpecialGiftEffect(item, sprite, [self = Ref(this), item, amount] {
         if (!self) return;
         if (item == ItemID::coin || item == ItemID::glove || item == ItemID::firework || item == ItemID::crossbomb)
-            Credit(item, amount);
+            Player::Instance->AddAmount(item, amount);
         if (Running()) Player::Instance->SaveSpecialGiftReached(Running()->level());
         ostrel::SoundManager::Shot("BoosterCollection");
         self->StartRoutine(self->ShowLevelStartPopup(beforeGoalsAfterGift));
@@ -392,7 +369,7 @@ Routine GameScene::DoUnlockSpecialBooster(UnlockSpecialBooster::Booster booster)
     SpecialGiftEffect(booster.itemID, booster.sprite, [booster] {
         if (booster.itemID == ItemID::glove || booster.itemID == ItemID::firework ||
             booster.itemID == ItemID::crossbomb)
-            Credit(booster.itemID, booster.count);
+            Player::Instance->AddAmount(booster.itemID, booster.count);
         if (CurrentUser::main) CurrentUser::main->Save();
     });
 }

@@ -49,23 +49,14 @@ bool IsBombItem(ItemID item) {
 int StockOf(ItemID item) {
     if (!Player::Instance) return 0;
     switch (item) {
-    case ItemID::linebomb: return Player::Instance->LineBomb();
-    case ItemID::simplebomb: return Player::Instance->SimpleBomb();
-    case ItemID::rainbow: return Player::Instance->Rainbow();
-    default: return 0;
-    }
-}
-
-void SetStock(ItemID item, int count) {
-    switch (item) {
         case ItemID::linebomb:
-            return Player::Instance->SetLineBomb(count);
+            return Player::Instance->LineBomb();
         case ItemID::simplebomb:
-            return Player::Instance->SetSimpleBomb(count);
+            return Player::Instance->SimpleBomb();
         case ItemID::rainbow:
-            return Player::Instance->SetRainbow(count);
+            return Player::Instance->Rainbow();
         default:
-            return;
+            return 0;
     }
 }
 
@@ -202,7 +193,7 @@ void BoosterSelector::OnPlayClicked() {
         const int stock = StockOf(selection->itemID);
         if (stock <= 0 || !IsBombItem(selection->itemID)) continue;
         bombs.emplace_back(Ref(&selection->Owner()), selection->GetBomb());
-        SetStock(selection->itemID, stock - 1);
+        Player::Instance->AddAmount(selection->itemID, -1);
     }
     if (!bombs.empty()) onComplete->Invoke(bombs);
     StartRoutine(Hide());
