@@ -53,4 +53,5 @@ void ListLevelScreenTypes(ComponentTypes& types) {
     types.Add<BoosterSelection>();
     types.Add<BoosterBombEmitEffect>();
     types.Add<UnlockSpecialBooster>();
+    types.Add<BoosterClaimEffect>();
 }

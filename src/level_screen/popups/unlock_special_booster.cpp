@@ -6,6 +6,7 @@
 #include <fmt/core.h>
 
 #include "core/audio/sound_manager.h"
+#include "core/tween/tween.h"
 #include "engine/data/fields.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -102,4 +103,12 @@ Routine UnlockSpecialBooster::Hide() {
     co_await Seconds(fadeTime);
     if (UIAssistant::main) UIAssistant::main->SetPanelVisible(panelName, false);
     Playing = false;
+}
+
+void BoosterClaimEffect::OnClipEvent(const ClipEvent& event) {
+    if (event.name == "OnMovementStarted") OnMovementStarted();
+}
+
+void BoosterClaimEffect::OnMovementStarted() {
+    if (const auto tween = GetComponent<CurveMoveTween>()) tween->Play();
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/item_id.h"
+#include "engine/animation/clip_player.h"
 #include "engine/base/per_run.h"
 #include "engine/draw/picture.h"
 #include "shell/pages/popup.h"
@@ -54,4 +55,11 @@ private:
 
     bool claimed = false;  // one claim for each showing
     bool hiding = false;
+};
+
+/// Sends its object along its curve when a clip marks "OnMovementStarted", for the flights of claimed rewards.
+class BoosterClaimEffect final : public Component, public IClipListener {
+public:
+    void OnClipEvent(const ClipEvent& event) override;
+    void OnMovementStarted();
 };
