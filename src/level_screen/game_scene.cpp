@@ -5,9 +5,14 @@
 
 #include <fmt/core.h>
 
+#include "board/contents/simple_chip.h"
 #include "board/effects/collection_effect.h"
+#include "board/field_assistant.h"
+#include "board/slot.h"
 #include "core/audio/sound_manager.h"
+#include "core/random/picks.h"
 #include "engine/animation/clip_player.h"
+#include "engine/base/log.h"
 #include "engine/data/fields.h"
 #include "engine/draw/particles.h"
 #include "engine/input/input.h"
@@ -33,6 +38,7 @@
 #include "shell/localization/localization_assistant.h"
 #include "shell/pages/panel.h"
 #include "shell/pages/ui_assistant.h"
+#include "shell/profile/current_user.h"
 #include "shell/profile/player.h"
 
 namespace {
@@ -46,6 +52,13 @@ constexpr float sparkleDelay = 1;
 constexpr float betweenSparkles = 0.15f;
 constexpr float betweenAddedMoves = 0.2f;
 constexpr float afterRewardedMoves = 2;
+constexpr float beforeUnlockFlight = 0.1f;
+constexpr float beforeGoalsAfterGift = 0.5f;
+
+bool HoldsPlainChip(const Ref<Slot>& cell) {
+    const Ref<IChip> chip = cell->chip();
+    return chip && !chip->destroying && chip.Is<SimpleChip>();
+}
 
 std::optional<int> NumberIn(std::string_view text) {
     int number = 0;
@@ -82,6 +95,7 @@ void GameScene::Fields(FieldList& fields) {
     fields("scoreText", scoreText)("moveText", moveText)("levelText", levelText);
     fields("starPlaceholders", starPlaceholders)("warningCount5", warningCount5);
     fields("targetIsReachedPopup", targetIsReachedPopup)("boosterEmiter", boosterEmiter)("loadingRoot", loadingRoot);
+    fields("bombEmitEffect", bombEmitEffect);
 }
 
 void GameScene::OnCreate() {
@@ -112,6 +126,7 @@ void GameScene::Subscription() {
     Project::onCameraShakeEffect.Add(*this, &GameScene::OnCameraShakeEffect);
     LevelStartPopup::OnHidePopup->Add(*this, &GameScene::OnLevelStartPopupHidden);
     Feedback::OnPlayFeedback->Add(*this, &GameScene::OnFeedbackPlayed);
+    BoosterSelector::onComplete->Add(*this, &GameScene::EmitBomb);
 }
 
 void GameScene::UnSubscription() {
@@ -125,6 +140,7 @@ void GameScene::UnSubscription() {
     Project::onCameraShakeEffect.Remove(*this);
     LevelStartPopup::OnHidePopup->Remove(*this);
     Feedback::OnPlayFeedback->Remove(*this);
+    BoosterSelector::onComplete->Remove(*this);
 }
 
 void GameScene::Initialize() {
@@ -314,4 +330,82 @@ void GameScene::OnFeedbackPlayed(const std::string& name) {
 
 void GameScene::LevelFailed() {
     if (characterInGame) characterInGame->OnLevelFailed();
+}
+
+void GameScene::EmitBomb(const std::vector<BombDelivery>& list) {
+    StartRoutine(DoEmitrBomb(list));
+}
+
+Routine GameScene::DoEmitrBomb(std::vector<BombDelivery> list) {
+    std::vector<Ref<Slot>> cells;
+    for (const Ref<Slot>& cell : Slot::allActive->values())
+        if (HoldsPlainChip(cell)) cells.push_back(cell);
+    const int fits = std::min(static_cast<int>(list.size()), static_cast<int>(cells.size()));
+    const std::vector<int> drawn = RandomExtensions::GetRandomInt(0, static_cast<int>(cells.size()), fits);
+
+    for (int entry = 0; entry < std::ssize(list); ++entry) {
+        const auto& [button, bomb] = list[entry];
+        // A board with fewer plain chips than bombs keeps the rest in the stock.
+        if (entry >= fits) {
+            Player::Instance->AddAmount(bomb.itemID, 1);
+            continue;
+        }
+        const Ref<Slot> cell = cells[drawn[entry]];
+        const Ref<SceneObject> origin = button ? button : boosterEmiter;
+        if (!bombEmitEffect) {
+            if (FieldAssistant::main) FieldAssistant::main->Add(Ref<ISlotContent>(bomb.bombType), cell);
+            continue;
+        }
+        const Ref<BoosterBombEmitEffect> flight = Instantiate(*bombEmitEffect);
+        if (FieldAssistant::main && FieldAssistant::main->sceneFolder)
+            flight->Owner().SetParent(FieldAssistant::main->sceneFolder, false);
+        flight->Owner().SetActive(true);
+        flight->SetBomb(origin ? origin->Position() : Vec2(0), bomb.bombType, bomb.sprite);
+        flight->SetTarget(cell);
+        flight->Play();
+        co_await NextFrame();
+    }
+}
+
+Ref<SceneObject> GameScene::LandingOf(ItemID item) const {
+    if (item == ItemID::coin) return settingBtn;
+    for (const Ref<GameItemCounter>& counter : boosteCounters)
+        if (counter && counter->itemID == item) return Ref(&counter->Owner());
+    return {};
+}
+
+void GameScene::SpecialGiftEffect(ItemID item, const Picture& /*sprite*/, std::function<void()> onReach) {
+    // Until the boosters' buttons stand in the row, the icon has nowhere to fly and the item arrives at once.
+    if (!LandingOf(item)) Log::Warning("SpecialGiftEffect has error: {}", ItemName(item));
+    if (onReach) onReach();
+}
+
+void GameScene::OnSpecialGiftClaimed(ItemID item, const Picture& sprite, int amount) {
+    SpecialGiftEffect(item, sprite, [self = Ref(this), item, amount] {
+        if (!self) return;
+        if (item == ItemID::coin || item == ItemID::glove || item == ItemID::firework || item == ItemID::crossbomb)
+            Player::Instance->AddAmount(item, amount);
+        if (Running()) Player::Instance->SaveSpecialGiftReached(Running()->level());
+        ostrel::SoundManager::Shot("BoosterCollection");
+        self->StartRoutine(self->ShowLevelStartPopup(beforeGoalsAfterGift));
+    });
+}
+
+Routine GameScene::ShowLevelStartPopup(float delay) {
+    co_await Seconds(delay);
+    if (UIAssistant::main) UIAssistant::main->SetPanelVisible("BoostersMenu", true);
+}
+
+void GameScene::UnlcokSpecialBooster(const UnlockSpecialBooster::Booster& booster) {
+    StartRoutine(DoUnlockSpecialBooster(booster));
+}
+
+Routine GameScene::DoUnlockSpecialBooster(UnlockSpecialBooster::Booster booster) {
+    co_await Seconds(beforeUnlockFlight);
+    SpecialGiftEffect(booster.itemID, booster.sprite, [booster] {
+        if (booster.itemID == ItemID::glove || booster.itemID == ItemID::firework ||
+            booster.itemID == ItemID::crossbomb)
+            Player::Instance->AddAmount(booster.itemID, booster.count);
+        if (CurrentUser::main) CurrentUser::main->Save();
+    });
 }

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "level_screen/popups/booster_selector.h"
+#include "level_screen/popups/unlock_special_booster.h"
 #include "rules/goals/star_type.h"
 #include "rules/playing_mode.h"
 
@@ -54,6 +56,18 @@ public:
     /// Whether the running level carries a scripted dialogue.
     static bool IsTutorial();
 
+    // What arrives as the level starts.
+
+    /// The bombs taken into the level fly onto plain chips; those that find none go back to the stock.
+    void EmitBomb(const std::vector<BombDelivery>& list);
+    /// An icon that flies to its booster's button (coins: to the pause button), then `onReach`.
+    void SpecialGiftEffect(ItemID item, const Picture& sprite, std::function<void()> onReach);
+    /// A gift claimed before the level: counted as it lands, and then the goals show.
+    void OnSpecialGiftClaimed(ItemID item, const Picture& sprite, int amount);
+    Routine ShowLevelStartPopup(float delay);
+    /// A new booster from the unlock popup: it lands on its button and the player gets the row's count.
+    void UnlcokSpecialBooster(const UnlockSpecialBooster::Booster& booster);
+
     Ref<GameCamera> fieldCamera;           ///< the scene's board camera when not set
     Ref<CharacterInGame> characterInGame;  ///< may be absent
     Ref<SceneObject> settingBtn;
@@ -67,6 +81,7 @@ public:
     Ref<SceneObject> warningCount5;
     Ref<TargetIsReachedPopup> targetIsReachedPopup;  ///< template
     Ref<SceneObject> boosterEmiter;
+    Ref<BoosterBombEmitEffect> bombEmitEffect;  ///< template
     Ref<SceneObject> loadingRoot;
     bool userClickedHome = false;
     bool isHintShowing = false;
@@ -99,6 +114,10 @@ private:
     Routine AllTargetCompleting();
     Routine GetMoreMovesFromLevelStartPopup();
     Routine ShowTutorial(float delay);
+    Routine DoEmitrBomb(std::vector<BombDelivery> list);
+    Routine DoUnlockSpecialBooster(UnlockSpecialBooster::Booster booster);
+    /// Where a flying icon of that item lands.
+    Ref<SceneObject> LandingOf(ItemID item) const;
 
     static void Pulse(const Ref<Label>& label);
 

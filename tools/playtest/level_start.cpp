@@ -9,6 +9,7 @@
 #include "engine/data/parse.h"
 #include "level_compiler/level_text.h"
 #include "level_screen/popups/level_start_popup.h"
+#include "level_screen/popups/unlock_special_booster.h"
 #include "playtest/board_view.h"
 #include "playtest/game_driver.h"
 #include "rules/level_rule.h"
@@ -16,12 +17,23 @@
 #include "rules/session/session_assistant.h"
 #include "rules/session/session_info.h"
 #include "shell/flow/game_controller.h"
+#include "shell/pages/panel.h"
+#include "shell/pages/ui_assistant.h"
 
 void PrepareForLevels(GameDriver& game) {
     if (SessionAssistant::main) return;
     game.LoadScene("Playfield");
     game.WaitUntil([] { return LevelManager::Instance->IsReady(); }, "the level catalogue");
 }
+
+namespace {
+
+bool WaitsBeforeTheLevel() {
+    const Ref<CPanel> bombs = UIAssistant::main ? UIAssistant::main->FindPanel("BoosterSelector") : Ref<CPanel>();
+    return (bombs && bombs->Owner().ActiveSelf()) || *UnlockSpecialBooster::Playing;
+}
+
+}  // namespace
 
 void StartLevel(GameDriver& game, const LevelDesign& design) {
     PrepareForLevels(game);
@@ -34,8 +46,11 @@ void StartLevel(GameDriver& game, const LevelDesign& design) {
         if (LevelRule::Current()) controller->ClearLevelField();
         controller->isLoadingLevel = false;
         controller->StartLevel(design);
-        game.WaitUntil([] { return static_cast<bool>(FindObjectOfType<LevelStartPopup>()); }, "the goal preview");
-        game.WaitUntil([] { return !FindObjectOfType<LevelStartPopup>(); }, "the goal preview to go");
+        // From the level where bombs may be taken along, the bomb popup comes first and waits for the player.
+        game.WaitUntil([] { return FindObjectOfType<LevelStartPopup>() || WaitsBeforeTheLevel(); },
+                       "the goal preview or the bombs");
+        if (!WaitsBeforeTheLevel())
+            game.WaitUntil([] { return !FindObjectOfType<LevelStartPopup>(); }, "the goal preview to go");
     } else {
         if (LevelRule::Current()) SessionAssistant::main->Quit();
         LevelAssistant::SelectDesign(design);

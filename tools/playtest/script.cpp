@@ -11,7 +11,8 @@ namespace {
 
 std::vector<ScriptCommand> AllCommands() {
     std::vector<ScriptCommand> all;
-    for (const auto& family : {ScreenCommands(), BoardCommands()}) all.insert(all.end(), family.begin(), family.end());
+    for (const auto& family : {ScreenCommands(), BoardCommands(), ProfileCommands()})
+        all.insert(all.end(), family.begin(), family.end());
     return all;
 }
 

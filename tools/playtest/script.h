@@ -31,6 +31,9 @@ std::vector<ScriptCommand> ScreenCommands();
 /// The commands that start and play levels.
 std::vector<ScriptCommand> BoardCommands();
 
+/// The commands that prepare the player's profile.
+std::vector<ScriptCommand> ProfileCommands();
+
 /// Runs one command a line. Throws a `PlayFailure` that begins with the name and the line at the first that fails.
 void RunScript(GameDriver& game, std::istream& script, const std::string& name, std::ostream& out);
 

@@ -2,6 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "board/contents/capabilities.h"
+#include "board/contents/chip.h"
+#include "board/slot.h"
+#include "core/item_id.h"
 #include "engine/data/parse.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
@@ -13,6 +17,7 @@
 #include "shell/map/level_map.h"
 #include "shell/pages/panel.h"
 #include "shell/pages/ui_assistant.h"
+#include "shell/profile/current_user.h"
 #include "shell/settings/toggle_button.h"
 
 namespace {
@@ -58,6 +63,16 @@ void DescribeLevel(const GameDriver&, Json& state) {
     for (const auto& counter : FindObjectsOfType<TargetCounter>())
         if (counter->mode && !counter->mode->Owner().IsTemplate()) goals.push_back(counter->ToString());
     state["board"] = BoardRows();
+    int bombs = 0;
+    for (const Ref<Slot>& cell : Slot::allActive->values()) bombs += cell->chip() && cell->chip().Is<IBomb>();
+    state["bombs"] = bombs;
+}
+
+/// The player's items by name: "stock": {"coin": 1000, "linebomb": 2, ...}.
+void DescribeStock(const GameDriver&, Json& state) {
+    if (!CurrentUser::main) return;
+    Json& stock = state["stock"] = Json::object();
+    for (const auto& [item, name] : allItems) stock[std::string(name)] = CurrentUser::main->Item(item);
 }
 
 /// The levels in sight on the map, with the stars that each shows: "3:2".
@@ -85,7 +100,7 @@ void DescribeSwitches(const GameDriver&, Json& state) {
 
 /// Each adds its fields, in the order in which the line shows them.
 constexpr void (*describers[])(const GameDriver&, Json&) = {
-    DescribePages, DescribeControls, DescribeLevel, DescribeMap, DescribeSwitches, DescribeTexts,
+    DescribePages, DescribeControls, DescribeLevel, DescribeMap, DescribeSwitches, DescribeStock, DescribeTexts,
 };
 
 }  // namespace

@@ -5,11 +5,13 @@
 #include "level_screen/game_scene.h"
 #include "level_screen/item_counter.h"
 #include "level_screen/level_screen_host.h"
+#include "level_screen/popups/booster_selector.h"
 #include "level_screen/popups/level_clear_popup.h"
 #include "level_screen/popups/level_fail_popup.h"
 #include "level_screen/popups/level_start_popup.h"
 #include "level_screen/popups/pause_popup.h"
 #include "level_screen/popups/target_is_reached_popup.h"
+#include "level_screen/popups/unlock_special_booster.h"
 #include "level_screen/score_bar.h"
 #include "level_screen/target_panel_preview.h"
 #include "level_screen/tutorial/dialogue.h"
@@ -58,4 +60,10 @@ void ListLevelScreenTypes(ComponentTypes& types) {
     types.Add<TutorialPopup>();
     types.Add<TutorialAsset>();
     types.Add<TutorialObjectAsset>();
+    // Before the level: the bombs to take along, and a new booster
+    types.Add<BoosterSelector>();
+    types.Add<BoosterSelection>();
+    types.Add<BoosterBombEmitEffect>();
+    types.Add<UnlockSpecialBooster>();
+    types.Add<BoosterClaimEffect>();
 }

@@ -53,6 +53,12 @@ void LevelStartPopup::OnEnable() {
     AnalyticsManager::LogCustomEvent("Popup_LevelGoalPreview", RunningLevel());
 }
 
+void LevelStartPopup::OnDisable() {
+    // An advert still open when the preview went must not keep the next level's preview from showing.
+    adShowing = false;
+    hiding = false;
+}
+
 void LevelStartPopup::OnApplicationPause(bool paused) {
     // Back from an advert that was closed early: a tap hides the preview again.
     if (!paused) adShowing = false;
@@ -60,6 +66,7 @@ void LevelStartPopup::OnApplicationPause(bool paused) {
 
 void LevelStartPopup::Show() {
     adShowing = false;
+    hiding = false;
     CreatGoals();
     StartRoutine(TransitionIn());
 }
@@ -127,6 +134,7 @@ void LevelStartPopup::OnBGClicked() {
 }
 
 Routine LevelStartPopup::Hide(bool reward) {
+    hiding = true;
     touchEnable = false;
     adShowing = false;
     goalAnim->Play("GoalFrame_Hide");
@@ -136,6 +144,8 @@ Routine LevelStartPopup::Hide(bool reward) {
 }
 
 void LevelStartPopup::BtnAdClicked() {
+    // Once the preview is on its way out, an advert would lose its reward.
+    if (hiding) return;
     ostrel::SoundManager::Shot("UIButton");
     AnalyticsManager::LogCustomEvent("Ad_LevelStart_ExtraMove", RunningLevel());
     if (!AdManager::OfferReward(AdUnitId::REWARD_MOVES_5, "", AdManager::Reload::No, *this, [self = Ref(this)] {

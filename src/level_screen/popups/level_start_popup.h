@@ -43,10 +43,12 @@ public:
     PreviewType type = PreviewType::Current;
     bool touchEnable = false;
     bool adShowing = false;
+    bool hiding = false;  ///< from the start of `Hide` until it shows again
 
 private:
     void OnCreate() override;
     void OnEnable() override;
+    void OnDisable() override;
     void OnApplicationPause(bool paused) override;
 };
 

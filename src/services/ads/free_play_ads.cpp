@@ -37,10 +37,14 @@ void FreePlayAds::SetEnable(bool enable) {
 void FreePlayAds::OnClicked() {
     if (!target->On()) return;
     AdManager::OfferReward(AdUnitId::REWARD_FREE_BOOSTER, "FreeBooster", AdManager::Reload::AfterReward, *this,
-                           [this] { Reward(); });
+                           [self = Ref(this)] {
+                               if (self) self->Reward();
+                           });
 }
 
 void FreePlayAds::Reward() {
+    // The advert pays once for each showing of the button.
+    if (!target->On()) return;
     SetEnable(false);
     onRewardEvent({{giftIcon, bombs.front()}});
 }

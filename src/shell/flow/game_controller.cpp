@@ -14,6 +14,7 @@
 #include "engine/data/templates.h"
 #include "engine/ui/rect.h"
 #include "level_screen/game_scene.h"
+#include "level_screen/pre_level_chain.h"
 #include "level_screen/score_bar.h"
 #include "rules/project.h"
 #include "rules/session/level_assistant.h"
@@ -186,10 +187,12 @@ void GameController::OnLevelCreated() {
 }
 
 Routine GameController::OnLevelEnter() {
+    // A new level or the way home stops this routine; a session that ends under the popups stops the chain.
+    const auto overtaken = [] { return !SessionInfo::current; };
     co_await UncoverScreen();
     co_await Seconds(pauseBeforePopups);
-    if (gameScene && gameScene->loadingRoot) gameScene->loadingRoot->SetLocalScale(0);
-    UIAssistant::main->SetPanelVisible("BoostersMenu", true);
+    if (overtaken()) co_return;
+    co_await PreLevelChain(SessionInfo::current->level(), overtaken);
 }
 
 bool GameController::IsAvailableInterstitialAd() {

@@ -1,0 +1,198 @@
+#include <gmock/gmock.h>
+
+#include "board/contents/chip.h"
+#include "board/contents/simple_chip.h"
+#include "board/level/level_manager.h"
+#include "board/slot.h"
+#include "core/content/content.h"
+#include "level_compiler/level_text.h"
+#include "level_screen/game_scene.h"
+#include "level_screen/popups/booster_selector.h"
+#include "level_screen/popups/level_start_popup.h"
+#include "level_screen/popups/unlock_special_booster.h"
+#include "playtest/game_driver.h"
+#include "playtest/level_start.h"
+#include "rules/session/session_info.h"
+#include "shell/pages/panel.h"
+#include "shell/pages/ui_assistant.h"
+#include "shell/profile/current_user.h"
+#include "shell/profile/player.h"
+
+namespace {
+
+/// Two plain chips among bombs: room for two bombs from before the level, and no more.
+const std::string twoPlainChips = R"(
+moves: 5
+colors: r g b
+goal: colors r=30
+stars: 10 20 30
+
+H V H
+V r V
+H g H)";
+
+const std::string plainBoard = R"(
+moves: 8
+colors: r g b y
+goal: colors r=30
+stars: 10 20 30
+
+g b y g b y
+y g b y g b
+b y r b y g
+g r b r b y
+y g b y g b
+b y g b y g)";
+
+class BeforeALevel : public testing::Test {
+protected:
+    /// As a player who has reached `reached` plays `level` of that board.
+    void Start(int level, int reached = 20, const std::string& board = plainBoard) {
+        Load(reached);
+        Play(level, board);
+    }
+
+    void Load(int reached) {
+        game.LoadScene("OmbreliaGame");
+        game.WaitUntil([] { return LevelManager::Instance->IsReady(); }, "the catalogue");
+        for (int won = 1; won < reached; ++won)
+            CurrentUser::main->UpdateLevelStatistic(won, [](User::LevelStatistic& kept) { kept.bestScore = 1; });
+    }
+
+    void Play(int level, const std::string& board = plainBoard) {
+        LevelDesign design = ParseLevelText(board);
+        design.number = level;
+        StartLevel(game, design);
+    }
+
+    static bool Shows(const std::string& panel) { return UIAssistant::main->FindPanel(panel)->Owner().ActiveSelf(); }
+    static BoosterSelector& Selector() {
+        return *UIAssistant::main->FindPanel("BoosterSelector")->GetComponent<BoosterSelector>();
+    }
+    static int PlainChips() {
+        int plain = 0;
+        for (const Ref<Slot>& cell : Slot::allActive->values()) plain += cell->chip() && cell->chip().Is<SimpleChip>();
+        return plain;
+    }
+
+    void OpenSelector(int lineBombs, int areaBombs, int colourBombs) {
+        Load(20);
+        Player::Instance->SetLineBomb(lineBombs);
+        Player::Instance->SetSimpleBomb(areaBombs);
+        Player::Instance->SetRainbow(colourBombs);
+        Play(9);
+        game.WaitUntil([] { return Shows("BoosterSelector"); }, "the bombs to choose");
+        game.Wait(0.5f);
+    }
+
+    GameDriver game;
+};
+
+}  // namespace
+
+TEST_F(BeforeALevel, PlayTakesOneOfEachChosenBombOnceAndTheyLandOnPlainChips) {
+    OpenSelector(2, 0, 1);
+    std::vector<ItemID> announced;
+    BoosterSelector::onComplete->Add([&announced](const std::vector<BombDelivery>& bombs) {
+        for (const auto& [from, bomb] : bombs) announced.push_back(bomb.itemID);
+    });
+    const int plainBefore = PlainChips();
+    game.Tap("BoosterSelector/Colour");
+    game.Tap("BoosterSelector/Line");
+    game.Tap("BoosterSelector/Area");  // none in stock: it cannot be chosen
+    BoosterSelector& selector = Selector();
+    selector.OnPlayClicked();
+    selector.OnPlayClicked();
+    selector.BtnCloseClicked();
+
+    EXPECT_THAT(announced, testing::ElementsAre(ItemID::linebomb, ItemID::rainbow));
+    EXPECT_EQ(Player::Instance->LineBomb(), 1);
+    EXPECT_EQ(Player::Instance->SimpleBomb(), 0);
+    EXPECT_EQ(Player::Instance->Rainbow(), 0);
+    // The popup waits while the bombs fly, and the level waits for it.
+    game.Wait(1.5f);
+    EXPECT_EQ(*BoosterSelector::Result, 0);
+    game.WaitUntil([] { return Shows("BoostersMenu"); }, "the goals");
+    EXPECT_EQ(*BoosterSelector::Result, 1);
+    EXPECT_EQ(PlainChips(), plainBefore - 2);
+}
+
+TEST_F(BeforeALevel, PlayWithNothingChosenGoesAtOnceAndSpendsNothing) {
+    OpenSelector(1, 1, 1);
+    bool announced = false;
+    BoosterSelector::onComplete->Add([&announced](const std::vector<BombDelivery>&) { announced = true; });
+    Selector().OnPlayClicked();
+    game.Wait(0.1f);
+    EXPECT_EQ(*BoosterSelector::Result, 1);
+    EXPECT_FALSE(announced);
+    EXPECT_EQ(Player::Instance->LineBomb() + Player::Instance->SimpleBomb() + Player::Instance->Rainbow(), 3);
+}
+
+TEST_F(BeforeALevel, BombsBeyondThePlainChipsGoBackToTheStock) {
+    Start(9, 20, twoPlainChips);
+    game.WaitUntil([] { return Shows("BoosterSelector"); }, "the bombs to choose");
+    BombInfo line{ItemID::linebomb, Content::GetTemplate<IChip>("HorizontalBomb"), {}};
+    BombInfo area{ItemID::simplebomb, Content::GetTemplate<IChip>("SimpleBomb"), {}};
+    BombInfo colour{ItemID::rainbow, Content::GetTemplate<IChip>("NodeBomb"), {}};
+    Player::Instance->SetRainbow(0);
+    GameScene::Instance->EmitBomb({{{}, line}, {{}, area}, {{}, colour}});
+    game.Wait(3);
+    EXPECT_EQ(PlainChips(), 0);
+    EXPECT_EQ(Player::Instance->Rainbow(), 1);
+}
+
+TEST_F(BeforeALevel, BombsCannotBeTakenAlongBeforeTheirLevel) {
+    Load(7);
+    Player::Instance->SetLineBomb(3);
+    Play(7);  // it waits for the goals to have come and gone
+    EXPECT_FALSE(Shows("BoosterSelector"));
+    EXPECT_EQ(Player::Instance->LineBomb(), 3);
+}
+
+TEST_F(BeforeALevel, ANewBoosterComesOnTheFirstVisitOfItsLevelOnly) {
+    struct Case {
+        int level;
+        bool played;
+        bool unlocks;
+    };
+    game.LoadScene("OmbreliaGame");
+    game.WaitUntil([] { return static_cast<bool>(CurrentUser::main); }, "the profile");
+    CurrentUser::main->UpdateLevelStatistic(17, [](User::LevelStatistic& kept) { kept.totalCount = 1; });
+    for (const auto [level, played, unlocks] : {Case{11, false, true}, Case{14, false, true}, Case{17, true, false},
+                                                Case{12, false, false}, Case{13, false, false}, Case{18, false, false}})
+        EXPECT_EQ(UnlockSpecialBooster::CanUnlockOnLevel(level), unlocks) << level;
+}
+
+TEST_F(BeforeALevel, ClaimingTheNewBoosterCreditsItOnceHoweverOftenItIsTapped) {
+    Start(11, 11);
+    game.WaitUntil([] { return Shows("BoosterSelector"); }, "the bombs to choose");
+    game.Tap("BoosterSelector/Play");
+    game.WaitUntil([] { return Shows("UnlockSpecialBooster"); }, "the new booster");
+    game.Wait(0.5f);
+    const int hammers = Player::Instance->Hammer();
+    UnlockSpecialBooster& popup =
+        *UIAssistant::main->FindPanel("UnlockSpecialBooster")->GetComponent<UnlockSpecialBooster>();
+    EXPECT_EQ(popup.unlock, ItemID::glove);
+    popup.OnClaimClicked();
+    popup.OnClaimClicked();
+    game.WaitUntil([] { return !*UnlockSpecialBooster::Playing; }, "the popup to go");
+    popup.OnClaimClicked();
+    game.WaitUntil([] { return Shows("BoostersMenu"); }, "the goals");
+    EXPECT_EQ(Player::Instance->Hammer(), hammers + 3);
+}
+
+TEST_F(BeforeALevel, TheGoalsIgnoreAnAdvertOnceTheyAreGoing) {
+    Start(12, 12);
+    game.WaitUntil([] { return Shows("BoosterSelector"); }, "the bombs to choose");
+    game.Tap("BoosterSelector/Play");
+    game.WaitUntil([] { return Shows("BoostersMenu"); }, "the goals");
+    game.Wait(1);
+    LevelStartPopup& goals = *UIAssistant::main->FindPanel("BoostersMenu")->GetComponent<LevelStartPopup>();
+    goals.OnBGClicked();
+    goals.BtnAdClicked();
+    EXPECT_FALSE(goals.adShowing);
+    // An advert left open as the preview goes does not lock the next one.
+    goals.adShowing = true;
+    game.WaitUntil([] { return !Shows("BoostersMenu"); }, "the goals to go");
+    EXPECT_FALSE(goals.adShowing);
+}
