@@ -1,6 +1,7 @@
 #include "app/types/types.h"
 #include "features/daily/daily_reward_popup.h"
 #include "features/daily/daily_wheel.h"
+#include "features/rewards/collection_coins.h"
 #include "features/spin_wheel/spin_wheel.h"
 #include "features/stand_in/map_entry_stand_in.h"
 #include "features/timers/limited_time_item.h"
@@ -25,4 +26,9 @@ void ListFeaturesTypes(ComponentTypes& types) {
     types.Add<SpinWheelAssistant>();
     types.Add<SpinWheelDot>();
     types.Add<SpinWhellItem>();
+
+    // The coin burst.
+    types.Add<CoinBox>();
+    types.Add<CoinEffect>();
+    types.Add<CollectionCoins>();
 }

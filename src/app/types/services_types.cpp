@@ -11,6 +11,7 @@
 #include "services/kit/kit_store.h"
 #include "services/purchases/iap_manager.h"
 #include "services/purchases/shop_item.h"
+#include "services/shop/shop.h"
 #include "services/social/online.h"
 #include "services/system_sheet.h"
 #include "services/time/true_time.h"
@@ -37,4 +38,9 @@ void ListServicesTypes(ComponentTypes& types) {
     types.Add<TrueTime>();
     types.Add<UserAvatar>();
     types.Add<Vibration>();
+
+    // The shop.
+    types.Add<Shop>();
+    types.Add<ShopAdButton>();
+    types.Add<ShopTabMenu>();
 }

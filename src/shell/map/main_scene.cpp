@@ -5,6 +5,7 @@
 #include "engine/data/fields.h"
 #include "engine/ui/button.h"
 #include "services/analytics/analytics_manager.h"
+#include "services/shop/shop.h"
 #include "shell/app/app_manager.h"
 #include "shell/flow/game_controller.h"
 #include "shell/map/level_map.h"
@@ -41,6 +42,7 @@ void MainScene::OnCreate() {
     Instance = this;
     BindButton(*this, "Play", &MainScene::BtnLevelStartClicked);
     BindButton(*this, "Settings", &MainScene::BtnSettingsClicked);
+    BindButton(*this, "Top/Coins", &MainScene::BtnShopClicked);
     BindIfThere(*this, socialPageBtn, &MainScene::BtnSocialPageClicked);
     BindIfThere(*this, moreAppsButton, &MainScene::BtnMoreAppsClicked);
     BindIfThere(*this, gameCenterBtn, &MainScene::BtnGameCenterClicked);
@@ -77,6 +79,11 @@ void MainScene::BtnLevelStartClicked() {
 
 void MainScene::BtnSettingsClicked() {
     UIAssistant::main->SetPanelVisible("Settings", true);
+}
+
+void MainScene::BtnShopClicked() {
+    Shop::Show();
+    AnalyticsManager::LogButtonClickEvent("Main_Shop", Player::Instance->GetLatestLevelNumber() + 1);
 }
 
 void MainScene::BtnSocialPageClicked() {

@@ -14,6 +14,7 @@ public:
 
     void BtnLevelStartClicked();
     void BtnSettingsClicked();
+    void BtnShopClicked();
     void BtnSocialPageClicked();
     void BtnMoreAppsClicked();
     void BtnGameCenterClicked();

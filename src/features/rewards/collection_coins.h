@@ -1,0 +1,81 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "engine/audio/audio_clip.h"
+#include "engine/base/math.h"
+#include "engine/base/per_run.h"
+#include "engine/scene/component.h"
+
+class Label;
+
+/// One coin of a burst: it pops out around the middle, waits, then flies to the counter.
+class CoinEffect final : public Component {
+public:
+    void Fields(FieldList& fields) override;
+
+    /// Leaves `delay` frames after the others of its burst and flies to `end`, a world position.
+    Routine Play(Vec2 end, int delay);
+
+    AudioClip reachAudioClip;
+    std::function<void()> onReach;
+};
+
+/// The scene "CollectionCoins": a burst of coins over the screen that fly to a counter. It unloads itself once the
+/// last coin has arrived, and never before 1.8 s have passed.
+class CollectionCoins final : public Component {
+public:
+    /// Nothing while it shows or is on its way.
+    static void Show();
+    static void Hide();
+
+    static inline PerRun<Ref<CollectionCoins>> main;
+
+    void Fields(FieldList& fields) override;
+
+    /// `viewport` runs from (0, 0) at the bottom left of the screen to (1, 1).
+    void SetTarget(Vec2 viewport);
+    void Launch();
+
+    int rewardCount = 0;
+    int effectCount = 20;
+    Ref<SceneObject> effectsRectT;
+    Ref<CoinEffect> coinTemplate;
+    std::function<void()> onReach;
+
+protected:
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDestroy() override;
+
+private:
+    Routine Burst();
+    void ClearCoins();
+
+    Vec2 targetPosition;
+    std::vector<Ref<SceneObject>> list;
+};
+
+/// A coin counter that counts up to what has been earned, in five steps of 0.1 s.
+class CoinBox final : public Component {
+public:
+    void Fields(FieldList& fields) override;
+
+    /// Adds `earnCount` to the player's coins at once, and lets the label catch up.
+    Routine AddCoinWithAnimation(int earnCount);
+
+    /// How far each step of the count goes: a fifth of the amount, and never less than one coin.
+    static int CountStep(int earnCount) { return std::max(earnCount / 5, 1); }
+
+    Ref<Label> label;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void ShowCount(int count);
+    void ShowCoins();
+    Routine WaitForPlayer();
+};
