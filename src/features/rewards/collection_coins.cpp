@@ -27,7 +27,7 @@ Vec2 Jump(Vec2 from, Vec2 to, float height, float t) {
 }  // namespace
 
 void CoinEffect::Fields(FieldList& fields) {
-    fields("reachAudioClip", reachAudioClip);
+    fields("reachAudioClip", reachAudioClip)("blinkPS", blinkPS);
 }
 
 Routine CoinEffect::Play(Vec2 end, int delay) {
@@ -54,6 +54,12 @@ Routine CoinEffect::Play(Vec2 end, int delay) {
     co_await Seconds(flightTime);
 
     ostrel::SoundManager::Shot(reachAudioClip);
+    if (blinkPS && coin->Parent()) {
+        const Ref<SceneObject> blink = Instantiate(*blinkPS, coin->Parent());
+        blink->SetLocalScale(1);
+        blink->SetActive(true);
+        blink->SetPosition(coin->Position());
+    }
     if (onReach) std::exchange(onReach, {})();
 }
 

@@ -19,6 +19,7 @@ public:
     Routine Play(Vec2 end, int delay);
 
     AudioClip reachAudioClip;
+    Ref<SceneObject> blinkPS;  ///< The sparkle left where it lands.
     std::function<void()> onReach;
 };
 
