@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include "engine/prefs/prefs.h"
+#include "features/rewards/collection_coins.h"
+#include "playtest/game_driver.h"
+#include "services/shop/shop.h"
+#include "shell/profile/player.h"
+#include "support/test_app.h"
+
+namespace {
+
+/// The whole game, in its first level, with the shop opened over it.
+class ShopScreen : public testing::Test {
+protected:
+    void SetUp() override {
+        game.WaitUntil([] { return Player::Instance != nullptr; }, "the player");
+        game.Wait(2);
+        Open();
+    }
+
+    void Open() {
+        Shop::Show();
+        game.WaitUntil([] { return FindObjectOfType<Shop>() != nullptr; }, "the shop");
+        game.Wait(0.6f);
+    }
+
+    static int Coins() { return Player::Instance->Coin(); }
+    static Shop& TheShop() { return *FindObjectOfType<Shop>(); }
+
+    GameDriver game;
+};
+
+}  // namespace
+
+TEST_F(ShopScreen, OpensOnceHoweverOftenItIsAskedAndChargesOneTapOnce) {
+    Shop::Show();
+    Shop::Show();
+    game.Wait(0.5f);
+    EXPECT_EQ(FindObjectsOfType<Shop>().size(), 1u);
+
+    Player::Instance->SetCoin(700);
+    game.Tap("Tabs/Boosters");
+    game.Tap("glove_3/Buy");
+    EXPECT_EQ(Coins(), 400);
+}
+
+TEST_F(ShopScreen, APackIsBoughtOnlyWithEnoughCoins) {
+    struct Case {
+        ProductID pack;
+        int coins;
+        int coinsAfter;
+        int (Player::*count)() const;
+        int added;
+    };
+    const Case cases[] = {
+        {ProductID::glove_3, 299, 299, &Player::Hammer, 0},
+        {ProductID::glove_3, 300, 0, &Player::Hammer, 3},
+        {ProductID::crossbomb_3, 1000, 0, &Player::Crossbomb, 3},
+        {ProductID::firework_3, 1199, 1199, &Player::Bomb, 0},
+        {ProductID::firework_3, 1500, 300, &Player::Bomb, 3},
+    };
+    for (const Case& c : cases) {
+        Player::Instance->SetCoin(c.coins);
+        const int before = (Player::Instance.Get()->*c.count)();
+        TheShop().OnItemPurchaseBegan(c.pack);
+        EXPECT_EQ(Coins(), c.coinsAfter) << static_cast<int>(c.pack) << " with " << c.coins;
+        EXPECT_EQ((Player::Instance.Get()->*c.count)() - before, c.added) << static_cast<int>(c.pack) << " with " << c.coins;
+    }
+}
+
+TEST_F(ShopScreen, EarnedCoinsLandAfterTheBurstAndAreGrantedOnceEvenWhenCutShort) {
+    const int start = Coins();
+    TheShop().StartRoutine(TheShop().CollectCoins(50));
+    game.Wait(1.2f);
+    EXPECT_EQ(Coins(), start) << "the coins are granted as they land";
+    game.Wait(2);
+    EXPECT_EQ(Coins(), start + 50);
+
+    // Two bursts at once, and the shop closed while they fly.
+    TheShop().StartRoutine(TheShop().CollectCoins(50));
+    game.Frames(1);
+    TheShop().StartRoutine(TheShop().CollectCoins(30));
+    game.Wait(0.5f);
+    Shop::Hide();
+    game.Wait(4);
+    EXPECT_EQ(Coins(), start + 130);
+    EXPECT_EQ((*CollectionCoins::main).Get(), nullptr) << "the burst has gone";
+
+    // Both landing with the shop open.
+    Open();
+    TheShop().StartRoutine(TheShop().CollectCoins(50));
+    game.Frames(1);
+    TheShop().StartRoutine(TheShop().CollectCoins(30));
+    game.Wait(5);
+    EXPECT_EQ(Coins(), start + 210);
+}
+
+TEST(ShopAdButton, AStoredCooldownThatIsNoNumberReadsAsNone) {
+    TestApp app;
+    const std::pair<const char*, std::int64_t> cases[] = {
+        {"1830000000", 1830000000}, {"0", 0}, {"", 0}, {"soon", 0}, {"12x", 0}, {"99999999999999999999999", 0},
+    };
+    for (const auto& [text, expiry] : cases) {
+        Prefs::SetString("FreeCoins", text);
+        EXPECT_EQ(ShopAdButton::StoredExpiry("FreeCoins"), expiry) << '"' << text << '"';
+    }
+    Prefs::Delete("FreeCoins");
+    EXPECT_EQ(ShopAdButton::StoredExpiry("FreeCoins"), 0);
+}
+
+TEST(CoinBox, CountsUpInFifthsAndBySingleCoinsForSmallAmounts) {
+    const std::pair<int, int> steps[] = {{1, 1}, {4, 1}, {5, 1}, {12, 2}, {13, 2}, {100, 20}};
+    for (const auto& [amount, step] : steps) EXPECT_EQ(CoinBox::CountStep(amount), step) << amount;
+}
