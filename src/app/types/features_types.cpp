@@ -1,6 +1,7 @@
 #include "app/types/types.h"
 #include "features/daily/daily_reward_popup.h"
 #include "features/daily/daily_wheel.h"
+#include "features/rewards/booster_gift_box.h"
 #include "features/rewards/collection_coins.h"
 #include "features/spin_wheel/spin_wheel.h"
 #include "features/stand_in/map_entry_stand_in.h"
@@ -27,7 +28,8 @@ void ListFeaturesTypes(ComponentTypes& types) {
     types.Add<SpinWheelDot>();
     types.Add<SpinWhellItem>();
 
-    // The coin burst.
+    // The coin burst and the reward chest.
+    types.Add<BoosterGiftBoxInMain>();
     types.Add<CoinBox>();
     types.Add<CoinEffect>();
     types.Add<CollectionCoins>();

@@ -11,6 +11,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
+#include "features/rewards/booster_gift_box.h"
 #include "features/rewards/collection_coins.h"
 #include "features/timers/timer.h"
 #include "services/ads/ad_manager.h"
@@ -155,7 +156,7 @@ int Shop::CoinPrice(ProductID productID) {
 
 void Shop::Fields(FieldList& fields) {
     fields("coinIcon", coinIcon)("coinsPage", coinsPage)("itemsPage", itemsPage)("tabMenus", tabMenus);
-    fields("ad4Coin", ad4Coin)("layoutCanvasGroup", layoutCanvasGroup);
+    fields("ad4Coin", ad4Coin)("ad4ChestBox", ad4ChestBox)("layoutCanvasGroup", layoutCanvasGroup);
     fields("itemArray", itemArray);
 }
 
@@ -163,6 +164,7 @@ void Shop::OnCreate() {
     BindButton(*this, "Close", &Shop::BtnCloseClicked);
     for (const auto& tab : tabMenus) tab->onClicked.Add(*this, &Shop::HandleTabMenuClicked);
     if (ad4Coin) ad4Coin->onClick.Add(*this, &Shop::BtnAd4CoinClicked);
+    if (ad4ChestBox) ad4ChestBox->onClick.Add(*this, &Shop::BtnAd4GiftBoxClicked);
     if (IAPManager::Initialized)
         for (const auto& card : itemArray) card->InitialLocalizationContent();
 }
@@ -173,6 +175,7 @@ void Shop::OnEnable() {
     ShopItem::OnItemPurchaseBeganEvent->Add(*this, &Shop::OnItemPurchaseBegan);
     InitPages();
     SetLayoutOpacity(1);
+    BoosterGiftBoxInMain::onStatusChanged->Add(*this, &Shop::OnGiftBoxStatusChanged);
     if (AdManager::Instance) AdManager::Instance->HideBanner();
     IAPManager::OnPurchasedProductEvent->Add(*this, &Shop::OnIAPPurchased);
 }
@@ -180,6 +183,7 @@ void Shop::OnEnable() {
 void Shop::OnDisable() {
     onStatusChanged->Invoke(false);
     ShopItem::OnItemPurchaseBeganEvent->Remove(*this);
+    BoosterGiftBoxInMain::onStatusChanged->Remove(*this);
     IAPManager::OnPurchasedProductEvent->Remove(*this);
     // The coins in flight were earned: the shop going does not take them back.
     PayOwedCoins(owedCoins);
@@ -245,11 +249,29 @@ void Shop::BtnAd4CoinClicked() {
                            });
 }
 
+void Shop::BtnAd4GiftBoxClicked() {
+    ostrel::SoundManager::Shot("UIButton");
+    AdManager::OfferReward(AdUnitId::REWARD_GIFT_BOX, "GiftBox", AdManager::Reload::AfterReward, *this,
+                           [self = Ref(this)] {
+                               if (self) self->OnRewardedReceived("GiftBox");
+                           });
+}
+
 void Shop::OnRewardedReceived(const std::string& type) {
     if (type == "Coins50") {
         if (ad4Coin) ad4Coin->SetDisable();
         StartRoutine(CollectCoins(advertCoins));
+    } else if (type == "GiftBox") {
+        if (ad4ChestBox) ad4ChestBox->SetDisable();
+        OpenGiftBox();
     }
+}
+
+void Shop::OpenGiftBox() {
+    // The chest comes up as the shop goes.
+    SetLayoutOpacity(0);
+    BoosterGiftBoxInMain::Show();
+    BtnCloseClicked();
 }
 
 void Shop::PayOwedCoins(int most) {
@@ -273,4 +295,11 @@ Routine Shop::CollectCoins(int coins) {
     co_await Until([arrived, burst] { return *arrived || !burst; });
     PayOwedCoins(coins);
     co_await Seconds(afterCoins);
+}
+
+void Shop::OnGiftBoxStatusChanged(const std::string& status) {
+    if (status == "claim_start")
+        SetLayoutOpacity(0);
+    else if (status == "hide")
+        BtnCloseClicked();
 }

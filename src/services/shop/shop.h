@@ -67,8 +67,8 @@ protected:
     void OnApplicationQuit() override;
 };
 
-/// The scene "Shop", over whatever shows: coin packs and bundles for money, booster packs for coins, and an advert
-/// that pays coins.
+/// The scene "Shop", over whatever shows: coin packs and bundles for money, booster packs for coins, and two adverts
+/// that pay coins or a chest.
 class Shop : public Component {
 public:
     /// Nothing while the shop shows or is on its way, so that one tap never opens two.
@@ -86,9 +86,11 @@ public:
     void BtnCloseClicked();
     void HandleTabMenuClicked(ShopTabMenu& tab);
     void BtnAd4CoinClicked();
+    void BtnAd4GiftBoxClicked();
     void OnItemPurchaseBegan(ProductID productID);
     void OnIAPPurchased(ProductID productID);
     void OnRewardedReceived(const std::string& type);
+    void OnGiftBoxStatusChanged(const std::string& status);
 
     /// Flies the coins to the counter and grants them when they land; whatever has not landed when the shop goes is
     /// granted then.
@@ -99,6 +101,7 @@ public:
     Ref<SceneObject> itemsPage;
     std::vector<Ref<ShopTabMenu>> tabMenus;
     Ref<ShopAdButton> ad4Coin;
+    Ref<ShopAdButton> ad4ChestBox;
     Ref<CanvasGroup> layoutCanvasGroup;
     std::vector<Ref<ShopItem>> itemArray;
 
@@ -113,6 +116,7 @@ private:
     void SetLayoutOpacity(float opacity);
     void SetFirstCardActive(ProductID productID, bool active);
     void PayOwedCoins(int most);
+    void OpenGiftBox();
 
     int owedCoins = 0;  // earned and not yet granted
 };
