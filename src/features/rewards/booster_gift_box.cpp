@@ -115,7 +115,6 @@ void BoosterGiftBoxInMain::OnCreate() {
     if (ad)
         if (const auto button = ad->GetComponent<Button>())
             button->onClick.Add(*this, &BoosterGiftBoxInMain::OnAdClicked);
-    if (sequencer) sequencer->onEvent.Add(*this, &BoosterGiftBoxInMain::OnClipEvent);
     if (claimEffect) claimEffect->SetActive(false);
 }
 
