@@ -53,10 +53,8 @@ TEST_F(ShopScreen, APackIsBoughtOnlyWithEnoughCoins) {
         int added;
     };
     const Case cases[] = {
-        {ProductID::glove_3, 299, 299, &Player::Hammer, 0},
-        {ProductID::glove_3, 300, 0, &Player::Hammer, 3},
-        {ProductID::crossbomb_3, 1000, 0, &Player::Crossbomb, 3},
-        {ProductID::firework_3, 1199, 1199, &Player::Bomb, 0},
+        {ProductID::glove_3, 299, 299, &Player::Hammer, 0},       {ProductID::glove_3, 300, 0, &Player::Hammer, 3},
+        {ProductID::crossbomb_3, 1000, 0, &Player::Crossbomb, 3}, {ProductID::firework_3, 1199, 1199, &Player::Bomb, 0},
         {ProductID::firework_3, 1500, 300, &Player::Bomb, 3},
     };
     for (const Case& c : cases) {
@@ -64,7 +62,8 @@ TEST_F(ShopScreen, APackIsBoughtOnlyWithEnoughCoins) {
         const int before = (Player::Instance.Get()->*c.count)();
         TheShop().OnItemPurchaseBegan(c.pack);
         EXPECT_EQ(Coins(), c.coinsAfter) << static_cast<int>(c.pack) << " with " << c.coins;
-        EXPECT_EQ((Player::Instance.Get()->*c.count)() - before, c.added) << static_cast<int>(c.pack) << " with " << c.coins;
+        EXPECT_EQ((Player::Instance.Get()->*c.count)() - before, c.added)
+            << static_cast<int>(c.pack) << " with " << c.coins;
     }
 }
 

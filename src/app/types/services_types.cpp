@@ -9,6 +9,7 @@
 #include "services/kit/advertising.h"
 #include "services/kit/kit_analytics.h"
 #include "services/kit/kit_store.h"
+#include "services/offers/offers.h"
 #include "services/purchases/iap_manager.h"
 #include "services/purchases/shop_item.h"
 #include "services/shop/shop.h"
@@ -39,7 +40,11 @@ void ListServicesTypes(ComponentTypes& types) {
     types.Add<UserAvatar>();
     types.Add<Vibration>();
 
-    // The shop.
+    // The shop and the offers.
+    types.Add<BundlePreview>();
+    types.Add<EventIAPButton>();
+    types.Add<RemoveAdButton>();
+    types.Add<StarterIAPButton>();
     types.Add<Shop>();
     types.Add<ShopAdButton>();
     types.Add<ShopTabMenu>();
