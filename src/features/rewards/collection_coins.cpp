@@ -72,6 +72,18 @@ void CollectionCoins::Hide() {
     Scenes::Unload(sceneName);
 }
 
+Routine CollectionCoins::Fly(int coins, Vec2 viewport) {
+    Show();
+    co_await Until([] { return (*main).Get() != nullptr; });
+    const Ref<CollectionCoins> burst = *main;
+    auto arrived = std::make_shared<bool>(false);
+    burst->rewardCount = coins;
+    burst->SetTarget(viewport);
+    burst->onReach = [arrived] { *arrived = true; };
+    burst->Launch();
+    co_await Until([arrived, burst] { return *arrived || !burst; });
+}
+
 void CollectionCoins::Fields(FieldList& fields) {
     fields("effectCount", effectCount)("effectsRectT", effectsRectT)("coinTemplate", coinTemplate);
 }

@@ -31,6 +31,10 @@ public:
     static void Show();
     static void Hide();
 
+    /// The calling order of a burst: shows it, launches `coins` coins at `viewport` and ends when they have arrived,
+    /// or when the burst has gone without them (overlapped by another, or unloaded early). Grants nothing itself.
+    static Routine Fly(int coins, Vec2 viewport);
+
     static inline PerRun<Ref<CollectionCoins>> main;
 
     void Fields(FieldList& fields) override;

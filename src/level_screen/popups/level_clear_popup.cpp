@@ -251,15 +251,8 @@ Routine LevelClearPopup::CollectCoins(int coins) {
 Routine LevelClearPopup::FlyCoins(int coins) {
     // A burst of coins from the middle of the screen to the counter; they land all together.
     if (coins <= 0) co_return;
-    CollectionCoins::Show();
-    co_await Until([] { return (*CollectionCoins::main).Get() != nullptr; });
-    const Ref<CollectionCoins> burst = *CollectionCoins::main;
-    auto arrived = std::make_shared<bool>(false);
-    burst->rewardCount = coins;
-    if (const auto camera = Camera::Main()) burst->SetTarget(camera->WorldToViewport(coinIcon->Position()));
-    burst->onReach = [arrived] { *arrived = true; };
-    burst->Launch();
-    co_await Until([arrived, burst] { return *arrived || !burst; });
+    const Ref<Camera> camera = Camera::Main();
+    co_await CollectionCoins::Fly(coins, camera ? camera->WorldToViewport(coinIcon->Position()) : Vec2(0.5f));
 }
 
 void LevelClearPopup::OpenGiftBox() {

@@ -283,16 +283,9 @@ void Shop::PayOwedCoins(int most) {
 
 Routine Shop::CollectCoins(int coins) {
     owedCoins += coins;
-    CollectionCoins::Show();
-    co_await Until([] { return (*CollectionCoins::main).Get() != nullptr; });
-    const Ref<CollectionCoins> burst = (*CollectionCoins::main).Get();
-    auto arrived = std::make_shared<bool>(false);
-    burst->rewardCount = coins;
-    if (coinIcon && Camera::Main()) burst->SetTarget(Camera::Main()->WorldToViewport(coinIcon->Position()));
-    burst->onReach = [arrived] { *arrived = true; };
-    burst->Launch();
-    // A burst that another one took over, or that went early, counts as arrived.
-    co_await Until([arrived, burst] { return *arrived || !burst; });
+    const Ref<Camera> camera = Camera::Main();
+    co_await CollectionCoins::Fly(coins,
+                                  coinIcon && camera ? camera->WorldToViewport(coinIcon->Position()) : Vec2(0.5f));
     PayOwedCoins(coins);
     co_await Seconds(afterCoins);
 }
