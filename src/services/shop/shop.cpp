@@ -14,6 +14,8 @@
 #include "features/rewards/booster_gift_box.h"
 #include "features/rewards/collection_coins.h"
 #include "features/timers/timer.h"
+#include "level_screen/game_camera.h"
+#include "level_screen/game_scene.h"
 #include "services/ads/ad_manager.h"
 #include "services/ads/no_ad_popup.h"
 #include "services/offers/event_offer_util.h"
