@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/prefs/prefs.h"
+#include "engine/ui/label.h"
 #include "features/rewards/collection_coins.h"
 #include "playtest/game_driver.h"
 #include "services/shop/shop.h"
@@ -107,7 +108,22 @@ TEST(ShopAdButton, AStoredCooldownThatIsNoNumberReadsAsNone) {
     EXPECT_EQ(ShopAdButton::StoredExpiry("FreeCoins"), 0);
 }
 
-TEST(CoinBox, CountsUpInFifthsAndBySingleCoinsForSmallAmounts) {
-    const std::pair<int, int> steps[] = {{1, 1}, {4, 1}, {5, 1}, {12, 2}, {13, 2}, {100, 20}};
-    for (const auto& [amount, step] : steps) EXPECT_EQ(CoinBox::CountStep(amount), step) << amount;
+TEST_F(ShopScreen, ACoinBoxCountsUpToTheNewTotalAlsoForAFewCoins) {
+    const Ref<SceneObject> object = SceneObject::Create("Box");
+    const Ref<CoinBox> box = object->AddComponent<CoinBox>();
+    box->label = object->AddComponent<Label>();
+    game.Frames(2);
+    for (const int amount : {13, 3, 1}) {
+        Player::Instance->SetCoin(100);
+        std::vector<std::string> shown;
+        box->StartRoutine(box->AddCoinWithAnimation(amount));
+        EXPECT_EQ(Coins(), 100 + amount) << "granted at once";
+        for (int frame = 0; frame < 90; ++frame) {
+            if (shown.empty() || shown.back() != box->label->text) shown.push_back(box->label->text);
+            game.Frames(1);
+        }
+        EXPECT_EQ(box->label->text, std::to_string(100 + amount)) << amount;
+        if (amount == 13)
+            EXPECT_EQ(shown, (std::vector<std::string>{"102", "104", "106", "108", "110", "112", "114", "113"}));
+    }
 }
