@@ -127,3 +127,25 @@ TEST_F(ShopScreen, ACoinBoxCountsUpToTheNewTotalAlsoForAFewCoins) {
             EXPECT_EQ(shown, (std::vector<std::string>{"102", "104", "106", "108", "110", "112", "114", "113"}));
     }
 }
+
+TEST_F(ShopScreen, CoinsFlyingInTheShopReportAndGrantNothing) {
+    const Ref<SceneObject> panel = SceneObject::Create("Panel");
+    const Ref<CollectionCoinInShop> burst = panel->AddComponent<CollectionCoinInShop>();
+    const Ref<SceneObject> coin = SceneObject::Create("Coin", panel);
+    burst->coinTemplate = coin->AddComponent<CoinEffect>();
+    burst->effectsRectT = panel;
+    const Ref<SceneObject> target = SceneObject::Create("Target", panel);
+    std::vector<std::string> heard;
+    const int coins = Coins();
+
+    burst->StartRoutine(burst->Play(
+        target, 50, [&heard](int amount) { heard.push_back("reach " + std::to_string(amount)); },
+        [&heard] { heard.push_back("complete"); }));
+    game.Wait(0.9f);
+    EXPECT_TRUE(heard.empty());
+    game.Wait(0.2f);
+    EXPECT_EQ(heard, std::vector<std::string>{"reach 0"});
+    game.Wait(0.8f);
+    EXPECT_EQ(heard, (std::vector<std::string>{"reach 0", "complete"}));
+    EXPECT_EQ(Coins(), coins);
+}

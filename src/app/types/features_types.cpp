@@ -31,6 +31,8 @@ void ListFeaturesTypes(ComponentTypes& types) {
     // The coin burst and the reward chest.
     types.Add<BoosterGiftBoxInMain>();
     types.Add<CoinBox>();
+    types.Add<CollectionCoinEffect>();
+    types.Add<CollectionCoinInShop>();
     types.Add<CoinEffect>();
     types.Add<CollectionCoins>();
 }

@@ -7,6 +7,7 @@
 #include "engine/draw/camera.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/label.h"
+#include "shell/pages/ui_assistant.h"
 #include "shell/profile/player.h"
 
 namespace {
@@ -18,6 +19,8 @@ constexpr float restTime = 0.5f;
 constexpr float flightTime = 0.45f;
 constexpr float shortestBurst = 1.8f;
 constexpr float countStepTime = 0.1f;
+constexpr float panelCountDelay = 1;
+constexpr float panelCloseDelay = 0.8f;
 
 /// A jump from `from` to `to` that rises `height` above the straight line at its middle.
 Vec2 Jump(Vec2 from, Vec2 to, float height, float t) {
@@ -134,6 +137,56 @@ Routine CollectionCoins::Burst() {
     co_await Until([this] { return list.empty(); });
     if (onReach) std::exchange(onReach, {})();
     Hide();
+}
+
+void CoinPanelBurst::Fields(FieldList& fields) {
+    fields("effectCount", effectCount)("effectsRectT", effectsRectT)("coinTemplate", coinTemplate);
+    fields("moveTarget", moveTarget);
+}
+
+void CoinPanelBurst::ClearCoins() {
+    for (const auto& coin : effectList)
+        if (coin) coin->Destroy();
+    effectList.clear();
+}
+
+void CoinPanelBurst::Spawn() {
+    ClearCoins();
+    if (!coinTemplate || !moveTarget) return;
+    for (int i = 0; i < effectCount; ++i) {
+        const Ref<SceneObject> coin = Instantiate(coinTemplate->Owner(), effectsRectT);
+        coin->SetActive(true);
+        coin->SetLocalPosition({});
+        coin->SetLocalScale(1);
+        coin->SetLocalRotation(0);
+        effectList.push_back(coin);
+        const Ref<CoinEffect> effect = coin->GetComponent<CoinEffect>();
+        effect->StartRoutine(effect->Play(moveTarget->Position(), i));
+    }
+}
+
+void CollectionCoinEffect::Fields(FieldList& fields) {
+    CoinPanelBurst::Fields(fields);
+    fields("coinBox", coinBox)("appearAudioClip", appearAudioClip);
+}
+
+Routine CollectionCoinEffect::Play(int earnCoins) {
+    ostrel::SoundManager::Shot(appearAudioClip);
+    Spawn();
+    co_await Seconds(panelCountDelay);
+    if (coinBox) coinBox->StartRoutine(coinBox->AddCoinWithAnimation(earnCoins));
+    co_await Seconds(panelCloseDelay);
+    if (UIAssistant::main) UIAssistant::main->SetPanelVisible("CollectionCoinEffectPanel", false, false);
+}
+
+Routine CollectionCoinInShop::Play(Ref<SceneObject> target, int /*earnCoins*/, std::function<void(int)> reach,
+                                   std::function<void()> complete) {
+    moveTarget = target;
+    Spawn();
+    co_await Seconds(panelCountDelay);
+    if (reach) reach(0);
+    co_await Seconds(panelCloseDelay);
+    if (complete) complete();
 }
 
 void CoinBox::Fields(FieldList& fields) {

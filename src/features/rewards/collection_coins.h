@@ -8,6 +8,7 @@
 #include "engine/base/per_run.h"
 #include "engine/scene/component.h"
 
+class CoinBox;
 class Label;
 
 /// One coin of a burst: it pops out around the middle, waits, then flies to the counter.
@@ -60,6 +61,42 @@ private:
 
     Vec2 targetPosition;
     std::vector<Ref<SceneObject>> list;
+};
+
+/// A burst of coins inside a panel, flying to `moveTarget`; the coins stay where they land until the next play.
+class CoinPanelBurst : public Component {
+public:
+    void Fields(FieldList& fields) override;
+
+    int effectCount = 10;
+    Ref<SceneObject> effectsRectT;
+    Ref<CoinEffect> coinTemplate;
+    Ref<SceneObject> moveTarget;
+
+protected:
+    void OnDisable() override { ClearCoins(); }
+    void Spawn();
+    void ClearCoins();
+
+private:
+    std::vector<Ref<SceneObject>> effectList;
+};
+
+/// The panel "CollectionCoinEffectPanel": coins fly to a coin box, which then counts up what was earned.
+class CollectionCoinEffect final : public CoinPanelBurst {
+public:
+    void Fields(FieldList& fields) override;
+    Routine Play(int earnCoins);
+
+    Ref<CoinBox> coinBox;
+    AudioClip appearAudioClip;
+};
+
+/// Coins that fly to a given target in the shop; they grant nothing themselves.
+class CollectionCoinInShop final : public CoinPanelBurst {
+public:
+    Routine Play(Ref<SceneObject> target, int earnCoins, std::function<void(int)> reach,
+                 std::function<void()> complete);
 };
 
 /// A coin counter that counts up to what has been earned, in five steps of 0.1 s.
