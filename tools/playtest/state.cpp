@@ -14,10 +14,12 @@
 #include "rules/goals/target_counter.h"
 #include "rules/level_rule.h"
 #include "rules/session/session_info.h"
+#include "shell/app/app_manager.h"
 #include "shell/map/level_map.h"
 #include "shell/pages/panel.h"
 #include "shell/pages/ui_assistant.h"
 #include "shell/profile/current_user.h"
+#include "shell/profile/player.h"
 #include "shell/settings/toggle_button.h"
 
 namespace {
@@ -98,9 +100,22 @@ void DescribeSwitches(const GameDriver&, Json& state) {
     }
 }
 
+/// What the player owns: `"inventory": {"coin": 305, "glove": 2, ..., "adverts": true}`.
+void DescribeInventory(const GameDriver&, Json& state) {
+    const Ref<Player> player = Player::Instance;
+    if (!player) return;
+    state["inventory"] = {
+        {"coin", player->Coin()},           {"glove", player->Hammer()},
+        {"crossbomb", player->Crossbomb()}, {"firework", player->Bomb()},
+        {"linebomb", player->LineBomb()},   {"simplebomb", player->SimpleBomb()},
+        {"rainbow", player->Rainbow()},     {"adverts", AppManager::AdAvailable()},
+    };
+}
+
 /// Each adds its fields, in the order in which the line shows them.
 constexpr void (*describers[])(const GameDriver&, Json&) = {
-    DescribePages, DescribeControls, DescribeLevel, DescribeMap, DescribeSwitches, DescribeStock, DescribeTexts,
+    DescribePages,    DescribeControls, DescribeLevel,     DescribeMap,
+    DescribeSwitches, DescribeStock,    DescribeInventory, DescribeTexts,
 };
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include "features/daily/daily_wheel.h"
 #include "features/gifts/gift_boxes.h"
 #include "features/race/magic_race.h"
+#include "features/rewards/booster_gift_box.h"
+#include "features/rewards/collection_coins.h"
 #include "features/spin_wheel/spin_wheel.h"
 #include "features/stand_in/map_entry_stand_in.h"
 #include "features/stand_in/weekend_entry_stand_in.h"
@@ -49,4 +51,11 @@ void ListFeaturesTypes(ComponentTypes& types) {
     types.Add<GiftRewardPopup>();
     types.Add<SpecialGiftPopup>();
     types.Add<SpecialGiftReachEffect>();
+    // The coin burst and the reward chest.
+    types.Add<BoosterGiftBoxInMain>();
+    types.Add<CoinBox>();
+    types.Add<CollectionCoinEffect>();
+    types.Add<CollectionCoinInShop>();
+    types.Add<CoinEffect>();
+    types.Add<CollectionCoins>();
 }

@@ -9,8 +9,10 @@
 #include "services/kit/advertising.h"
 #include "services/kit/kit_analytics.h"
 #include "services/kit/kit_store.h"
+#include "services/offers/offers.h"
 #include "services/purchases/iap_manager.h"
 #include "services/purchases/shop_item.h"
+#include "services/shop/shop.h"
 #include "services/social/online.h"
 #include "services/system_sheet.h"
 #include "services/time/true_time.h"
@@ -37,4 +39,13 @@ void ListServicesTypes(ComponentTypes& types) {
     types.Add<TrueTime>();
     types.Add<UserAvatar>();
     types.Add<Vibration>();
+
+    // The shop and the offers.
+    types.Add<BundlePreview>();
+    types.Add<EventIAPButton>();
+    types.Add<RemoveAdButton>();
+    types.Add<StarterIAPButton>();
+    types.Add<Shop>();
+    types.Add<ShopAdButton>();
+    types.Add<ShopTabMenu>();
 }

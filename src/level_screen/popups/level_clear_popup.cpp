@@ -6,6 +6,7 @@
 #include "core/audio/sound_manager.h"
 #include "engine/animation/clip_player.h"
 #include "engine/base/curve.h"
+#include "engine/base/date_time.h"
 #include "engine/base/log.h"
 #include "engine/base/time.h"
 #include "engine/data/fields.h"
@@ -15,10 +16,13 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "features/race/magic_race.h"
+#include "features/rewards/booster_gift_box.h"
+#include "features/rewards/collection_coins.h"
 #include "level_screen/running_level.h"
 #include "rules/session/session_info.h"
 #include "services/ads/ad_manager.h"
 #include "services/analytics/analytics_manager.h"
+#include "shell/app/app_manager.h"
 #include "shell/flow/game_controller.h"
 #include "shell/localization/localization_assistant.h"
 #include "shell/pages/panel.h"
@@ -37,9 +41,6 @@ constexpr float betweenStars = 0.15f;
 constexpr float betweenFlights = 0.2f;
 constexpr float starPopDelay = 0.15f;
 constexpr float afterCoins = 0.2f;
-constexpr int flyingCoins = 6;
-constexpr float coinFlightTime = 0.55f;
-constexpr float betweenCoins = 0.06f;
 
 /// The statistics have counted this win already, so a first win sees one success.
 bool IsFirstWin(int level) {
@@ -129,6 +130,14 @@ void LevelClearPopup::OnEnable() {
     isLeaving = false;
     if (const auto group = GetComponent<CanvasGroup>()) group->opacity = 0;
     for (const auto& star : stars) star->Owner().SetActive(false);
+    BoosterGiftBoxInMain::onItemEndLocationRequested = [self = Ref(this)](int code) {
+        return self ? self->OnChestBoxItemEndPositionRequest(code) : Vec2(0.5f, 0.5f);
+    };
+    BoosterGiftBoxInMain::onGiftEarned = [self = Ref(this)](ItemID item, int amount) {
+        if (!self || item != ItemID::coin) return;
+        self->rewardCoinCount += amount;
+        self->rewardCoinText->text = fmt::format("+{}", winCoins + self->rewardCoinCount);
+    };
     StartRoutine(Show());
 }
 
@@ -250,28 +259,20 @@ Routine LevelClearPopup::CollectCoins(int coins) {
 }
 
 Routine LevelClearPopup::FlyCoins(int coins) {
-    // A handful of coins from the middle of the popup to the counter; the last one brings them all.
-    const Ref<SceneObject> coin = Owner().FindDescendant("FlyingCoin");
-    if (!coin || coins <= 0) co_return;
-    std::vector<Ref<SceneObject>> flying;
-    for (int i = 0; i < flyingCoins; ++i) {
-        flying.push_back(Instantiate(*coin, coin->Parent()));
-        flying.back()->SetActive(true);
-    }
-    const Vec2 from = coin->Position();
-    const float arc = 300 * Owner().WorldScale().y;
-    const float total = coinFlightTime + betweenCoins * (flyingCoins - 1);
-    for (float time = 0; time < total; time += Time::UnscaledDelta()) {
-        for (int i = 0; i < flyingCoins; ++i) {
-            const float t = Clamp01((time - betweenCoins * static_cast<float>(i)) / coinFlightTime);
-            const float side = (static_cast<float>(i) - (flyingCoins - 1) / 2.0f) * 0.6f;
-            flying[static_cast<std::size_t>(i)]->SetPosition(OnArc(from, coinIcon->Position(), arc * side, t));
-            flying[static_cast<std::size_t>(i)]->SetActive(t < 1);
-        }
-        co_await NextFrame();
-    }
-    for (const auto& one : flying) one->Destroy();
-    ostrel::SoundManager::Shot("ui/coins");
+    // A burst of coins from the middle of the screen to the counter; they land all together.
+    if (coins <= 0) co_return;
+    const Ref<Camera> camera = Camera::Main();
+    co_await CollectionCoins::Fly(coins, camera ? camera->WorldToViewport(coinIcon->Position()) : Vec2(0.5f));
+}
+
+void LevelClearPopup::OpenGiftBox() {
+    BoosterGiftBoxInMain::Show();
+}
+
+void LevelClearPopup::GetGiftBoxFromRewardedVideo() {
+    AppManager::SetLastestAd4GiftBox(DateTime::UtcNow().UnixSeconds());
+    OpenGiftBox();
+    OnReceivedGiftBoxReward->Invoke();
 }
 
 void LevelClearPopup::BtnCloseClicked() {

@@ -63,6 +63,9 @@ public:
     /// Where a gift of the chest overlay lands, as a share of the screen: coins (code 6) at the coin counter, the
     /// rest at the next-level button.
     Vec2 OnChestBoxItemEndPositionRequest(int code) const;
+    void OpenGiftBox();
+    /// What the advert gift box pays: the chest, and the time of it.
+    void GetGiftBoxFromRewardedVideo();
 
     void BtnAd4RewardCoinX5Clicked();
     void BtnRetryClicked();

@@ -80,6 +80,12 @@ void LevelFailPopup::OnCreate() {
     coin2Continue->onClick.Add(*this, &LevelFailPopup::BtnGetExtraMoveByCoin);
     ad2Continue->onClick.Add(*this, &LevelFailPopup::BtnGetExtraMoveByAd);
     BindButton(*this, "GiveUp", &LevelFailPopup::BtnCloseClicked);
+    BindButton(*this, "NoAds", &LevelFailPopup::BtnPurchaseRemoveAdClicked);
+    AppManager::onRemoveAdsPurchase->Add(*this, &LevelFailPopup::ShowRemoveAds);
+}
+
+void LevelFailPopup::ShowRemoveAds() {
+    if (const auto button = Owner().FindDescendant("NoAds")) button->SetActive(AppManager::AdAvailable());
 }
 
 void LevelFailPopup::OnEnable() {
@@ -87,6 +93,7 @@ void LevelFailPopup::OnEnable() {
     for (const Ref<SceneObject>& filled : {layout, toast})
         if (filled) Rect::Of(*filled).FillParent();
     onStart->Invoke();
+    ShowRemoveAds();
     StartRoutine(Show());
 }
 
@@ -142,6 +149,7 @@ void LevelFailPopup::BtnCloseClicked() {
 }
 
 void LevelFailPopup::BtnPurchaseRemoveAdClicked() {
+    ostrel::SoundManager::Shot("UIButton");
     if (AppManager::AdAvailable() && IAPManager::Instance)
         IAPManager::Instance->OnPurchaseClicked(ProductID::RemoveAds);
 }

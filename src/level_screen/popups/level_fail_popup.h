@@ -35,6 +35,8 @@ public:
     void BtnGetExtraMoveByAd();
     void BtnCloseClicked() override;
     void BtnPurchaseRemoveAdClicked();
+    /// The remove-ads button shows only while adverts are on.
+    void ShowRemoveAds();
     void GetReward() { result = Continue; }
 
     Ref<SceneObject> layout;

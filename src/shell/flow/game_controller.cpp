@@ -23,6 +23,7 @@
 #include "services/ads/ad_manager.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/debug/debug_panel.h"
+#include "services/shop/shop.h"
 #include "shell/app/app_manager.h"
 #include "shell/flow/shell_host.h"
 #include "shell/map/home_scene.h"
@@ -118,6 +119,7 @@ void GameController::StartLevel(const LevelDesign& design) {
         if (self) self->OnBombCombined(contents);
     };
     Project::onLevelShuffled.Add(*this, &GameController::OnLevelShuffled);
+    Project::onInventoryWarned.Add(*this, &GameController::OnInventoryWarned);
 
     Cover([self = Ref(this), design] {
         if (self) self->EnterLevel(design);
@@ -241,4 +243,9 @@ void GameController::OnBombCombined(const std::vector<Ref<ISlotContent>>& conten
         if (const IColored* colored = content->colored()) effect->Repaint(colored->color());
         effect->Play();
     }
+}
+
+void GameController::OnInventoryWarned() {
+    // Too few coins for what the player asked: the shop sells more.
+    Shop::Show();
 }

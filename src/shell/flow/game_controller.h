@@ -71,6 +71,7 @@ private:
     RoutineHandle levelEnter;
     void OnLevelFailed();
     void OnLevelShuffled();
+    void OnInventoryWarned();
     void OnTheStarReached();
     void OnMoveCounterAccess(const std::string& target, const std::function<void(Ref<SceneObject>)>& use);
     void OnBombCombined(const std::vector<Ref<ISlotContent>>& contents);

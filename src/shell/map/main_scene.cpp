@@ -3,10 +3,13 @@
 #include "board/level/level_manager.h"
 #include "engine/animation/clip_player.h"
 #include "engine/data/fields.h"
+#include "engine/draw/camera.h"
 #include "engine/ui/button.h"
 #include "features/daily/daily_reward_popup.h"
 #include "features/daily/daily_wheel.h"
+#include "features/rewards/booster_gift_box.h"
 #include "services/analytics/analytics_manager.h"
+#include "services/shop/shop.h"
 #include "shell/app/app_manager.h"
 #include "shell/flow/game_controller.h"
 #include "shell/map/level_map.h"
@@ -44,6 +47,7 @@ void MainScene::OnCreate() {
     Instance = this;
     BindButton(*this, "Play", &MainScene::BtnLevelStartClicked);
     BindButton(*this, "Settings", &MainScene::BtnSettingsClicked);
+    BindButton(*this, "Top/Coins", &MainScene::BtnCoinBoxClicked);
     BindIfThere(*this, socialPageBtn, &MainScene::BtnSocialPageClicked);
     BindIfThere(*this, moreAppsButton, &MainScene::BtnMoreAppsClicked);
     BindIfThere(*this, gameCenterBtn, &MainScene::BtnGameCenterClicked);
@@ -52,12 +56,27 @@ void MainScene::OnCreate() {
 }
 
 void MainScene::OnEnable() {
+    Shop::onStatusChanged->Add(*this, &MainScene::HandleShopStatusChanged);
     AppManager::onRemoveAdsPurchase->Add(*this, &MainScene::HandleRemoveAdsPurchased);
+    BoosterGiftBoxInMain::onItemEndLocationRequested = [self = Ref(this)](int index) {
+        return self ? self->OnChestBoxItemEndPositionRequest(index) : Vec2(0.5f);
+    };
     StartRoutine(Enter());
 }
 
 void MainScene::OnDisable() {
+    Shop::onStatusChanged->Remove(*this);
     AppManager::onRemoveAdsPurchase->Remove(*this);
+}
+
+void MainScene::HandleShopStatusChanged(bool visible) {
+    if (const auto coinBox = Owner().Find("Top/Coins"))
+        if (const auto button = coinBox->GetComponent<Button>()) button->interactable = !visible;
+}
+
+Vec2 MainScene::OnChestBoxItemEndPositionRequest(int /*index*/) const {
+    const Ref<Camera> camera = Camera::Main();
+    return levelIcon && camera ? camera->WorldToViewport(levelIcon->Position()) : Vec2(0.5f);
 }
 
 Routine MainScene::Enter() {
@@ -99,6 +118,11 @@ void MainScene::BtnLevelStartClicked() {
 
 void MainScene::BtnSettingsClicked() {
     UIAssistant::main->SetPanelVisible("Settings", true);
+}
+
+void MainScene::BtnCoinBoxClicked() {
+    Shop::Show();
+    AnalyticsManager::LogButtonClickEvent("Main_Shop", Player::Instance->GetLatestLevelNumber() + 1);
 }
 
 void MainScene::BtnSocialPageClicked() {

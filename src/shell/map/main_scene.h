@@ -14,6 +14,11 @@ public:
 
     void BtnLevelStartClicked();
     void BtnSettingsClicked();
+    void BtnCoinBoxClicked();
+    /// The coin box rests while the shop is open.
+    void HandleShopStatusChanged(bool visible);
+    /// Every gift of a chest opened over the map lands on the next level's button.
+    Vec2 OnChestBoxItemEndPositionRequest(int index) const;
     void BtnSocialPageClicked();
     void BtnMoreAppsClicked();
     void BtnGameCenterClicked();

@@ -1,0 +1,300 @@
+#include "services/shop/shop.h"
+
+#include <charconv>
+
+#include "core/audio/sound_manager.h"
+#include "engine/base/date_time.h"
+#include "engine/data/fields.h"
+#include "engine/draw/camera.h"
+#include "engine/prefs/prefs.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/label.h"
+#include "features/rewards/booster_gift_box.h"
+#include "features/rewards/collection_coins.h"
+#include "features/timers/timer.h"
+#include "level_screen/game_camera.h"
+#include "level_screen/game_scene.h"
+#include "services/ads/ad_manager.h"
+#include "services/ads/no_ad_popup.h"
+#include "services/offers/event_offer_util.h"
+#include "services/purchases/iap_data.h"
+#include "services/purchases/iap_manager.h"
+#include "services/purchases/shop_item.h"
+#include "shell/app/app_manager.h"
+#include "shell/profile/player.h"
+#include "shell/settings/toggle_button.h"
+
+namespace {
+
+constexpr const char* sceneName = "Shop";
+constexpr const char* coinsTab = "Coins";
+constexpr int advertCoins = 50;
+constexpr float afterCoins = 0.2f;
+constexpr int packSize = 3;
+
+struct Pack {
+    ProductID product;
+    int price;
+    int (Player::*count)() const;
+    void (Player::*setCount)(int);
+};
+
+// "Bomb" is the firework and "Hammer" the glove.
+constexpr Pack packs[] = {
+    {ProductID::glove_3, 300, &Player::Hammer, &Player::SetHammer},
+    {ProductID::crossbomb_3, 1000, &Player::Crossbomb, &Player::SetCrossbomb},
+    {ProductID::firework_3, 1200, &Player::Bomb, &Player::SetBomb},
+};
+
+const Pack* FindPack(ProductID productID) {
+    for (const Pack& pack : packs)
+        if (pack.product == productID) return &pack;
+    return nullptr;
+}
+
+std::int64_t NowSeconds() {
+    return DateTime::UtcNow().UnixSeconds();
+}
+
+}  // namespace
+
+void ShopTabMenu::Fields(FieldList& fields) {
+    fields("menuName", menuName)("toggleButton", toggleButton)("textOutline", textOutline);
+    fields("onOutlineColor", onOutlineColor)("offOutlineColor", offOutlineColor);
+}
+
+void ShopTabMenu::OnCreate() {
+    if (const auto tap = GetComponent<Button>()) tap->onClick.Add(*this, &ShopTabMenu::OnClicked);
+}
+
+void ShopTabMenu::OnClicked() {
+    if (toggleButton && toggleButton->On()) return;
+    onClicked(*this);
+}
+
+void ShopTabMenu::SetEnable(bool enable) {
+    if (toggleButton) toggleButton->SetOn(enable);
+    if (textOutline) textOutline->style.outlineColor = enable ? onOutlineColor : offOutlineColor;
+}
+
+void ShopAdButton::Fields(FieldList& fields) {
+    fields("timer", timer)("shadow", shadow)("button", button)("timerText", timerText);
+}
+
+void ShopAdButton::OnCreate() {
+    if (button) button->onClick.Add(*this, &ShopAdButton::OnClicked);
+    if (timer) {
+        timer->onValueChange.Add(*this, &ShopAdButton::OnTimerValueChanged);
+        timer->onComplete.Add(*this, &ShopAdButton::OnTimerCompleted);
+    }
+}
+
+std::int64_t ShopAdButton::StoredExpiry(const std::string& key) {
+    const std::string text = Prefs::GetString(key, "0");
+    std::int64_t expiry = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), expiry);
+    return error == std::errc() && end == text.data() + text.size() ? expiry : 0;
+}
+
+void ShopAdButton::OnEnable() {
+    if (Prefs::Has(Owner().name)) {
+        const std::int64_t expiry = StoredExpiry(Owner().name);
+        if (NowSeconds() < expiry) {
+            SetEnable(false, expiry);
+            return;
+        }
+    }
+    SetEnable(true, 0);
+}
+
+void ShopAdButton::OnDisable() {
+    if (timer && timer->playing) {
+        Prefs::SetString(Owner().name, std::to_string(timer->expiredTime));
+        Prefs::Flush();
+    }
+}
+
+void ShopAdButton::OnApplicationQuit() {
+    Prefs::Delete(Owner().name);
+}
+
+void ShopAdButton::SetEnable(bool enable, std::int64_t expired) {
+    if (button) button->interactable = enable;
+    if (shadow) shadow->SetActive(!enable);
+    if (!enable && timer) timer->Delay(expired);
+}
+
+void ShopAdButton::SetDisable() {
+    SetEnable(false, NowSeconds() + cooldownSeconds);
+}
+
+void ShopAdButton::OnTimerValueChanged() {
+    if (timerText && timer) timerText->text = timer->GetTimerString();
+}
+
+void ShopAdButton::OnTimerCompleted() {
+    SetEnable(true, 0);
+}
+
+void ShopAdButton::OnClicked() {
+    onClick();
+}
+
+void Shop::Show() {
+    if (!Scenes::IsLoaded(sceneName) && !Scenes::IsLoading(sceneName))
+        Scenes::LoadAsync(sceneName, Scenes::Mode::Additive);
+}
+
+void Shop::Hide() {
+    Scenes::Unload(sceneName);
+}
+
+int Shop::CoinPrice(ProductID productID) {
+    const Pack* pack = FindPack(productID);
+    return pack ? pack->price : 0;
+}
+
+void Shop::Fields(FieldList& fields) {
+    fields("coinIcon", coinIcon)("coinsPage", coinsPage)("itemsPage", itemsPage)("tabMenus", tabMenus);
+    fields("ad4Coin", ad4Coin)("ad4ChestBox", ad4ChestBox)("layoutCanvasGroup", layoutCanvasGroup);
+    fields("itemArray", itemArray);
+}
+
+void Shop::OnCreate() {
+    BindButton(*this, "Close", &Shop::BtnCloseClicked);
+    for (const auto& tab : tabMenus) tab->onClicked.Add(*this, &Shop::HandleTabMenuClicked);
+    if (ad4Coin) ad4Coin->onClick.Add(*this, &Shop::BtnAd4CoinClicked);
+    if (ad4ChestBox) ad4ChestBox->onClick.Add(*this, &Shop::BtnAd4GiftBoxClicked);
+    if (IAPManager::Initialized)
+        for (const auto& card : itemArray) card->InitialLocalizationContent();
+}
+
+void Shop::OnEnable() {
+    owedCoins = 0;
+    onStatusChanged->Invoke(true);
+    ShopItem::OnItemPurchaseBeganEvent->Add(*this, &Shop::OnItemPurchaseBegan);
+    InitPages();
+    SetLayoutOpacity(1);
+    BoosterGiftBoxInMain::onStatusChanged->Add(*this, &Shop::OnGiftBoxStatusChanged);
+    if (AdManager::Instance) AdManager::Instance->HideBanner();
+    IAPManager::OnPurchasedProductEvent->Add(*this, &Shop::OnIAPPurchased);
+}
+
+void Shop::OnDisable() {
+    onStatusChanged->Invoke(false);
+    ShopItem::OnItemPurchaseBeganEvent->Remove(*this);
+    BoosterGiftBoxInMain::onStatusChanged->Remove(*this);
+    IAPManager::OnPurchasedProductEvent->Remove(*this);
+    // The coins in flight were earned: the shop going does not take them back.
+    PayOwedCoins(owedCoins);
+    AppManager::ShowBannerAd();
+}
+
+void Shop::InitPages() {
+    SelectTab(coinsTab);
+    SetFirstCardActive(ProductID::StarterBundle, IAPData::AvailableStarterBundle());
+    if (const auto offer = EventOfferUtil::GetEventProduct()) SetFirstCardActive(*offer, true);
+}
+
+void Shop::SelectTab(const std::string& name) {
+    for (const auto& tab : tabMenus) tab->SetEnable(tab->menuName == name);
+    if (coinsPage) coinsPage->SetActive(name == coinsTab);
+    if (itemsPage) itemsPage->SetActive(name != coinsTab);
+}
+
+void Shop::HandleTabMenuClicked(ShopTabMenu& tab) {
+    ostrel::SoundManager::Shot("UIButton");
+    SelectTab(tab.menuName);
+}
+
+void Shop::SetLayoutOpacity(float opacity) {
+    if (layoutCanvasGroup) layoutCanvasGroup->opacity = opacity;
+}
+
+void Shop::SetFirstCardActive(ProductID productID, bool active) {
+    for (const auto& card : itemArray) {
+        if (card->productID != productID) continue;
+        card->Owner().SetActive(active);
+        return;
+    }
+}
+
+void Shop::BtnCloseClicked() {
+    Hide();
+}
+
+void Shop::OnItemPurchaseBegan(ProductID productID) {
+    ostrel::SoundManager::Shot("UIButton");
+    if (const Pack* pack = FindPack(productID)) {
+        Player* player = Player::Instance.Get();
+        if (!player || player->Coin() < pack->price) return;
+        player->SetCoin(player->Coin() - pack->price);
+        (player->*pack->setCount)((player->*pack->count)() + packSize);
+        return;
+    }
+    if (IAPManager::Instance) IAPManager::Instance->OnPurchaseClicked(productID);
+}
+
+void Shop::OnIAPPurchased(ProductID productID) {
+    if (productID != ProductID::StarterBundle) return;
+    IAPData::RecordStarterBundlePurchased();
+    SetFirstCardActive(ProductID::StarterBundle, false);
+}
+
+void Shop::BtnAd4CoinClicked() {
+    ostrel::SoundManager::Shot("UIButton");
+    AdManager::OfferReward(AdUnitId::REWARD_COINS_50, "Coins50", AdManager::Reload::AfterReward, *this,
+                           [self = Ref(this)] {
+                               if (self) self->OnRewardedReceived("Coins50");
+                           });
+}
+
+void Shop::BtnAd4GiftBoxClicked() {
+    ostrel::SoundManager::Shot("UIButton");
+    AdManager::OfferReward(AdUnitId::REWARD_GIFT_BOX, "GiftBox", AdManager::Reload::AfterReward, *this,
+                           [self = Ref(this)] {
+                               if (self) self->OnRewardedReceived("GiftBox");
+                           });
+}
+
+void Shop::OnRewardedReceived(const std::string& type) {
+    if (type == "Coins50") {
+        if (ad4Coin) ad4Coin->SetDisable();
+        StartRoutine(CollectCoins(advertCoins));
+    } else if (type == "GiftBox") {
+        if (ad4ChestBox) ad4ChestBox->SetDisable();
+        OpenGiftBox();
+    }
+}
+
+void Shop::OpenGiftBox() {
+    // The chest comes up as the shop goes.
+    SetLayoutOpacity(0);
+    BoosterGiftBoxInMain::Show();
+    BtnCloseClicked();
+}
+
+void Shop::PayOwedCoins(int most) {
+    const int paid = std::min(most, owedCoins);
+    if (paid <= 0 || !Player::Instance) return;
+    owedCoins -= paid;
+    Player::Instance->SetCoin(Player::Instance->Coin() + paid);
+}
+
+Routine Shop::CollectCoins(int coins) {
+    owedCoins += coins;
+    const Ref<Camera> camera = Camera::Main();
+    co_await CollectionCoins::Fly(coins,
+                                  coinIcon && camera ? camera->WorldToViewport(coinIcon->Position()) : Vec2(0.5f));
+    PayOwedCoins(coins);
+    co_await Seconds(afterCoins);
+}
+
+void Shop::OnGiftBoxStatusChanged(const std::string& status) {
+    if (status == "claim_start")
+        SetLayoutOpacity(0);
+    else if (status == "hide")
+        BtnCloseClicked();
+}

@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include "engine/prefs/prefs.h"
+#include "engine/ui/label.h"
+#include "features/rewards/collection_coins.h"
+#include "playtest/game_driver.h"
+#include "services/shop/shop.h"
+#include "shell/profile/player.h"
+#include "support/test_app.h"
+
+namespace {
+
+/// The whole game, in its first level, with the shop opened over it.
+class ShopScreen : public testing::Test {
+protected:
+    void SetUp() override {
+        game.WaitUntil([] { return Player::Instance != nullptr; }, "the player");
+        game.Wait(2);
+        Open();
+    }
+
+    void Open() {
+        Shop::Show();
+        game.WaitUntil([] { return FindObjectOfType<Shop>() != nullptr; }, "the shop");
+        game.Wait(0.6f);
+    }
+
+    static int Coins() { return Player::Instance->Coin(); }
+    static Shop& TheShop() { return *FindObjectOfType<Shop>(); }
+
+    GameDriver game;
+};
+
+}  // namespace
+
+TEST_F(ShopScreen, OpensOnceHoweverOftenItIsAskedAndChargesOneTapOnce) {
+    Shop::Show();
+    Shop::Show();
+    game.Wait(0.5f);
+    EXPECT_EQ(FindObjectsOfType<Shop>().size(), 1u);
+
+    Player::Instance->SetCoin(700);
+    game.Tap("Tabs/Boosters");
+    game.Tap("glove_3/Buy");
+    EXPECT_EQ(Coins(), 400);
+}
+
+TEST_F(ShopScreen, APackIsBoughtOnlyWithEnoughCoins) {
+    struct Case {
+        ProductID pack;
+        int coins;
+        int coinsAfter;
+        int (Player::*count)() const;
+        int added;
+    };
+    const Case cases[] = {
+        {ProductID::glove_3, 299, 299, &Player::Hammer, 0},       {ProductID::glove_3, 300, 0, &Player::Hammer, 3},
+        {ProductID::crossbomb_3, 1000, 0, &Player::Crossbomb, 3}, {ProductID::firework_3, 1199, 1199, &Player::Bomb, 0},
+        {ProductID::firework_3, 1500, 300, &Player::Bomb, 3},
+    };
+    for (const Case& c : cases) {
+        Player::Instance->SetCoin(c.coins);
+        const int before = (Player::Instance.Get()->*c.count)();
+        TheShop().OnItemPurchaseBegan(c.pack);
+        EXPECT_EQ(Coins(), c.coinsAfter) << static_cast<int>(c.pack) << " with " << c.coins;
+        EXPECT_EQ((Player::Instance.Get()->*c.count)() - before, c.added)
+            << static_cast<int>(c.pack) << " with " << c.coins;
+    }
+}
+
+TEST_F(ShopScreen, EarnedCoinsLandAfterTheBurstAndAreGrantedOnceEvenWhenCutShort) {
+    const int start = Coins();
+    TheShop().StartRoutine(TheShop().CollectCoins(50));
+    game.Wait(1.2f);
+    EXPECT_EQ(Coins(), start) << "the coins are granted as they land";
+    game.Wait(2);
+    EXPECT_EQ(Coins(), start + 50);
+
+    // Two bursts at once, and the shop closed while they fly.
+    TheShop().StartRoutine(TheShop().CollectCoins(50));
+    game.Frames(1);
+    TheShop().StartRoutine(TheShop().CollectCoins(30));
+    game.Wait(0.5f);
+    Shop::Hide();
+    game.Wait(4);
+    EXPECT_EQ(Coins(), start + 130);
+    EXPECT_EQ((*CollectionCoins::main).Get(), nullptr) << "the burst has gone";
+
+    // Both landing with the shop open.
+    Open();
+    TheShop().StartRoutine(TheShop().CollectCoins(50));
+    game.Frames(1);
+    TheShop().StartRoutine(TheShop().CollectCoins(30));
+    game.Wait(5);
+    EXPECT_EQ(Coins(), start + 210);
+}
+
+TEST(ShopAdButton, AStoredCooldownThatIsNoNumberReadsAsNone) {
+    TestApp app;
+    const std::pair<const char*, std::int64_t> cases[] = {
+        {"1830000000", 1830000000}, {"0", 0}, {"", 0}, {"soon", 0}, {"12x", 0}, {"99999999999999999999999", 0},
+    };
+    for (const auto& [text, expiry] : cases) {
+        Prefs::SetString("FreeCoins", text);
+        EXPECT_EQ(ShopAdButton::StoredExpiry("FreeCoins"), expiry) << '"' << text << '"';
+    }
+    Prefs::Delete("FreeCoins");
+    EXPECT_EQ(ShopAdButton::StoredExpiry("FreeCoins"), 0);
+}
+
+TEST_F(ShopScreen, ACoinBoxCountsUpToTheNewTotalAlsoForAFewCoins) {
+    const Ref<SceneObject> object = SceneObject::Create("Box");
+    const Ref<CoinBox> box = object->AddComponent<CoinBox>();
+    box->label = object->AddComponent<Label>();
+    game.Frames(2);
+    for (const int amount : {13, 3, 1}) {
+        Player::Instance->SetCoin(100);
+        std::vector<std::string> shown;
+        box->StartRoutine(box->AddCoinWithAnimation(amount));
+        EXPECT_EQ(Coins(), 100 + amount) << "granted at once";
+        for (int frame = 0; frame < 90; ++frame) {
+            if (shown.empty() || shown.back() != box->label->text) shown.push_back(box->label->text);
+            game.Frames(1);
+        }
+        EXPECT_EQ(box->label->text, std::to_string(100 + amount)) << amount;
+        if (amount == 13)
+            EXPECT_EQ(shown, (std::vector<std::string>{"102", "104", "106", "108", "110", "112", "114", "113"}));
+    }
+}
+
+TEST_F(ShopScreen, CoinsFlyingInTheShopReportAndGrantNothing) {
+    const Ref<SceneObject> panel = SceneObject::Create("Panel");
+    const Ref<CollectionCoinInShop> burst = panel->AddComponent<CollectionCoinInShop>();
+    const Ref<SceneObject> coin = SceneObject::Create("Coin", panel);
+    burst->coinTemplate = coin->AddComponent<CoinEffect>();
+    burst->effectsRectT = panel;
+    const Ref<SceneObject> target = SceneObject::Create("Target", panel);
+    std::vector<std::string> heard;
+    const int coins = Coins();
+
+    burst->StartRoutine(burst->Play(
+        target, 50, [&heard](int amount) { heard.push_back("reach " + std::to_string(amount)); },
+        [&heard] { heard.push_back("complete"); }));
+    game.Wait(0.9f);
+    EXPECT_TRUE(heard.empty());
+    game.Wait(0.2f);
+    EXPECT_EQ(heard, std::vector<std::string>{"reach 0"});
+    game.Wait(0.8f);
+    EXPECT_EQ(heard, (std::vector<std::string>{"reach 0", "complete"}));
+    EXPECT_EQ(Coins(), coins);
+}
