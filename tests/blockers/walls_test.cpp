@@ -81,6 +81,23 @@ TEST(ExtendableModifier, AStruckGemOnItGrowsTheBoardAndMovesItOnKeepingFencesAnd
     EXPECT_TRUE(field.SurvivesSaving());
 }
 
+TEST(ExtendableModifier, TheCellItGrewComesBackWithItsContentFromASavedSession) {
+    Playfield field("generators: none\n r+Grow>+Z -  -");
+    field.Hit({0, 0});
+    field.Settle();
+    const std::string board = field.Board();
+    ASSERT_TRUE(Slot::HasSlot({1, 0})) << board;
+
+    EXPECT_TRUE(field.SurvivesSaving());
+    EXPECT_EQ(field.Board(), board);
+    ASSERT_TRUE(Slot::HasSlot({1, 0}));
+    const Slot& grown = field.Cell({1, 0});
+    EXPECT_EQ(grown.GetModifier<ExtendableModifier>()->MoveDirection(), Side::Right);
+    EXPECT_FALSE(grown.GetModifier<Tile>()->IsPainted());
+    EXPECT_TRUE(grown.chip());
+    EXPECT_FALSE(field.Cell({0, 0}).GetModifier<ExtendableModifier>());
+}
+
 TEST(ExtendableModifier, VanishesWhereTheBoardGoesOnAndGrowsOnlyFromAGemIntoTheLevelsGrid) {
     Playfield field("generators: none\n . r+Grow< _+Grow> -");
     EXPECT_FALSE(field.Cell({1, 0}).GetModifier<ExtendableModifier>());

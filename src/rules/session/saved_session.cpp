@@ -39,15 +39,16 @@ ColorMask ReadMask(pugi::xml_node root) {
     return mask;
 }
 
-void WriteBoard(const LevelDesign& design, pugi::xml_node slots, pugi::xml_node bigObjects) {
-    for (const SlotSettings& record : design.slots) {
-        const Ref<Slot>& slot = Slot::all->Get(record.position);
+/// Every cell of the board in the order it was built: the level's own, then those that arrows have grown, which the
+/// level's design does not know.
+void WriteBoard(pugi::xml_node slots, pugi::xml_node bigObjects) {
+    for (const Ref<Slot>& slot : *Slot::all) {
         if (!slot) continue;
         slot->Serialize(slots.append_child("slot"));
         for (const auto& content : slot->Content()) {
             if (content->slot != slot || !content.Is<IBigObject>()) continue;
             const pugi::xml_node element = ElementFor(*content, bigObjects);
-            Xml::Set(element, "position", record.position.ToString());
+            Xml::Set(element, "position", slot->position.ToString());
             content->Serialize(element);
         }
     }
@@ -119,7 +120,7 @@ std::string SessionInfo::ToXml() const {
         root.append_child(list);
 
     rule->Serialize(root.child("rule"));
-    WriteBoard(design, root.child("slots"), root.child("bigObjects"));
+    WriteBoard(root.child("slots"), root.child("bigObjects"));
     for (const auto& goal : goals) goal->Serialize(ElementFor(*goal, root.child("goals")));
     for (const auto& provider : reactions)
         provider->Serialize(root.child("reactions").append_child(provider->ClassName().c_str()));
