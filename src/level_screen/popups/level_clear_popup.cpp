@@ -18,6 +18,7 @@
 #include "rules/session/session_info.h"
 #include "services/ads/ad_manager.h"
 #include "services/analytics/analytics_manager.h"
+#include "shell/app/app_manager.h"
 #include "shell/flow/game_controller.h"
 #include "shell/localization/localization_assistant.h"
 #include "shell/pages/panel.h"
@@ -128,11 +129,14 @@ void LevelClearPopup::OnEnable() {
     isLeaving = false;
     if (const auto group = GetComponent<CanvasGroup>()) group->opacity = 0;
     for (const auto& star : stars) star->Owner().SetActive(false);
+    // The banner would cover the popup's foot.
+    if (AdManager::Instance) AdManager::Instance->HideBanner();
     StartRoutine(Show());
 }
 
 void LevelClearPopup::OnDisable() {
     PayWhatIsOwed();
+    AppManager::ShowBannerAd();
 }
 
 void LevelClearPopup::PayWhatIsOwed() {

@@ -86,8 +86,13 @@ void LevelFailPopup::OnEnable() {
     result = None;
     for (const Ref<SceneObject>& filled : {layout, toast})
         if (filled) Rect::Of(*filled).FillParent();
+    if (AdManager::Instance) AdManager::Instance->HideBanner();
     onStart->Invoke();
     StartRoutine(Show());
+}
+
+void LevelFailPopup::OnDisable() {
+    AppManager::ShowBannerAd();
 }
 
 Routine LevelFailPopup::Show() {
@@ -136,7 +141,7 @@ void LevelFailPopup::BtnGetExtraMoveByAd() {
 }
 
 void LevelFailPopup::BtnCloseClicked() {
-    if (result != None) return;
+    if (result != None || Panel().IsHiding()) return;
     SetPanelVisible(false);
     GameController::Instance()->BackToMain();
 }
