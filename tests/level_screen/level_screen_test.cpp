@@ -6,6 +6,7 @@
 #include "engine/base/log.h"
 #include "engine/draw/camera.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect.h"
 #include "level_compiler/level_text.h"
@@ -26,6 +27,7 @@
 #include "shell/flow/game_controller.h"
 #include "shell/pages/panel.h"
 #include "shell/pages/ui_assistant.h"
+#include "shell/profile/current_user.h"
 #include "shell/profile/player.h"
 
 namespace {
@@ -123,6 +125,30 @@ TEST_F(LevelScreen, AWinPaysItsGiftStarsOnceWhenTheyLand) {
     EXPECT_EQ(Player::Instance->GiftStar(), 3);
     UIAssistant::main->SetPanelVisible("WinPopup", false, true);
     EXPECT_EQ(Player::Instance->GiftStar(), 3);
+}
+
+TEST_F(LevelScreen, TheBannerStepsAsideForTheEndOfLevelPopups) {
+    game.LoadScene("OmbreliaGame");
+    game.WaitUntil([] { return static_cast<bool>(CurrentUser::main); }, "the profile");
+    for (int level = 1; level <= 5; ++level)
+        CurrentUser::main->sessions[level].bestScore = 100;  // banners from here on
+    StartLevel(game, ParseLevelText(threeReds));
+    const auto bannerShows = [] {
+        for (const auto& root : Scenes::Roots())
+            for (const auto& canvas : root->GetComponentsInChildren<Canvas>(Search::WithInactive))
+                if (canvas->Owner().name == "HouseBanner") return canvas->Owner().ActiveSelf();
+        return false;
+    };
+    game.WaitUntil(bannerShows, "the banner in play");
+
+    for (const std::string popup : {"LosePopup", "WinPopup"}) {
+        SCOPED_TRACE(popup);
+        UIAssistant::main->SetPanelVisible(popup, true);
+        game.Wait(0.5f);
+        EXPECT_FALSE(bannerShows());
+        UIAssistant::main->SetPanelVisible(popup, false, true);
+        EXPECT_TRUE(bannerShows());
+    }
 }
 
 TEST_F(LevelScreen, NextOnTheLastLevelGoesBackToTheMap) {
