@@ -6,6 +6,7 @@
 #include "engine/base/log.h"
 #include "engine/draw/camera.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect.h"
 #include "level_compiler/level_text.h"
@@ -20,12 +21,14 @@
 #include "playtest/board_view.h"
 #include "playtest/game_driver.h"
 #include "playtest/level_start.h"
+#include "rules/goals/target_counter.h"
 #include "rules/level_rule.h"
 #include "rules/project.h"
 #include "rules/session/session_info.h"
 #include "shell/flow/game_controller.h"
 #include "shell/pages/panel.h"
 #include "shell/pages/ui_assistant.h"
+#include "shell/profile/current_user.h"
 #include "shell/profile/player.h"
 
 namespace {
@@ -123,6 +126,30 @@ TEST_F(LevelScreen, AWinPaysItsGiftStarsOnceWhenTheyLand) {
     EXPECT_EQ(Player::Instance->GiftStar(), 3);
     UIAssistant::main->SetPanelVisible("WinPopup", false, true);
     EXPECT_EQ(Player::Instance->GiftStar(), 3);
+}
+
+TEST_F(LevelScreen, TheBannerStepsAsideForTheEndOfLevelPopups) {
+    game.LoadScene("OmbreliaGame");
+    game.WaitUntil([] { return static_cast<bool>(CurrentUser::main); }, "the profile");
+    for (int level = 1; level <= 5; ++level)
+        CurrentUser::main->sessions[level].bestScore = 100;  // banners from here on
+    StartLevel(game, ParseLevelText(threeReds));
+    const auto bannerShows = [] {
+        for (const auto& root : Scenes::Roots())
+            for (const auto& canvas : root->GetComponentsInChildren<Canvas>(Search::WithInactive))
+                if (canvas->Owner().name == "HouseBanner") return canvas->Owner().ActiveSelf();
+        return false;
+    };
+    game.WaitUntil(bannerShows, "the banner in play");
+
+    for (const std::string popup : {"LosePopup", "WinPopup"}) {
+        SCOPED_TRACE(popup);
+        UIAssistant::main->SetPanelVisible(popup, true);
+        game.Wait(0.5f);
+        EXPECT_FALSE(bannerShows());
+        UIAssistant::main->SetPanelVisible(popup, false, true);
+        EXPECT_TRUE(bannerShows());
+    }
 }
 
 TEST_F(LevelScreen, NextOnTheLastLevelGoesBackToTheMap) {
@@ -266,4 +293,51 @@ TEST_F(LevelScreen, TheBoardCameraEndsOneSlideBeforeItBeginsTheNext) {
     game.Wait(1.5f);
     EXPECT_EQ(camera.Owner().Position(), home);
     EXPECT_FALSE(camera.animate);
+}
+
+TEST_F(LevelScreen, AGoalCounterBumpsWhenItDropsAndCompletesOnce) {
+    Start();
+    TargetCounter& shown = *FindObjectOfType<TargetCounter>();
+    const auto scale = [&shown] { return shown.counter->Owner().LocalScale().x; };
+    shown.ShowValue("2");
+    EXPECT_EQ(scale(), 0);  // hidden for a moment, then it grows back past its size
+    game.Wait(0.2f + 0.3f);
+    EXPECT_GT(scale(), 1);
+    game.Wait(0.1f);
+    EXPECT_EQ(scale(), 1);
+    shown.ShowValue("9");  // a rise only rewrites the number
+    EXPECT_EQ(scale(), 1);
+    EXPECT_EQ(shown.GetCounterValue(), 9);
+    shown.SetCounterText("1a2");
+    EXPECT_EQ(shown.GetCounterValue(), -1);
+
+    LevelRule::Current()->SetMode(PlayingMode::Wait);
+    shown.Complete();
+    EXPECT_EQ(shown.counter->text, "0");
+    EXPECT_FALSE(shown.counter->Owner().ActiveSelf());
+    EXPECT_EQ(LevelRule::Current()->GetMode(), PlayingMode::Matching);
+}
+
+TEST_F(LevelScreen, ARewardedGoalPreviewAddsFiveMoves) {
+    Start();
+    const int before = Session().GetMovesCount();
+    LevelStartPopup::OnHidePopup->Invoke(true);
+    game.Wait(1.5f);
+    EXPECT_EQ(Session().GetMovesCount(), before + 5);
+}
+
+TEST_F(LevelScreen, AKeptBestScoreCountsAStarOnlyAboveItsScore) {
+    game.LoadScene("OmbreliaGame");
+    game.WaitUntil([] { return LevelManager::Instance->IsReady() && CurrentUser::main; }, "the catalogue");
+    const LevelDesign design = LevelManager::Instance->GetDesign(1);
+    for (const auto& [score, stars] : std::vector<std::pair<int, int>>{{0, 0},
+                                                                       {design.firstStarScore, 0},
+                                                                       {design.firstStarScore + 1, 1},
+                                                                       {design.secondStarScore + 1, 2},
+                                                                       {design.thirdStarScore, 2},
+                                                                       {design.thirdStarScore + 1, 3}}) {
+        CurrentUser::main->sessions[1].bestScore = score;
+        EXPECT_EQ(ScoreStarFromMemory::HowManyStars(1), stars) << score;
+    }
+    EXPECT_EQ(ScoreStarFromMemory::HowManyStars(LevelManager::Instance->Count() + 1), 0);
 }

@@ -138,11 +138,14 @@ void LevelClearPopup::OnEnable() {
         self->rewardCoinCount += amount;
         self->rewardCoinText->text = fmt::format("+{}", winCoins + self->rewardCoinCount);
     };
+    // The banner would cover the popup's foot.
+    if (AdManager::Instance) AdManager::Instance->HideBanner();
     StartRoutine(Show());
 }
 
 void LevelClearPopup::OnDisable() {
     PayWhatIsOwed();
+    AppManager::ShowBannerAd();
 }
 
 void LevelClearPopup::PayWhatIsOwed() {

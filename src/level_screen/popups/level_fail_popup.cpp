@@ -92,9 +92,14 @@ void LevelFailPopup::OnEnable() {
     result = None;
     for (const Ref<SceneObject>& filled : {layout, toast})
         if (filled) Rect::Of(*filled).FillParent();
+    if (AdManager::Instance) AdManager::Instance->HideBanner();
     onStart->Invoke();
     ShowRemoveAds();
     StartRoutine(Show());
+}
+
+void LevelFailPopup::OnDisable() {
+    AppManager::ShowBannerAd();
 }
 
 Routine LevelFailPopup::Show() {
@@ -143,7 +148,7 @@ void LevelFailPopup::BtnGetExtraMoveByAd() {
 }
 
 void LevelFailPopup::BtnCloseClicked() {
-    if (result != None) return;
+    if (result != None || Panel().IsHiding()) return;
     SetPanelVisible(false);
     GameController::Instance()->BackToMain();
 }

@@ -51,6 +51,7 @@ private:
     void OnConstruct() override;
     void OnCreate() override;
     void OnEnable() override;
+    void OnDisable() override;
 
     /// Whether the question is still open; one answer is all it takes.
     bool IsOpen() const;

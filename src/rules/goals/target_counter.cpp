@@ -97,7 +97,7 @@ void TargetCounter::CounterChanged() {
 
 Routine TargetCounter::OnGoalCollected() {
     co_await Seconds(bumpPause);
-    for (float time = 0; time < bumpTime; time += Time::Delta()) {
+    for (float time = Time::Delta(); time < bumpTime; time += Time::Delta()) {
         ScaleLabels(EaseOutBack(time / bumpTime));
         co_await NextFrame();
     }
