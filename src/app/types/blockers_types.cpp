@@ -1,5 +1,6 @@
 #include "app/types/types.h"
 #include "blockers/big_blockers.h"
+#include "blockers/blocker_goals.h"
 #include "blockers/blocks.h"
 #include "blockers/bottle_woods.h"
 #include "blockers/color_crystal.h"
@@ -57,4 +58,13 @@ void ListBlockersTypes(ComponentTypes& types) {
     types.Add<River>();
     types.Add<Shell>();
     types.Add<Water>();
+
+    // Goals of blockers that count in a way of their own
+    types.Add<BagAndKeyGoal>();
+    types.Add<FogGoal>();
+    types.Add<IceGoal>();
+    types.Add<SimpleLockBlockGoal>();
+    types.Add<SnakeStickGoal>();
+    types.Add<TileGoal>();
+    types.Add<TorchGoal>();
 }
