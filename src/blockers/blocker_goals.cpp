@@ -8,6 +8,7 @@
 #include "blockers/floors.h"
 #include "blockers/locks.h"
 #include "board/contents/simple_chip.h"
+#include "board/effects/collection_effect.h"
 #include "board/level/level_design.h"
 #include "board/level/xml_reading.h"
 #include "core/content/content.h"
@@ -76,6 +77,10 @@ int BagAndKeyGoal::GetAssess(Slot& slot) {
 void BagAndKeyGoal::Deserialize(pugi::xml_node element, LevelGoalInfo& info) const {
     if (element.attribute(targetCount_parameter))
         info[targetCount_parameter].SetInt(Xml::Int(element, targetCount_parameter));
+}
+
+void BagAndKeyGoal::AdjustFlight(CollectionFlight& flight, ISlotContent& /*content*/) {
+    if (miniIconSprite) flight.SetIcon(miniIconSprite);
 }
 
 // ---- SimpleLockBlockGoal

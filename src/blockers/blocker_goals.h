@@ -31,6 +31,10 @@ public:
     int GetAssess(Slot& slot) override;
     /// Read on the template, which may say otherwise: the number left always comes back.
     void Deserialize(pugi::xml_node element, LevelGoalInfo& info) const override;
+
+protected:
+    /// The bag stays where it is: what flies off is a key, the goal's own icon.
+    void AdjustFlight(CollectionFlight& flight, ISlotContent& content) override;
 };
 
 /// Breaks the chains. The cell is worth a hit for the lock and for whatever the chains hold.
