@@ -30,6 +30,11 @@ std::string NotDoneInDesign(const LevelDesign& design, const std::string& name) 
     }));
 }
 
+/// For a content that stays on the board: the flight carries the goal's icon instead of the content's picture.
+void FlyIcon(CollectionFlight& flight, const Picture& icon) {
+    if (icon) flight.SetIcon(icon);
+}
+
 }  // namespace
 
 // ---- FogGoal
@@ -60,6 +65,10 @@ std::string TorchGoal::GetTargetText(const LevelDesign& design, const LevelGoalI
     return NotDoneInDesign(design, target->Owner().name);
 }
 
+void TorchGoal::AdjustFlight(CollectionFlight& flight, ISlotContent& /*content*/) {
+    FlyIcon(flight, miniIconSprite);
+}
+
 // ---- BagAndKeyGoal
 
 void BagAndKeyGoal::SetInfo(const LevelGoalInfo& info, SessionInfo& session) {
@@ -80,7 +89,7 @@ void BagAndKeyGoal::Deserialize(pugi::xml_node element, LevelGoalInfo& info) con
 }
 
 void BagAndKeyGoal::AdjustFlight(CollectionFlight& flight, ISlotContent& /*content*/) {
-    if (miniIconSprite) flight.SetIcon(miniIconSprite);
+    FlyIcon(flight, miniIconSprite);
 }
 
 // ---- SimpleLockBlockGoal

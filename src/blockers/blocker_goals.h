@@ -22,6 +22,8 @@ public:
 protected:
     int LeftIn(const ISlotContent& content) const override;
     std::string GetTargetText(const LevelDesign& design, const LevelGoalInfo& info) const override;
+    /// The torch stays in its niche: what flies off is its flame, the goal's own icon.
+    void AdjustFlight(CollectionFlight& flight, ISlotContent& content) override;
 };
 
 /// Shakes keys out of bags that never break. Always a number to collect, since the bags never run out.
