@@ -141,7 +141,12 @@ int SnakeStickGoal::GetAssess(Slot& slot) {
 void SnakeStickGoal::OnSlotContentPrepareToDestroy(ISlotContent& content) {
     // The counter is only refreshed: it shows the snakes that are left, and the one going still hangs there until
     // its icon arrives.
-    if (dynamic_cast<SnakeStick*>(&content)) Collect(content, [] {});
+    if (!dynamic_cast<SnakeStick*>(&content)) return;
+    const Ref<CollectionFlight> flight = PrepareFlight(content, _counter, [] {});
+    if (!flight) return;
+    // The snake is drawn piece by piece, with no one picture of its own to carry: its head flies.
+    FlyIcon(*flight, miniIconSprite);
+    flight->Play(content);
 }
 
 std::string SnakeStickGoal::GetTargetText(const LevelDesign& design, const LevelGoalInfo& /*info*/) const {
