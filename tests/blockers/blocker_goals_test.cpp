@@ -156,3 +156,11 @@ TEST(SnakeStickGoal, ShowsTheSnakesLeftUntilTheLastIsBittenAway) {
     field.Settle();
     EXPECT_TRUE(field.IsWon());
 }
+
+TEST(TorchGoal, SendsNoHomingBombToATorchThatIsLitAlready) {
+    // Nothing here helps the goal, so any cell would do but the lit torches, which a hit can no longer change.
+    Playfield field("generators: none\ngoal: colors b=5\nTorch1 Torch1 Torch1\nTorch1 M      r\nTorch1 Torch1 Torch1");
+    field.Hit({1, 1});
+    field.Settle();
+    EXPECT_FALSE(field.Cell({2, 1}).chip());
+}
