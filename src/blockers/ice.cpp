@@ -1,12 +1,12 @@
 #include "blockers/ice.h"
 
+#include "blockers/blocker_goals.h"
 #include "blockers/blocker_kit.h"
 
 #include "board/field_assistant.h"
 #include "core/content/content.h"
 #include "core/random/picks.h"
 #include "core/utils/collections.h"
-#include "rules/goals/collection_goal.h"
 #include "rules/level_rule.h"
 #include "rules/session/session_info.h"
 
@@ -61,13 +61,7 @@ Routine IceReaction::React() {
     const Ref<Ice> ice = FieldAssistant::main->Add<Ice>(Utils::GetRandom(candidates));
     if (!ice) co_return;
 
-    // A goal that clears the board of ice now has one more to go.
-    for (const Ref<ILevelGoal>& goal : SessionInfo::current->GetGoals()) {
-        const auto collection = goal.As<CollectionGoal>();
-        if (collection && collection->target.Is<Ice>()) {
-            collection->ForceUpdateCounters();
-            break;
-        }
-    }
+    // The ice goal now has one more to go.
+    if (const Ref<IceGoal> goal = SessionInfo::current->GetGoal<IceGoal>()) goal->ManualUpdateTargetCounter();
     co_yield ReactionResult::Gravity;
 }

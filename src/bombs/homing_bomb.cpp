@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "blockers/blocks.h"
 #include "board/bindings/set_sprite_color.h"
 #include "board/field_assistant.h"
 #include "bombs/line_bomb.h"
@@ -56,6 +57,8 @@ RocketChip::Targets RocketChip::FindTargets(bool any) const {
         const Ref<ISlotContent> content = cell->GetCurrentContent();
         if (cell == slot || Utils::Has(*stack, cell) || !content) continue;
         if (content.Is<ICannotDestroyByBomb>() || content.Is<ICannotDestroyByJam>()) continue;
+        // A lit torch takes nothing more from a hit: a bomb sent there would be wasted.
+        if (const Ref<Torch> torch = content.As<Torch>(); torch && torch->IsLit()) continue;
         if (!any && (!content.Is<IChip>() || content.Is<IBomb>())) continue;
         if (content->birthDate == now) continue;
         int score = 0;

@@ -1,5 +1,6 @@
 #include "app/types/types.h"
 #include "blockers/big_blockers.h"
+#include "blockers/blocker_goals.h"
 #include "blockers/blocks.h"
 #include "blockers/bottle_wood_goals.h"
 #include "blockers/bottle_woods.h"
@@ -66,4 +67,12 @@ void ListBlockersTypes(ComponentTypes& types) {
     types.Add<LargeWoodAndBottleGoal>();
     types.Add<LargeWoodAndColorBottleGoal>();
     types.Add<RabbitGoal>();
+    // Goals of blockers that count in a way of their own
+    types.Add<BagAndKeyGoal>();
+    types.Add<FogGoal>();
+    types.Add<IceGoal>();
+    types.Add<SimpleLockBlockGoal>();
+    types.Add<SnakeStickGoal>();
+    types.Add<TileGoal>();
+    types.Add<TorchGoal>();
 }
