@@ -20,19 +20,6 @@ namespace {
 /// A full bar counts up in about 3.3 s.
 constexpr float countingRate = 0.3f;
 
-int Threshold(const LevelDesign& design, StarType star) {
-    switch (star) {
-        case StarType::First:
-            return design.firstStarScore;
-        case StarType::Second:
-            return design.secondStarScore;
-        case StarType::Third:
-            return design.thirdStarScore;
-        default:
-            return 0;
-    }
-}
-
 SessionInfo* Running() {
     return SessionInfo::current.get();
 }
@@ -162,11 +149,11 @@ bool ScoreStar::GetStar(StarType star) {
     int threshold = 0;
     int score = 0;
     if (fromCurrentScore && Running()) {
-        threshold = Threshold(Running()->design, star);
+        threshold = StarScore(Running()->design, star);
         score = Running()->GetScore();
     } else if (!fromCurrentScore && LevelDesign::selected->has_value()) {
         const LevelDesign& design = LevelDesign::selected->value();
-        threshold = Threshold(design, star);
+        threshold = StarScore(design, star);
         score = CurrentUser::main ? CurrentUser::main->GetScore(design.number) : 0;
     }
     filled = threshold <= score;
@@ -186,7 +173,7 @@ void ScoreStarPlaceholder::OnEnable() {
     if (!Running()) return;
     const LevelDesign& design = Running()->design;
     const float share = design.thirdStarScore > 0
-                            ? static_cast<float>(Threshold(design, star)) / static_cast<float>(design.thirdStarScore)
+                            ? static_cast<float>(StarScore(design, star)) / static_cast<float>(design.thirdStarScore)
                             : 0;
     Owner().SetLocalPosition({share * length, 0});
 }

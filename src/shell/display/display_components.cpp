@@ -40,20 +40,6 @@ Ref<Drawable> DrawableOf(const Component& beside, SetSortingLayer::Type type) {
     return {};
 }
 
-int StarScore(const LevelDesign& design, StarType star) {
-    switch (star) {
-        case StarType::First:
-            return design.firstStarScore;
-        case StarType::Second:
-            return design.secondStarScore;
-        case StarType::Third:
-            return design.thirdStarScore;
-        case StarType::None:
-            break;
-    }
-    return 0;
-}
-
 Color Lerp(Color from, Color to, float t) {
     return from + (to - from) * t;
 }
