@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 
+#include "core/item_id.h"
 #include "engine/scene/component.h"
 #include "rules/goals/star_type.h"
 #include "rules/playing_mode.h"
@@ -14,6 +15,7 @@ class GameItemCounter;
 class Image;
 class Label;
 class ScoreStarPlaceholder;
+class Slot;
 class TargetIsReachedPopup;
 class TargetPanel;
 
@@ -61,6 +63,7 @@ public:
     Ref<TargetIsReachedPopup> targetIsReachedPopup;  ///< template
     Ref<SceneObject> boosterEmiter;
     Ref<SceneObject> loadingRoot;
+    Ref<SceneObject> fireworkRings;  ///< template of the firework booster's explosion
     bool userClickedHome = false;
     bool isHintShowing = false;
     Ref<TargetIsReachedPopup> _targetIsReachedPopup;
@@ -84,6 +87,12 @@ private:
     void OnCameraShakeEffect();
     void OnMovesBonusBefore(std::function<void(bool)> proceed);
     void OnLevelStartPopupHidden(bool rewarded);
+    /// Each booster button as the level stands; the bar shrinks when they are many.
+    void FitBoosterBar();
+    void OnFireworkClicked(Ref<Slot> cell);
+    void OnBoosterPopupShown();
+    void OnBoosterPopupHidden();
+    void OnBoosterConsumed(ItemID item);
 
     Routine Count5Warning();
     Routine PlayBoosterButtonEffect(float delay);
