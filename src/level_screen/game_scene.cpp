@@ -170,6 +170,11 @@ void GameScene::FitBoosterBar() {
         if (!button->Owner().ActiveSelf()) continue;
         width += Rect::Of(button->Owner()).Size().x + (shown++ > 0 ? boosterSpacing : 0);
     }
+    for (const auto& button : Owner().GetComponentsInChildren<BoosterButton>(Search::WithInactive)) {
+        button->Owner().SetActive(BoosterPanel::Validate(button->booster));
+        if (!button->Owner().ActiveSelf()) continue;
+        width += Rect::Of(button->Owner()).Size().x + (shown++ > 0 ? boosterSpacing : 0);
+    }
     if (bootomCanvas) bootomCanvas->Owner().SetLocalScale(width > room ? room / width : 1.0f);
 }
 

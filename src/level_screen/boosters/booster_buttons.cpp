@@ -202,7 +202,7 @@ void OV_BoosterButton::HitMe() {
 
 void BoosterButton::Fields(FieldList& fields) {
     fields("button", button)("counter", counter)("nullCounter", nullCounter)("icon", icon)("title", title);
-    fields("description", description);
+    fields("description", description)("booster", booster);
 }
 
 void BoosterButton::OnCreate() {
