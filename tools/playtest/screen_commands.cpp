@@ -7,14 +7,14 @@
 #include "engine/draw/camera.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/canvas.h"
+#include "level_screen/item_counter.h"
 #include "playtest/game_driver.h"
 #include "playtest/script.h"
 #include "playtest/state.h"
-#include "level_screen/item_counter.h"
 #include "shell/pages/panel.h"
+#include "shell/pages/ui_assistant.h"
 #include "shell/profile/current_user.h"
 #include "shell/profile/user_utils.h"
-#include "shell/pages/ui_assistant.h"
 
 namespace {
 

@@ -7,14 +7,14 @@
 #include "engine/ui/label.h"
 #include "playtest/board_view.h"
 #include "playtest/game_driver.h"
+#include "rules/control_assistant.h"
 #include "rules/goals/target_counter.h"
 #include "rules/level_rule.h"
 #include "rules/session/session_info.h"
-#include "rules/control_assistant.h"
 #include "shell/map/level_map.h"
-#include "shell/profile/current_user.h"
 #include "shell/pages/panel.h"
 #include "shell/pages/ui_assistant.h"
+#include "shell/profile/current_user.h"
 #include "shell/settings/toggle_button.h"
 
 namespace {

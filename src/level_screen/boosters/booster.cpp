@@ -75,20 +75,25 @@ Routine IMultipleUseBooster::PickTarget(bool withoutBlockers, float pollInterval
     targets = Targets(withoutBlockers);
     for (const auto& cell : targets) cell->Highlight();
     picking = true;
-    if (ControlAssistant::main) {
-        ControlAssistant::main->ChangeMode(ControlAssistant::ControlMode::Click);
-        ControlAssistant::main->onClick.Add(*this, &IMultipleUseBooster::OnClick);
-    }
     const auto accepted = [this, pollInterval] {
         if (!slot) return false;
         return pollInterval == 0 || std::ranges::find(targets, slot) != targets.end();
     };
+    if (ControlAssistant::main) {
+        ControlAssistant::main->ChangeMode(ControlAssistant::ControlMode::Click);
+        // A cell is taken the moment it is tapped, even if the poll only sees it later: a cancel after that
+        // would leave the overlay's announcement without its effect.
+        ControlAssistant::main->onClick.Add(*this, [this, accepted](Ref<Slot> cell) {
+            if (canceled || this->accepted) return;
+            OnClick(std::move(cell));
+            if (accepted()) this->accepted = true;
+        });
+    }
     if (pollInterval == 0) {
         co_await Until([&] { return canceled || accepted(); });
     } else {
         while (!canceled && !accepted()) co_await Seconds(pollInterval);
     }
-    this->accepted = !canceled;
     StopPicking();
 }
 
