@@ -348,6 +348,11 @@ Routine FireworkBooster::Logic() {
 
 // ---- Tornado
 
+void TornadoBooster::Fields(FieldList& fields) {
+    IMultipleUseBooster::Fields(fields);
+    fields("spin", spin);
+}
+
 void TornadoBooster::Initialize() {
     IMultipleUseBooster::Initialize();
     slot = {};
@@ -372,9 +377,18 @@ Routine TornadoBooster::Logic() {
     if (BoosterAssistant::main) BoosterAssistant::main->boosterMode = PlayingMode::Gravity;
     co_await Seconds(tornadoStep);
     PlaySound("Spin");
+    // The whirl stands over the middle of the board, below the board's root so that it goes with it.
+    Ref<SceneObject> whirl;
+    if (spin && FieldAssistant::main && FieldAssistant::main->sceneFolder && !Slot::allActive->empty()) {
+        Vec2 middle(0);
+        for (const auto& cell : *Slot::allActive) middle += cell->Owner().Position();
+        whirl = Instantiate(*spin, FieldAssistant::main->sceneFolder);
+        whirl->SetPosition(middle / static_cast<float>(Slot::allActive->size()));
+    }
     if (const Ref<LevelRule> rule = LevelRule::Current()) rule->Shuffle(false);
     co_await Seconds(tornadoStep);
     while (ILiveContent::Contains<IChip>([](IChip& chip) { return chip.falling; })) co_await Seconds(tornadoStep);
+    if (whirl) whirl->Destroy();
     slot = {};
     ClearBoosterMode();
 }

@@ -110,9 +110,12 @@ public:
 /// After a tap, deals the chips anew and lets them fall into their places.
 class TornadoBooster final : public IMultipleUseBooster, public ILocalized {
 public:
+    void Fields(FieldList& fields) override;
     void Initialize() override;
     Routine Logic() override;
     std::string FirstMessage() const override;
     std::vector<std::string> RequriedLocalizationKeys() const override;
     std::string MixingLocalizedKey() const { return Key("mixing"); }
+
+    Ref<SceneObject> spin;  ///< the whirl over the board while it deals; a template, may be absent
 };
