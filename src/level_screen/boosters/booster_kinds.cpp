@@ -35,6 +35,7 @@ constexpr float beforeMoves = 0.1f;
 constexpr float betweenPaints = 0.1f;
 constexpr float targetPoll = 0.1f;
 constexpr float tornadoStep = 0.1f;
+constexpr float whirlSeconds = 1.2f;
 
 constexpr int firstPearls = 8;
 
@@ -362,6 +363,12 @@ std::string TornadoBooster::FirstMessage() const {
     return Phrase(FirstMessageLocalizedKey());
 }
 
+Routine TornadoBooster::BlowOver(Ref<SceneObject> whirl) {
+    // Long enough to be seen, even when the deal is quick.
+    co_await Seconds(whirlSeconds);
+    if (whirl) whirl->Destroy();
+}
+
 std::vector<std::string> TornadoBooster::RequriedLocalizationKeys() const {
     std::vector<std::string> keys = IBooster::RequriedLocalizationKeys();
     keys.push_back(MixingLocalizedKey());
@@ -388,7 +395,7 @@ Routine TornadoBooster::Logic() {
     if (const Ref<LevelRule> rule = LevelRule::Current()) rule->Shuffle(false);
     co_await Seconds(tornadoStep);
     while (ILiveContent::Contains<IChip>([](IChip& chip) { return chip.falling; })) co_await Seconds(tornadoStep);
-    if (whirl) whirl->Destroy();
+    if (whirl) StartRoutine(BlowOver(whirl));
     slot = {};
     ClearBoosterMode();
 }

@@ -118,4 +118,7 @@ public:
     std::string MixingLocalizedKey() const { return Key("mixing"); }
 
     Ref<SceneObject> spin;  ///< the whirl over the board while it deals; a template, may be absent
+
+private:
+    Routine BlowOver(Ref<SceneObject> whirl);
 };
