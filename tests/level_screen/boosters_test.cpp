@@ -183,6 +183,28 @@ TEST_F(Boosters, TwoFireworksInARowEachSpreadFromTheirOwnCell) {
     EXPECT_EQ(ControlAssistant::main->GetMode(), Mode::Regular);
 }
 
+TEST_F(Boosters, TheBarHonoursTheLessonsSwitchesForEachFamily) {
+    Start();
+    CurrentUser::main->SetItem(ItemID::extramoves, 2);
+    SessionInfo::Settings& settings = SessionInfo::current->settings;
+    settings.mBoostersEnable = false;
+    game.Tap("Hammer");
+    game.Tap("Tornado");
+    game.Tap("ExtraMoves");
+    game.Wait(3);
+    EXPECT_FALSE(Waits());
+    EXPECT_EQ(Stock(ItemID::glove), 3);
+    EXPECT_EQ(Stock(ItemID::tornado), 3);
+    EXPECT_EQ(Stock(ItemID::extramoves), 1) << "extra moves are not a booster that waits for a cell";
+    EXPECT_EQ(SessionInfo::current->GetMovesCount(), 15);
+
+    settings = {.mBoostersEnable = true, .sBoostersEnable = false};
+    game.Tap("ExtraMoves");
+    game.Wait(3);
+    EXPECT_EQ(Stock(ItemID::extramoves), 1);
+    Choose("Hammer");
+}
+
 TEST_F(Boosters, ASurpriseWithNothingThatSuitsTheLevelEndsAtOnceAndCostsNothing) {
     Start();
     CurrentUser::main->SetItem(ItemID::surprise, 1);

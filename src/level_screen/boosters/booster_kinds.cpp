@@ -72,11 +72,14 @@ std::string ExtraMovesBooster::FirstMessage() const {
     return Phrase(FirstMessageLocalizedKey());
 }
 
-void ExtraMovesBooster::MoveStep() {
-    // The clips rise with each move, so the last one of a use is always the highest.
+void AddExtraMove(int pending) {
+    // The clips rise with each move, so the last one of a batch of five is always the highest.
     ostrel::SoundManager::Shot(fmt::format("ui/move{}", std::clamp(6 - pending, 1, 5)));
     if (SessionInfo::current) SessionInfo::current->AddMove();
-    --pending;
+}
+
+void ExtraMovesBooster::MoveStep() {
+    AddExtraMove(pending--);
 }
 
 Routine ExtraMovesBooster::Logic() {

@@ -12,6 +12,9 @@ class LevelRule;
 class NodeEffect;
 class RocketEffect;
 
+/// One more move of a batch, with the clip that rises as the batch goes on; `pending` counts those not yet added.
+void AddExtraMove(int pending);
+
 /// Five more moves, each flying to the moves counter.
 class ExtraMovesBooster final : public ISingleUseBooster {
 public:

@@ -283,9 +283,7 @@ Routine ExtraMovesEffect::Animation() {
 }
 
 void ExtraMovesEffect::MoveStep() {
-    ostrel::SoundManager::Shot(fmt::format("ui/move{}", std::clamp(6 - pending, 1, 5)));
-    if (SessionInfo::current) SessionInfo::current->AddMove();
-    --pending;
+    AddExtraMove(pending--);
 }
 
 Routine ExtraMovesEffect::Moves(int movesCount) {
