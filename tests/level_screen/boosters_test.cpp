@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "board/contents/chip.h"
+#include "board/contents/goal_chips.h"
 #include "board/field_assistant.h"
 #include "board/sample_contents.h"
 #include "board/slot.h"
@@ -17,6 +18,7 @@
 #include "rules/level_rule.h"
 #include "rules/session/session_info.h"
 #include "shell/profile/current_user.h"
+#include "support/playfield.h"
 
 namespace {
 
@@ -158,6 +160,43 @@ TEST(CrossBombBooster, TakesTheColourOfABlockerThatHoldsNoChip) {
     field.Settle();
     // The blocker was put back in its cell, one layer the poorer for the blast.
     EXPECT_EQ(field.Block<SampleCrate>({1, 1}).layer, 2);
+}
+
+TEST(PearlBooster, DropsEightPearlsAndTwoMoreAfterEveryFifthMove) {
+    Playfield field(R"(
+        rule: tap
+        generators: none
+        r g b y r g
+        g b y r g b
+        b y r g b y
+        y r g b y r
+        r g b y r g
+        g b y r g b)");
+    const auto booster = Content::Emit<PearlBooster>();
+    booster->StartRoutine(booster->Logic());
+    field.Run(1.5f);
+    EXPECT_EQ(ILiveContent::Count<Pearl>(), 8);
+    for (int move = 1; move <= 10; ++move) {
+        field.Pass();
+        field.Settle();
+        EXPECT_EQ(ILiveContent::Count<Pearl>(), 8 + move / 5 * 2) << "after move " << move;
+    }
+}
+
+TEST(PaintBooster, ChoosesAPathOfNeighboursWhileItCanGrow) {
+    Playfield field(R"(
+        generators: none
+        r g b y
+        g b y r
+        b y r g)");
+    for (int run = 0; run < 20; ++run) {
+        // Every cell has at least three neighbours, so a path of four never gets stuck.
+        const auto cells = PaintBooster::ChooseCells(4);
+        ASSERT_EQ(cells.size(), 4u);
+        for (std::size_t i = 1; i < cells.size(); ++i)
+            EXPECT_EQ(cells[i]->position.EightSideDistanceTo(cells[i - 1]->position), 1);
+    }
+    EXPECT_EQ(PaintBooster::ChooseCells(99).size(), 12u) << "all the candidates, each once";
 }
 
 TEST_F(Boosters, TwoFireworksInARowEachSpreadFromTheirOwnCell) {
