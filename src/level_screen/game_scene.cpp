@@ -6,6 +6,8 @@
 #include <fmt/core.h>
 
 #include "board/effects/collection_effect.h"
+#include "board/field_assistant.h"
+#include "board/slot.h"
 #include "core/audio/sound_manager.h"
 #include "engine/animation/clip_player.h"
 #include "engine/data/fields.h"
@@ -16,6 +18,9 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect.h"
+#include "level_screen/boosters/booster_buttons.h"
+#include "level_screen/boosters/booster_kinds.h"
+#include "level_screen/boosters/booster_overlay.h"
 #include "level_screen/character_in_game.h"
 #include "level_screen/feedback.h"
 #include "level_screen/game_camera.h"
@@ -46,6 +51,7 @@ constexpr float sparkleDelay = 1;
 constexpr float betweenSparkles = 0.15f;
 constexpr float betweenAddedMoves = 0.2f;
 constexpr float afterRewardedMoves = 2;
+constexpr float boosterSpacing = 24;  // canvas units, as the bar's row lays them out
 
 std::optional<int> NumberIn(std::string_view text) {
     int number = 0;
@@ -82,6 +88,7 @@ void GameScene::Fields(FieldList& fields) {
     fields("scoreText", scoreText)("moveText", moveText)("levelText", levelText);
     fields("starPlaceholders", starPlaceholders)("warningCount5", warningCount5);
     fields("targetIsReachedPopup", targetIsReachedPopup)("boosterEmiter", boosterEmiter)("loadingRoot", loadingRoot);
+    fields("fireworkRings", fireworkRings);
 }
 
 void GameScene::OnCreate() {
@@ -112,6 +119,10 @@ void GameScene::Subscription() {
     Project::onCameraShakeEffect.Add(*this, &GameScene::OnCameraShakeEffect);
     LevelStartPopup::OnHidePopup->Add(*this, &GameScene::OnLevelStartPopupHidden);
     Feedback::OnPlayFeedback->Add(*this, &GameScene::OnFeedbackPlayed);
+    FireworkBooster::onClicked->Add(*this, &GameScene::OnFireworkClicked);
+    BoosterInfoPopup::OnShowPopup->Add(*this, &GameScene::OnBoosterPopupShown);
+    BoosterInfoPopup::OnHidePopup->Add(*this, &GameScene::OnBoosterPopupHidden);
+    BoosterInfoPopup::OnConsumeItem->Add(*this, &GameScene::OnItemConsumed);
 }
 
 void GameScene::UnSubscription() {
@@ -125,6 +136,10 @@ void GameScene::UnSubscription() {
     Project::onCameraShakeEffect.Remove(*this);
     LevelStartPopup::OnHidePopup->Remove(*this);
     Feedback::OnPlayFeedback->Remove(*this);
+    FireworkBooster::onClicked->Remove(*this);
+    BoosterInfoPopup::OnShowPopup->Remove(*this);
+    BoosterInfoPopup::OnHidePopup->Remove(*this);
+    BoosterInfoPopup::OnConsumeItem->Remove(*this);
 }
 
 void GameScene::Initialize() {
@@ -152,6 +167,50 @@ void GameScene::OnLevevlCreated() {
     MoveCountWarnningEffect::IsStarted = false;
     if (warningCount5) warningCount5->SetActive(false);
     if (Running()) AnalyticsManager::LogLevelBeganEvent(Running()->level());
+    FitBoosterBar();
+}
+
+void GameScene::FitBoosterBar() {
+    constexpr float room = 1200;  // canvas units beside the pause button
+    int shown = 0;
+    float width = 0;
+    for (const auto& button : Owner().GetComponentsInChildren<OV_BoosterButton>(Search::WithInactive)) {
+        button->Init();
+        if (!button->Owner().ActiveSelf()) continue;
+        width += Rect::Of(button->Owner()).Size().x + (shown++ > 0 ? boosterSpacing : 0);
+    }
+    for (const auto& button : Owner().GetComponentsInChildren<BoosterButton>(Search::WithInactive)) {
+        button->Owner().SetActive(BoosterPanel::Validate(button->booster));
+        if (!button->Owner().ActiveSelf()) continue;
+        width += Rect::Of(button->Owner()).Size().x + (shown++ > 0 ? boosterSpacing : 0);
+    }
+    if (bootomCanvas) bootomCanvas->Owner().SetLocalScale(width > room ? room / width : 1.0f);
+}
+
+void GameScene::OnFireworkClicked(Ref<Slot> cell) {
+    // A firework of its own for each use, so that two in a row keep their own centres.
+    if (!fireworkRings || !cell || !FieldAssistant::main || !FieldAssistant::main->sceneFolder) return;
+    const Ref<SceneObject> rings = Instantiate(*fireworkRings, FieldAssistant::main->sceneFolder);
+    const auto effect = rings->GetComponent<BoosterEffect_Rainbow>();
+    if (!effect) return rings->Destroy();
+    effect->slot = cell;
+    effect->destroyOnComplete = true;
+    rings->SetPosition(cell->Owner().Position());
+    effect->Play();
+}
+
+void GameScene::OnBoosterPopupShown() {
+    // The booster bar stays above the darkening, so that a second tap can cancel.
+    if (bootomCanvas) bootomCanvas->sorting = {SortingLayer::Popup, 1};
+}
+
+void GameScene::OnBoosterPopupHidden() {
+    if (bootomCanvas) bootomCanvas->sorting = {SortingLayer::UI, 1};
+}
+
+void GameScene::OnItemConsumed(ItemID item) {
+    if (characterInGame) characterInGame->OnBoosterUsed(item);
+    if (Running()) AnalyticsManager::LogCustomEvent(fmt::format("Booster_{}", ItemName(item)), Running()->level());
 }
 
 void GameScene::OnUpdate() {

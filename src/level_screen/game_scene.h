@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/item_id.h"
 #include "engine/scene/component.h"
 #include "rules/goals/star_type.h"
 #include "rules/playing_mode.h"
@@ -16,6 +17,7 @@ class GameItemCounter;
 class Image;
 class Label;
 class ScoreStarPlaceholder;
+class Slot;
 class TargetIsReachedPopup;
 class TargetPanel;
 
@@ -68,6 +70,7 @@ public:
     Ref<TargetIsReachedPopup> targetIsReachedPopup;  ///< template
     Ref<SceneObject> boosterEmiter;
     Ref<SceneObject> loadingRoot;
+    Ref<SceneObject> fireworkRings;  ///< template of the firework booster's explosion
     bool userClickedHome = false;
     bool isHintShowing = false;
     Ref<TargetIsReachedPopup> _targetIsReachedPopup;
@@ -92,6 +95,12 @@ private:
     void OnMovesBonusBefore(std::function<void(bool)> proceed);
     void OnLevelStartPopupHidden(bool rewarded);
     void OnFeedbackPlayed(const std::string& name);
+    /// Each booster button as the level stands; the bar shrinks when they are many.
+    void FitBoosterBar();
+    void OnFireworkClicked(Ref<Slot> cell);
+    void OnBoosterPopupShown();
+    void OnBoosterPopupHidden();
+    void OnItemConsumed(ItemID item);
 
     Routine Count5Warning();
     Routine PlayBoosterButtonEffect(float delay);
