@@ -34,6 +34,7 @@
 #include "rules/project.h"
 #include "rules/session/session_info.h"
 #include "services/analytics/analytics_manager.h"
+#include "services/purchases/iap_data.h"
 #include "shell/app/app_manager.h"
 #include "shell/localization/localization_assistant.h"
 #include "shell/pages/panel.h"
@@ -210,7 +211,7 @@ void GameScene::OnBoosterPopupHidden() {
 
 void GameScene::OnItemConsumed(ItemID item) {
     if (characterInGame) characterInGame->OnBoosterUsed(item);
-    if (Running()) AnalyticsManager::LogCustomEvent(fmt::format("Booster_{}", ItemName(item)), Running()->level());
+    if (Running()) AnalyticsManager::LogSinkEvent(IAPData::ConvertNameWithItemID(item), Running()->level());
 }
 
 void GameScene::OnUpdate() {

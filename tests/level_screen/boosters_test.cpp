@@ -7,8 +7,10 @@
 #include "board/slot.h"
 #include "bombs/line_bomb.h"
 #include "core/content/content.h"
+#include "engine/ui/label.h"
 #include "level_compiler/level_text.h"
 #include "level_screen/boosters/booster.h"
+#include "level_screen/boosters/booster_buttons.h"
 #include "level_screen/boosters/booster_kinds.h"
 #include "level_screen/boosters/booster_overlay.h"
 #include "playtest/bot.h"
@@ -245,6 +247,21 @@ TEST_F(Boosters, TheBarHonoursTheLessonsSwitchesForEachFamily) {
     game.Wait(3);
     EXPECT_EQ(Stock(ItemID::extramoves), 1);
     Choose("Hammer");
+}
+
+TEST_F(Boosters, ThePlainButtonsCountTheStockOnEveryLevel) {
+    // The level page goes away between levels and comes back with the next one.
+    Start();
+    Start();
+    Ref<BoosterButton> tornado;
+    for (const Ref<BoosterButton>& button : FindObjectsOfType<BoosterButton>())
+        if (button->Owner().name == "Tornado") tornado = button;
+    ASSERT_TRUE(tornado);
+    Choose("Tornado");
+    TapCell({2, 2});
+    Finish();
+    EXPECT_EQ(Stock(ItemID::tornado), 2);
+    EXPECT_EQ(tornado->counter->text, "2");
 }
 
 TEST_F(Boosters, ASurpriseWithNothingThatSuitsTheLevelEndsAtOnceAndCostsNothing) {
