@@ -12,6 +12,7 @@
 #include "playtest/levels.h"
 #include "playtest/monkey.h"
 #include "playtest/script.h"
+#include "shell/flow/game_controller.h"
 #include "shell/pages/ui_assistant.h"
 
 namespace {
@@ -62,6 +63,8 @@ void AddMonkey(CLI::App& app, const PlayOptions& options) {
         if (!scene->empty()) game.LoadScene(*scene);
         std::function<void()> between;
         if (!level->empty()) {
+            // The game's own scene first comes up to its start page; the level then comes through its level flow.
+            if (scene->empty()) game.WaitUntil([] { return *GameController::Initialized; }, "the game to start");
             const LevelDesign design = FindLevel(game, *level);
             StartLevel(game, design);
             // Leaving the level opens the map: the level starts again, so that the monkey stays with it.
