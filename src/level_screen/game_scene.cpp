@@ -21,6 +21,9 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect.h"
+#include "level_screen/boosters/booster_buttons.h"
+#include "level_screen/boosters/booster_kinds.h"
+#include "level_screen/boosters/booster_overlay.h"
 #include "level_screen/character_in_game.h"
 #include "level_screen/feedback.h"
 #include "level_screen/game_camera.h"
@@ -34,6 +37,7 @@
 #include "rules/project.h"
 #include "rules/session/session_info.h"
 #include "services/analytics/analytics_manager.h"
+#include "services/purchases/iap_data.h"
 #include "shell/app/app_manager.h"
 #include "shell/localization/localization_assistant.h"
 #include "shell/pages/panel.h"
@@ -59,6 +63,7 @@ bool HoldsPlainChip(const Ref<Slot>& cell) {
     const Ref<IChip> chip = cell->chip();
     return chip && !chip->destroying && chip.Is<SimpleChip>();
 }
+constexpr float boosterSpacing = 24;  // canvas units, as the bar's row lays them out
 
 std::optional<int> NumberIn(std::string_view text) {
     int number = 0;
@@ -96,6 +101,7 @@ void GameScene::Fields(FieldList& fields) {
     fields("starPlaceholders", starPlaceholders)("warningCount5", warningCount5);
     fields("targetIsReachedPopup", targetIsReachedPopup)("boosterEmiter", boosterEmiter)("loadingRoot", loadingRoot);
     fields("bombEmitEffect", bombEmitEffect);
+    fields("fireworkRings", fireworkRings);
 }
 
 void GameScene::OnCreate() {
@@ -127,6 +133,10 @@ void GameScene::Subscription() {
     LevelStartPopup::OnHidePopup->Add(*this, &GameScene::OnLevelStartPopupHidden);
     Feedback::OnPlayFeedback->Add(*this, &GameScene::OnFeedbackPlayed);
     BoosterSelector::onComplete->Add(*this, &GameScene::EmitBomb);
+    FireworkBooster::onClicked->Add(*this, &GameScene::OnFireworkClicked);
+    BoosterInfoPopup::OnShowPopup->Add(*this, &GameScene::OnBoosterPopupShown);
+    BoosterInfoPopup::OnHidePopup->Add(*this, &GameScene::OnBoosterPopupHidden);
+    BoosterInfoPopup::OnConsumeItem->Add(*this, &GameScene::OnItemConsumed);
 }
 
 void GameScene::UnSubscription() {
@@ -141,6 +151,10 @@ void GameScene::UnSubscription() {
     LevelStartPopup::OnHidePopup->Remove(*this);
     Feedback::OnPlayFeedback->Remove(*this);
     BoosterSelector::onComplete->Remove(*this);
+    FireworkBooster::onClicked->Remove(*this);
+    BoosterInfoPopup::OnShowPopup->Remove(*this);
+    BoosterInfoPopup::OnHidePopup->Remove(*this);
+    BoosterInfoPopup::OnConsumeItem->Remove(*this);
 }
 
 void GameScene::Initialize() {
@@ -168,6 +182,50 @@ void GameScene::OnLevevlCreated() {
     MoveCountWarnningEffect::IsStarted = false;
     if (warningCount5) warningCount5->SetActive(false);
     if (Running()) AnalyticsManager::LogLevelBeganEvent(Running()->level());
+    FitBoosterBar();
+}
+
+void GameScene::FitBoosterBar() {
+    constexpr float room = 1200;  // canvas units beside the pause button
+    int shown = 0;
+    float width = 0;
+    for (const auto& button : Owner().GetComponentsInChildren<OV_BoosterButton>(Search::WithInactive)) {
+        button->Init();
+        if (!button->Owner().ActiveSelf()) continue;
+        width += Rect::Of(button->Owner()).Size().x + (shown++ > 0 ? boosterSpacing : 0);
+    }
+    for (const auto& button : Owner().GetComponentsInChildren<BoosterButton>(Search::WithInactive)) {
+        button->Owner().SetActive(BoosterPanel::Validate(button->booster));
+        if (!button->Owner().ActiveSelf()) continue;
+        width += Rect::Of(button->Owner()).Size().x + (shown++ > 0 ? boosterSpacing : 0);
+    }
+    if (bootomCanvas) bootomCanvas->Owner().SetLocalScale(width > room ? room / width : 1.0f);
+}
+
+void GameScene::OnFireworkClicked(Ref<Slot> cell) {
+    // A firework of its own for each use, so that two in a row keep their own centres.
+    if (!fireworkRings || !cell || !FieldAssistant::main || !FieldAssistant::main->sceneFolder) return;
+    const Ref<SceneObject> rings = Instantiate(*fireworkRings, FieldAssistant::main->sceneFolder);
+    const auto effect = rings->GetComponent<BoosterEffect_Rainbow>();
+    if (!effect) return rings->Destroy();
+    effect->slot = cell;
+    effect->destroyOnComplete = true;
+    rings->SetPosition(cell->Owner().Position());
+    effect->Play();
+}
+
+void GameScene::OnBoosterPopupShown() {
+    // The booster bar stays above the darkening, so that a second tap can cancel.
+    if (bootomCanvas) bootomCanvas->sorting = {SortingLayer::Popup, 1};
+}
+
+void GameScene::OnBoosterPopupHidden() {
+    if (bootomCanvas) bootomCanvas->sorting = {SortingLayer::UI, 1};
+}
+
+void GameScene::OnItemConsumed(ItemID item) {
+    if (characterInGame) characterInGame->OnBoosterUsed(item);
+    if (Running()) AnalyticsManager::LogSinkEvent(IAPData::ConvertNameWithItemID(item), Running()->level());
 }
 
 void GameScene::OnUpdate() {

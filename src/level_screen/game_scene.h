@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/item_id.h"
 #include "engine/scene/component.h"
 #include "level_screen/popups/booster_selector.h"
 #include "level_screen/popups/unlock_special_booster.h"
@@ -18,6 +19,7 @@ class GameItemCounter;
 class Image;
 class Label;
 class ScoreStarPlaceholder;
+class Slot;
 class TargetIsReachedPopup;
 class TargetPanel;
 
@@ -83,6 +85,7 @@ public:
     Ref<SceneObject> boosterEmiter;
     Ref<BoosterBombEmitEffect> bombEmitEffect;  ///< template
     Ref<SceneObject> loadingRoot;
+    Ref<SceneObject> fireworkRings;  ///< template of the firework booster's explosion
     bool userClickedHome = false;
     bool isHintShowing = false;
     Ref<TargetIsReachedPopup> _targetIsReachedPopup;
@@ -107,6 +110,12 @@ private:
     void OnMovesBonusBefore(std::function<void(bool)> proceed);
     void OnLevelStartPopupHidden(bool rewarded);
     void OnFeedbackPlayed(const std::string& name);
+    /// Each booster button as the level stands; the bar shrinks when they are many.
+    void FitBoosterBar();
+    void OnFireworkClicked(Ref<Slot> cell);
+    void OnBoosterPopupShown();
+    void OnBoosterPopupHidden();
+    void OnItemConsumed(ItemID item);
 
     Routine Count5Warning();
     Routine PlayBoosterButtonEffect(float delay);

@@ -1,5 +1,6 @@
 #include "level_screen/level_screen_host.h"
 
+#include "level_screen/boosters/booster.h"
 #include "level_screen/feedback.h"
 #include "level_screen/game_camera.h"
 #include "level_screen/popups/level_fail_popup.h"
@@ -28,6 +29,15 @@ class MovesOffer final : public IMovesOffer {
     }
 };
 
+class Boosters final : public IBoosterRunner {
+    Routine Run(Ref<ILiveContent> booster) override {
+        return BoosterAssistant::main ? BoosterAssistant::main->Run(booster.As<IBooster>()) : Routine{};
+    }
+    std::optional<PlayingMode> BoosterMode() const override {
+        return BoosterAssistant::main ? BoosterAssistant::main->boosterMode : std::nullopt;
+    }
+};
+
 class Praise final : public IPraise {
     void Play(std::string_view name) override { Feedback::Play(name); }
 };
@@ -46,6 +56,7 @@ void LevelScreenHost::OnCreate() {
     host.offer = std::make_unique<MovesOffer>();
     host.praise = std::make_unique<Praise>();
     host.scores = std::make_unique<FloatingScores>();
+    host.boosters = std::make_unique<Boosters>();
 }
 
 void LevelScreenHost::OnDestroy() {
@@ -56,4 +67,5 @@ void LevelScreenHost::OnDestroy() {
     host.offer = std::move(plain.offer);
     host.praise = std::move(plain.praise);
     host.scores = std::move(plain.scores);
+    host.boosters = std::move(plain.boosters);
 }

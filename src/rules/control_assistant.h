@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "core/singletons.h"
 #include "engine/base/event.h"
 
@@ -12,6 +14,7 @@ class Slot;
 class ControlAssistant final : public SceneSingleton<ControlAssistant> {
 public:
     enum class ControlMode { Regular = 0, Click = 1, Autopilot = 2 };
+    friend constexpr std::string_view EnumNames(ControlMode) { return "Regular Click Autopilot"; }
 
     void Fields(FieldList& fields) override;
 

@@ -8,9 +8,12 @@
 #include "engine/base/log.h"
 #include "playtest/bench.h"
 #include "playtest/game_driver.h"
+#include "playtest/level_start.h"
 #include "playtest/levels.h"
 #include "playtest/monkey.h"
 #include "playtest/script.h"
+#include "shell/flow/game_controller.h"
+#include "shell/pages/ui_assistant.h"
 
 namespace {
 
@@ -50,10 +53,27 @@ void AddScript(CLI::App& app, const PlayOptions& options) {
 void AddMonkey(CLI::App& app, const PlayOptions& options) {
     CLI::App& command = *app.add_subcommand("monkey", "Tap, drag and go back at random through the whole game");
     const auto frames = std::make_shared<std::int64_t>(20'000);
+    const auto scene = std::make_shared<std::string>();
+    const auto level = std::make_shared<std::string>();
     command.add_option("--frames", *frames, "How long")->check(CLI::PositiveNumber)->capture_default_str();
-    command.callback([&options, frames] {
+    command.add_option("--scene", *scene, "Start in this scene, as a script's scene command does");
+    command.add_option("--level", *level, "Start with this level, N or a file, as a script's level command does");
+    command.callback([&options, frames, scene, level] {
         GameDriver game(options);
-        RunMonkey(game, options.seed, *frames, std::cout);
+        if (!scene->empty()) game.LoadScene(*scene);
+        std::function<void()> between;
+        if (!level->empty()) {
+            // The game's own scene first comes up to its start page; the level then comes through its level flow.
+            if (scene->empty()) game.WaitUntil([] { return *GameController::Initialized; }, "the game to start");
+            const LevelDesign design = FindLevel(game, *level);
+            StartLevel(game, design);
+            // Leaving the level opens the map: the level starts again, so that the monkey stays with it.
+            between = [&game, design] {
+                const auto* page = UIAssistant::main ? UIAssistant::main->GetCurrentPage() : nullptr;
+                if (page && page->name == "LevelList") StartLevel(game, design);
+            };
+        }
+        RunMonkey(game, options.seed, *frames, std::cout, between);
         game.Quit();
     });
 }

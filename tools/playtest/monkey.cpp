@@ -12,6 +12,7 @@
 #include "engine/ui/button.h"
 #include "playtest/game_driver.h"
 #include "playtest/state.h"
+#include "shell/profile/current_user.h"
 
 namespace {
 
@@ -120,11 +121,18 @@ private:
 
 }  // namespace
 
-void RunMonkey(GameDriver& game, std::uint64_t seed, std::int64_t frames, std::ostream& out) {
+void RunMonkey(GameDriver& game, std::uint64_t seed, std::int64_t frames, std::ostream& out,
+               const std::function<void()>& between) {
     Monkey monkey(game, seed);
     try {
         game.Frames();
-        while (game.FramesRun() < frames) monkey.Act();
+        while (game.FramesRun() < frames) {
+            monkey.Act();
+            if (between) between();
+            if (!CurrentUser::main) continue;
+            for (const auto& [item, count] : CurrentUser::main->inventory)
+                if (count < 0) throw PlayFailure(fmt::format("{} {} in the inventory", count, ItemName(item)));
+        }
     } catch (const PlayFailure&) {
         out << fmt::format("Seed {} failed in frame {}, at {}\n", seed, game.FramesRun(), DescribeState(game).dump());
         throw;

@@ -7,11 +7,15 @@
 #include "engine/draw/camera.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/canvas.h"
+#include "level_screen/item_counter.h"
 #include "playtest/game_driver.h"
 #include "playtest/script.h"
 #include "playtest/state.h"
 #include "shell/pages/panel.h"
 #include "shell/pages/ui_assistant.h"
+#include "shell/profile/current_user.h"
+#include "shell/profile/player.h"
+#include "shell/profile/user_utils.h"
 
 namespace {
 
@@ -80,6 +84,18 @@ void Expect(const ScriptCall& call) {
     if (!Holds(state[field], call.arguments[1], call.Rest(2))) throw PlayFailure("it is " + state[field].dump());
 }
 
+/// Sets the count of an item in the profile, as a shop would.
+void Give(const ScriptCall& call) {
+    const auto item = ParseItemID(call.arguments[0]);
+    if (!item) throw PlayFailure("there is no item \"" + call.arguments[0] + "\"");
+    if (!CurrentUser::main) throw PlayFailure("no profile is loaded");
+    CurrentUser::main->SetItem(*item, static_cast<int>(call.Number(1)));
+    UserUtils::WriteProfileOnDevice(*CurrentUser::main);
+    ItemCounter::RefreshAll();
+    Player::OnBoosterChangedEvent->Invoke(*item);
+    call.game.Frames(1);
+}
+
 }  // namespace
 
 std::vector<ScriptCommand> ScreenCommands() {
@@ -93,6 +109,7 @@ std::vector<ScriptCommand> ScreenCommands() {
         {"wheel NOTCHES", [](Call call) { call.game.TurnWheel(Screen::Size() * 0.5f, call.Number(0)); }},
         {"back", [](Call call) { call.game.Back(); }},
         {"type TEXT ...", [](Call call) { call.game.Type(call.Rest()); }},
+        {"give ITEM COUNT", Give},
         {"clock SECONDS", [](Call call) { call.game.machine.clock->MoveDate(ParseDouble(call.Rest())); }},
         {"restart", [](Call call) { call.game.Restart(); }},
         {"shot FILE.png", [](Call call) { call.game.SaveShot(call.Rest()); }},

@@ -11,6 +11,7 @@
 #include "engine/ui/label.h"
 #include "playtest/board_view.h"
 #include "playtest/game_driver.h"
+#include "rules/control_assistant.h"
 #include "rules/goals/target_counter.h"
 #include "rules/level_rule.h"
 #include "rules/session/session_info.h"
@@ -112,10 +113,20 @@ void DescribeInventory(const GameDriver&, Json& state) {
     };
 }
 
+/// The boosters in the inventory, and whether taps go to the board or to a booster that waits for its cell.
+void DescribeBoosters(const GameDriver&, Json& state) {
+    if (!CurrentUser::main) return;
+    Json& items = state["items"] = Json::object();
+    for (const auto& [item, name] : allItems)
+        if (static_cast<int>(item) >= static_cast<int>(ItemID::extramoves) && item != ItemID::spin)
+            items[std::string(name)] = CurrentUser::main->Item(item);
+    if (ControlAssistant::main) state["input"] = EnumName(ControlAssistant::main->GetMode());
+}
+
 /// Each adds its fields, in the order in which the line shows them.
 constexpr void (*describers[])(const GameDriver&, Json&) = {
-    DescribePages,    DescribeControls, DescribeLevel,     DescribeMap,
-    DescribeSwitches, DescribeStock,    DescribeInventory, DescribeTexts,
+    DescribePages, DescribeControls,  DescribeLevel,    DescribeMap,   DescribeSwitches,
+    DescribeStock, DescribeInventory, DescribeBoosters, DescribeTexts,
 };
 
 }  // namespace

@@ -1,4 +1,8 @@
 #include "app/types/types.h"
+#include "level_screen/boosters/booster.h"
+#include "level_screen/boosters/booster_buttons.h"
+#include "level_screen/boosters/booster_kinds.h"
+#include "level_screen/boosters/booster_overlay.h"
 #include "level_screen/character_in_game.h"
 #include "level_screen/feedback.h"
 #include "level_screen/game_camera.h"
@@ -66,4 +70,22 @@ void ListLevelScreenTypes(ComponentTypes& types) {
     types.Add<BoosterBombEmitEffect>();
     types.Add<UnlockSpecialBooster>();
     types.Add<BoosterClaimEffect>();
+    // Boosters
+    types.Add<BoosterAssistant>();
+    types.Add<ExtraMovesBooster>();
+    types.Add<PaintBooster>();
+    types.Add<PearlBooster>();
+    types.Add<SurpriseBooster>();
+    types.Add<GloveBooster>();
+    types.Add<CrossBombBooster>();
+    types.Add<FireworkBooster>();
+    types.Add<TornadoBooster>();
+    types.Add<BoosterInfoPopup>();
+    types.Add<HammerEffect>();
+    types.Add<BoosterEffect_Rainbow>();
+    types.Add<ExtraMovesEffect>();
+    types.Add<OV_BoosterButton>();
+    types.Add<BoosterButton>();
+    types.Add<BoosterPanel>();
+    types.Add<BoosterMenu>();
 }

@@ -1,0 +1,281 @@
+#include <gtest/gtest.h>
+
+#include "board/contents/chip.h"
+#include "board/contents/goal_chips.h"
+#include "board/field_assistant.h"
+#include "board/sample_contents.h"
+#include "board/slot.h"
+#include "bombs/line_bomb.h"
+#include "core/content/content.h"
+#include "engine/ui/label.h"
+#include "level_compiler/level_text.h"
+#include "level_screen/boosters/booster.h"
+#include "level_screen/boosters/booster_buttons.h"
+#include "level_screen/boosters/booster_kinds.h"
+#include "level_screen/boosters/booster_overlay.h"
+#include "playtest/bot.h"
+#include "playtest/game_driver.h"
+#include "playtest/level_start.h"
+#include "rules/control_assistant.h"
+#include "rules/level_rule.h"
+#include "rules/session/session_info.h"
+#include "shell/profile/current_user.h"
+#include "support/playfield.h"
+
+namespace {
+
+/// No gem falls in: what a booster takes away stays gone. The goal is out of reach, so that a level never ends here.
+const std::string quietBoard = R"(
+moves: 10
+colors: r g b y
+goal: colors r=99
+generators: none
+
+g b y g _
+y g b y g
+b y r b y
+g r b r b
+y g b y g)";
+
+using Mode = ControlAssistant::ControlMode;
+
+class Boosters : public testing::Test {
+protected:
+    void Start(const std::string& level = quietBoard) {
+        // The whole game loads once; each further level comes through its level flow.
+        if (!loaded) game.LoadScene("OmbreliaGame");
+        loaded = true;
+        StartLevel(game, ParseLevelText(level));
+        for (const ItemID item : {ItemID::glove, ItemID::crossbomb, ItemID::firework, ItemID::tornado})
+            CurrentUser::main->SetItem(item, 3);
+    }
+
+    static int Stock(ItemID item) { return CurrentUser::main->Item(item); }
+    static Slot& Cell(int2 position) { return *Slot::all->Get(position); }
+    static bool Waits() { return ControlAssistant::main->GetMode() == Mode::Click; }
+    static bool Idle() {
+        return !BoosterAssistant::main->currentLogic && LevelRule::Current()->GetMode() == PlayingMode::Wait;
+    }
+
+    /// Through the bar's button, as the player does, until the booster waits for its cell.
+    void Choose(const std::string& button) {
+        game.Tap(button);
+        game.WaitUntil(Waits, button + " to wait for a cell", 5);
+    }
+    void TapCell(int2 cell) { Perform(game, {cell}); }
+    void Finish() {
+        game.Wait(1);
+        game.WaitUntil(Idle, "the board to settle");
+    }
+
+    GameDriver game;
+    bool loaded = false;
+};
+
+TEST_F(Boosters, LeavingWhileOneWaitsSpendsNothingAndTheNextLevelTakesInput) {
+    Start();
+    Choose("Hammer");
+    ASSERT_TRUE(*BoosterInfoPopup::Showing);
+
+    FieldAssistant::main->RemoveField();
+    game.Frames(2);
+    EXPECT_EQ(ControlAssistant::main->GetMode(), Mode::Regular);
+    EXPECT_FALSE(ControlAssistant::main->onClick.HasListeners());
+    EXPECT_FALSE(*BoosterInfoPopup::Showing);
+    EXPECT_FALSE(BoosterUI::main->Owner().ActiveSelf());
+    EXPECT_FALSE(BoosterAssistant::main->currentLogic);
+    EXPECT_EQ(Stock(ItemID::glove), 3);
+
+    StartLevel(game, ParseLevelText(quietBoard));
+    Choose("Hammer");
+    TapCell({2, 4});
+    Finish();
+    EXPECT_FALSE(Cell({2, 4}).chip());
+    EXPECT_EQ(Stock(ItemID::glove), 2);
+}
+
+TEST_F(Boosters, CancelComesTooLateOnceTheCellIsTaken) {
+    for (const auto& [button, item] : {std::pair{"Hammer", ItemID::glove}, std::pair{"Tornado", ItemID::tornado}}) {
+        SCOPED_TRACE(button);
+        Start();
+        Choose(button);
+        TapCell({2, 2});
+        game.Frames(1);
+        BoosterUI::main->Cancel();
+        Finish();
+        EXPECT_EQ(Stock(item), 2);
+        EXPECT_EQ(ControlAssistant::main->GetMode(), Mode::Regular);
+    }
+    // The hammer did strike.
+    Start();
+    Choose("Hammer");
+    TapCell({1, 4});
+    game.Frames(1);
+    BoosterUI::main->Cancel();
+    Finish();
+    EXPECT_FALSE(Cell({1, 4}).chip());
+}
+
+TEST_F(Boosters, CancellingBeforeATapCostsNothingAndChangesNothing) {
+    Start();
+    const std::string before = SessionInfo::current->ToXml();
+    for (const auto& [button, item] :
+         {std::pair{"Hammer", ItemID::glove}, std::pair{"CrossBomb", ItemID::crossbomb},
+          std::pair{"Firework", ItemID::firework}, std::pair{"Tornado", ItemID::tornado}}) {
+        SCOPED_TRACE(button);
+        Choose(button);
+        game.Tap("Cancel");
+        game.WaitUntil(Idle, "the booster to end");
+        EXPECT_EQ(Stock(item), 3);
+        EXPECT_EQ(ControlAssistant::main->GetMode(), Mode::Regular);
+        EXPECT_FALSE(*BoosterInfoPopup::Showing);
+    }
+    EXPECT_EQ(SessionInfo::current->ToXml(), before);
+}
+
+TEST_F(Boosters, TheHammerWaitsOnAnEmptyCell) {
+    Start();
+    Choose("Hammer");
+    TapCell({4, 4});
+    game.Wait(0.5f);
+    EXPECT_TRUE(Waits());
+    EXPECT_EQ(Stock(ItemID::glove), 3);
+    TapCell({3, 4});
+    Finish();
+    EXPECT_FALSE(Cell({3, 4}).chip());
+    EXPECT_EQ(Stock(ItemID::glove), 2);
+}
+
+TEST(CrossBombBooster, TakesTheColourOfABlockerThatHoldsNoChip) {
+    SampleField field(R"(
+        generators: none
+        r g y
+        g Crate y
+        y g r)");
+    ASSERT_FALSE(field.Cell({1, 1}).chip());
+    const auto booster = Content::Emit<CrossBombBooster>();
+    booster->StartRoutine(booster->Logic());
+    field.Tap({1, 1});
+    std::vector<ItemColor> bombs;
+    for (int frame = 0; frame < 60 && bombs.empty(); ++frame) {
+        field.Frames(1);
+        for (const auto& bomb : ILiveContent::GetAll<CrossBomb>()) bombs.push_back(bomb->color());
+    }
+    EXPECT_EQ(bombs, std::vector{ItemColor::Blue});
+    field.Settle();
+    // The blocker was put back in its cell, one layer the poorer for the blast.
+    EXPECT_EQ(field.Block<SampleCrate>({1, 1}).layer, 2);
+}
+
+TEST(PearlBooster, DropsEightPearlsAndTwoMoreAfterEveryFifthMove) {
+    Playfield field(R"(
+        rule: tap
+        generators: none
+        r g b y r g
+        g b y r g b
+        b y r g b y
+        y r g b y r
+        r g b y r g
+        g b y r g b)");
+    const auto booster = Content::Emit<PearlBooster>();
+    booster->StartRoutine(booster->Logic());
+    field.Run(1.5f);
+    EXPECT_EQ(ILiveContent::Count<Pearl>(), 8);
+    for (int move = 1; move <= 10; ++move) {
+        field.Pass();
+        field.Settle();
+        EXPECT_EQ(ILiveContent::Count<Pearl>(), 8 + move / 5 * 2) << "after move " << move;
+    }
+}
+
+TEST(PaintBooster, ChoosesAPathOfNeighboursWhileItCanGrow) {
+    Playfield field(R"(
+        generators: none
+        r g b y
+        g b y r
+        b y r g)");
+    for (int run = 0; run < 20; ++run) {
+        // Every cell has at least three neighbours, so a path of four never gets stuck.
+        const auto cells = PaintBooster::ChooseCells(4);
+        ASSERT_EQ(cells.size(), 4u);
+        for (std::size_t i = 1; i < cells.size(); ++i)
+            EXPECT_EQ(cells[i]->position.EightSideDistanceTo(cells[i - 1]->position), 1);
+    }
+    EXPECT_EQ(PaintBooster::ChooseCells(99).size(), 12u) << "all the candidates, each once";
+}
+
+TEST_F(Boosters, TwoFireworksInARowEachSpreadFromTheirOwnCell) {
+    Start();
+    std::vector<int2> centres;
+    FireworkBooster::onClicked->Add([&centres](Ref<Slot> cell) { centres.push_back(cell->position); });
+    Choose("Firework");
+    TapCell({0, 0});
+    game.Wait(0.5f);
+    Choose("Firework");
+    TapCell({3, 4});
+    game.Wait(0.5f);
+    ASSERT_EQ(centres, (std::vector<int2>{{0, 0}, {3, 4}}));
+    std::vector<int2> fuses;
+    for (const auto& effect : FindObjectsOfType<BoosterEffect_Rainbow>()) fuses.push_back(effect->slot->position);
+    EXPECT_EQ(fuses.size(), 2u);
+    EXPECT_EQ(Stock(ItemID::firework), 1);
+
+    // Each centre is reached by the other's rings, and no gem falls in: the board ends empty.
+    game.Wait(6);
+    EXPECT_FALSE(ILiveContent::Contains<IChip>());
+    EXPECT_NE(LevelRule::Current()->GetMode(), PlayingMode::Booster);
+    EXPECT_EQ(ControlAssistant::main->GetMode(), Mode::Regular);
+}
+
+TEST_F(Boosters, TheBarHonoursTheLessonsSwitchesForEachFamily) {
+    Start();
+    CurrentUser::main->SetItem(ItemID::extramoves, 2);
+    SessionInfo::Settings& settings = SessionInfo::current->settings;
+    settings.mBoostersEnable = false;
+    game.Tap("Hammer");
+    game.Tap("Tornado");
+    game.Tap("ExtraMoves");
+    game.Wait(3);
+    EXPECT_FALSE(Waits());
+    EXPECT_EQ(Stock(ItemID::glove), 3);
+    EXPECT_EQ(Stock(ItemID::tornado), 3);
+    EXPECT_EQ(Stock(ItemID::extramoves), 1) << "extra moves are not a booster that waits for a cell";
+    EXPECT_EQ(SessionInfo::current->GetMovesCount(), 15);
+
+    settings = {.mBoostersEnable = true, .sBoostersEnable = false};
+    game.Tap("ExtraMoves");
+    game.Wait(3);
+    EXPECT_EQ(Stock(ItemID::extramoves), 1);
+    Choose("Hammer");
+}
+
+TEST_F(Boosters, ThePlainButtonsCountTheStockOnEveryLevel) {
+    // The level page goes away between levels and comes back with the next one.
+    Start();
+    Start();
+    Ref<BoosterButton> tornado;
+    for (const Ref<BoosterButton>& button : FindObjectsOfType<BoosterButton>())
+        if (button->Owner().name == "Tornado") tornado = button;
+    ASSERT_TRUE(tornado);
+    Choose("Tornado");
+    TapCell({2, 2});
+    Finish();
+    EXPECT_EQ(Stock(ItemID::tornado), 2);
+    EXPECT_EQ(tornado->counter->text, "2");
+}
+
+TEST_F(Boosters, ASurpriseWithNothingThatSuitsTheLevelEndsAtOnceAndCostsNothing) {
+    Start();
+    CurrentUser::main->SetItem(ItemID::surprise, 1);
+    const auto surprise = Content::GetTemplate<SurpriseBooster>();
+    const auto inside = surprise->boostersInside;
+    surprise->boostersInside = {Content::GetTemplate<PaintBooster>()};  // paint is for the tap and chain rules
+    game.Tap("Surprise");
+    game.Wait(1);
+    surprise->boostersInside = inside;
+    EXPECT_TRUE(Idle());
+    EXPECT_EQ(Stock(ItemID::surprise), 1);
+    EXPECT_EQ(SessionInfo::current->GetMovesCount(), 10);
+}
+
+}  // namespace
