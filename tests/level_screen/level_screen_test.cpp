@@ -18,6 +18,7 @@
 #include "level_screen/popups/level_start_popup.h"
 #include "level_screen/popups/target_is_reached_popup.h"
 #include "level_screen/score_bar.h"
+#include "level_screen/three_reds.h"
 #include "playtest/board_view.h"
 #include "playtest/game_driver.h"
 #include "playtest/level_start.h"
@@ -33,19 +34,7 @@
 
 namespace {
 
-/// Swapping (2, 2) with (2, 3) lines up three reds. The stars are low, so any win earns all three.
-const std::string threeReds = R"(
-moves: 8
-colors: r g b y
-goal: colors r=3
-stars: 10 20 30
-
-g b y g b y
-y g b y g b
-b y r b y g
-g r b r b y
-y g b y g b
-b y g b y g)";
+const std::string threeReds = ThreeRedsLevel();
 
 /// The level screen in the game, playing a level.
 class LevelScreen : public testing::Test {

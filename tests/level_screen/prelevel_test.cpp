@@ -10,6 +10,7 @@
 #include "level_screen/popups/booster_selector.h"
 #include "level_screen/popups/level_start_popup.h"
 #include "level_screen/popups/unlock_special_booster.h"
+#include "level_screen/three_reds.h"
 #include "playtest/game_driver.h"
 #include "playtest/level_start.h"
 #include "rules/session/session_info.h"
@@ -31,18 +32,7 @@ H V H
 V r V
 H g H)";
 
-const std::string plainBoard = R"(
-moves: 8
-colors: r g b y
-goal: colors r=30
-stars: 10 20 30
-
-g b y g b y
-y g b y g b
-b y r b y g
-g r b r b y
-y g b y g b
-b y g b y g)";
+const std::string plainBoard = ThreeRedsLevel("colors r=30");
 
 class BeforeALevel : public testing::Test {
 protected:

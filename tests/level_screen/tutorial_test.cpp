@@ -12,6 +12,7 @@
 #include "level_compiler/level_text.h"
 #include "level_screen/character_in_game.h"
 #include "level_screen/game_scene.h"
+#include "level_screen/three_reds.h"
 #include "level_screen/tutorial/dialogue.h"
 #include "level_screen/tutorial/dialogue_actions.h"
 #include "level_screen/tutorial/dialogue_pieces.h"
@@ -26,21 +27,9 @@ namespace {
 
 using testing::ElementsAre;
 
-/// Swapping (2, 2) with (2, 3) lines up three reds; the tutorial is the test's.
+/// The three reds, with the test's tutorial.
 std::string LevelWith(const std::string& tutorial, int moves = 8) {
-    return "moves: " + std::to_string(moves) + R"T(
-colors: r g b y
-goal: colors r=3
-stars: 10 20 30
-
-g b y g b y
-y g b y g b
-b y r b y g
-g r b r b y
-y g b y g b
-b y g b y g
-tutorial:
-)T" + tutorial;
+    return ThreeRedsLevel("colors r=3", moves, "\ntutorial:\n" + tutorial);
 }
 
 const std::vector<int2> theSwap{{2, 2}, {2, 3}};
