@@ -2,6 +2,7 @@
 
 #include <pugixml.hpp>
 
+#include "blockers/locks.h"
 #include "board/bindings/content_animator.h"
 #include "board/contents/colored.h"
 #include "board/level/slot_settings.h"
@@ -20,9 +21,11 @@ bool IsPhysical(ItemColor color) {
     return ItemColorUtils::IsPhysicalColor(color);
 }
 
-/// A colour bomb ignores what it cannot reach: cells held by a modifier, and contents that never match.
+/// A colour bomb ignores what it cannot reach: contents that never match, gems behind a numbered lock, and cells held
+/// by a modifier.
 bool IsReachable(const Ref<Slot>& cell) {
-    return !cell->GetCurrentContent().Is<ICannotMatch>() && !cell->GetModifier<IModifierBlockChip>();
+    const Ref<ISlotContent> content = cell->GetCurrentContent();
+    return !content.Is<ICannotMatch>() && !content.Is<LockBlock>() && !cell->GetModifier<IModifierBlockChip>();
 }
 
 /// Nor does it strike a coloured block that holds no chip, or a content that neither swaps nor matches.

@@ -1,9 +1,11 @@
 #include "bombs/homing_bomb.h"
 
 #include <cmath>
+#include <typeinfo>
 
 #include "blockers/blocks.h"
 #include "board/bindings/set_sprite_color.h"
+#include "board/contents/ingredient_chip.h"
 #include "board/field_assistant.h"
 #include "bombs/line_bomb.h"
 #include "core/content/content.h"
@@ -56,6 +58,8 @@ RocketChip::Targets RocketChip::FindTargets(bool any) const {
     for (const Ref<Slot>& cell : *Slot::allActive) {
         const Ref<ISlotContent> content = cell->GetCurrentContent();
         if (cell == slot || Utils::Has(*stack, cell) || !content) continue;
+        // Fruit leaves only through its exit, and nothing breaks a wall block.
+        if (content.Is<IngredientChip>() || cell->block.Is<UndeadBlocker>()) continue;
         if (content.Is<ICannotDestroyByBomb>() || content.Is<ICannotDestroyByJam>()) continue;
         // A lit torch takes nothing more from a hit: a bomb sent there would be wasted.
         if (const Ref<Torch> torch = content.As<Torch>(); torch && torch->IsLit()) continue;
@@ -66,6 +70,25 @@ RocketChip::Targets RocketChip::FindTargets(bool any) const {
         targets.emplace_back(cell, score);
     }
     return targets;
+}
+
+RocketChip::Targets RocketChip::FilterByBagAndKey(const Targets& targetList, bool horizontal, bool vertical) {
+    const auto holdsBag = [](const Ref<Slot>& cell) {
+        return Utils::Contains(cell->Content(), [](const Ref<ISlotContent>& content) {
+            const ISlotContent& kind = *content;
+            return typeid(kind) == typeid(BagAndKey);
+        });
+    };
+    Targets kept = Utils::Where(targetList, [&](const auto& candidate) { return holdsBag(candidate.first); });
+    const auto isKept = [&](const Ref<Slot>& cell) {
+        return cell && Utils::Contains(kept, [&](const auto& candidate) { return candidate.first == cell; });
+    };
+    Targets raised = kept;
+    for (auto& [cell, score] : raised) {
+        if (horizontal) score += isKept(cell->Near(Side::Left)) + isKept(cell->Near(Side::Right));
+        if (vertical) score += isKept(cell->Near(Side::Top)) + isKept(cell->Near(Side::Bottom));
+    }
+    return raised;
 }
 
 void RocketChip::OnTargetKilled(const Ref<Slot>& cell) {
@@ -102,6 +125,12 @@ Routine RocketChip::Mixing(Pin<IChip> secondChip) {
     if (secondChip && dynamic_cast<RocketChip*>(secondChip.Get())) {
         while (std::ssize(chosen) < projectilesOfTwo && !candidates.empty()) chosen.push_back(TakeBest(candidates));
     } else {
+        // A line bomb is carried where it opens the most bags: to a bag with bags beside it along its line.
+        if (const auto* line = dynamic_cast<CrossBomb*>(secondChip.Get())) {
+            const LineDirections& ways = line->Directions();
+            Targets bags = FilterByBagAndKey(candidates, ways.left && ways.right, ways.top && ways.bottom);
+            if (!bags.empty()) candidates = std::move(bags);
+        }
         if (const Ref<Slot> best = TakeBest(candidates)) chosen.push_back(best);
         if (secondChip && secondChip->original) carried = secondChip->original->GetComponent<IChip>();
     }

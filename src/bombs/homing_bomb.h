@@ -42,6 +42,9 @@ public:
 
     /// Every cell that a projectile may aim at, with what its loss is worth to the open goals.
     Targets FindTargets(bool any) const;
+    /// Of the candidates, the cells holding a bag and key, each raised by one for every such neighbour along the
+    /// carried line bomb's rows (`horizontal`) and columns (`vertical`).
+    static Targets FilterByBagAndKey(const Targets& targetList, bool horizontal, bool vertical);
     static void OnTargetKilled(const Ref<Slot>& cell);
 
     Ref<IEffect> awakeEffect;       ///< A template.

@@ -1,7 +1,10 @@
+#include <gmock/gmock.h>
+
 #include <algorithm>
 #include <set>
 #include <sstream>
 
+#include "blockers/locks.h"
 #include "board/contents/simple_chip.h"
 #include "board/field_assistant.h"
 #include "bombs/area_bomb.h"
@@ -185,6 +188,41 @@ TEST(Bombs, AHomingBombStrikesTheCellThatTheGoalsWantMost) {
     EXPECT_TRUE(RocketChip::stack->empty());
 }
 
+TEST(Bombs, AHomingBombLeavesFruitAndWallBlocksAlone) {
+    BombBoard field("goal: Ingredients target=1 active=1\n M Pine #\n r g b+E");
+    std::vector<int2> aimed;
+    for (const auto& [cell, score] : field.Chip<RocketChip>({0, 1}).FindTargets(true)) aimed.push_back(cell->position);
+    EXPECT_THAT(aimed, testing::UnorderedElementsAre(int2{0, 0}, int2{1, 0}, int2{2, 0}));
+}
+
+TEST(Bombs, AHomingBombCarriesALineBombToTheBagsItOpensMost) {
+    // The goal wants the blue gem, but a carried line bomb goes to a bag, and to one with a bag beside it in its row.
+    // The green gem has fallen into the bombs' column by the time the line goes off.
+    BombBoard field(R"(
+        Bag Bag g  Bag
+        y   p   o  y
+        g   Hr  Mr b)",
+                    "goal: colors b=1\n");
+    field.Swap({1, 0}, {2, 0});
+    field.Settle();
+    EXPECT_EQ(field.Cleared(), Mask("x x . x\n. . . .\n. . . ."));
+
+    const auto bags = [&](std::initializer_list<int2> cells) {
+        RocketChip::Targets targets;
+        for (const int2 cell : cells) targets.emplace_back(Slot::all->Get(cell), 0);
+        return targets;
+    };
+    const auto scores = [](const RocketChip::Targets& targets) {
+        std::vector<int> values;
+        for (const auto& [cell, score] : targets) values.push_back(score);
+        return values;
+    };
+    // Gems are dropped; each bag gains one for every bag beside it along the lines that the bomb fires.
+    const auto all = bags({{0, 2}, {1, 2}, {2, 2}, {3, 2}});
+    EXPECT_THAT(scores(RocketChip::FilterByBagAndKey(all, true, false)), testing::ElementsAre(1, 1, 0));
+    EXPECT_THAT(scores(RocketChip::FilterByBagAndKey(all, false, true)), testing::ElementsAre(0, 0, 0));
+}
+
 TEST(Bombs, LinesPassOverHolesAndSetOffTheBombsInTheirWay) {
     BombBoard field(R"(
         r  g  b  y  p  o  g
@@ -348,6 +386,14 @@ TEST(Bombs, ATappedPrismTurnsItsColourIntoGreyBombsOfItsNeighboursKind) {
         EXPECT_EQ(ILiveContent::Count<IBomb>(), 0);
         EXPECT_EQ(field.Moves(), 29);
     }
+}
+
+TEST(Bombs, AColourBombPassesOverGemsBehindANumberedLock) {
+    BombBoard field("r+Lockr y b\nr C g");
+    field.Swap({1, 0}, {0, 0});
+    field.Settle();
+    EXPECT_EQ(field.Block<LockBlock>({0, 1}).layer, 5);
+    EXPECT_TRUE(field.Cell({0, 1}).chip().Is<SimpleChip>());
 }
 
 TEST(Bombs, AColourBombSparesAndFreesAPartnerOfAnotherColour) {
