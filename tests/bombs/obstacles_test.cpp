@@ -282,6 +282,27 @@ TEST(MonkeyInCage, WaitsForAFreeCellWithoutHoldingUpTheBoard) {
     EXPECT_EQ(ILiveContent::Count<Monkey>(), 1);
 }
 
+TEST(MonkeyInCage, FreesItsMonkeyOntoTheTopRowOfADeepLevelsWindow) {
+    Playfield field(R"(
+        generators: none
+        window: 4
+        goal: StoneChip count=5
+        -    -  r  g
+        -    -  b  y
+        .    .  p  b
+        Cage .  g  y
+        r    g  b  y
+        y    b  g  r)");
+    ASSERT_EQ(field.Session().activeArea.up(), 5);
+    for (int blast = 0; blast < 3; ++blast) {
+        field.Hit({0, 3}, HitReason::BombExplosion);
+        field.Run(1);
+        field.Settle();
+    }
+    ASSERT_EQ(ILiveContent::Count<Monkey>(), 1);
+    EXPECT_EQ(ILiveContent::GetAll<Monkey>().front()->slot->position, (int2{2, 5}));
+}
+
 TEST(Obstacles, SurviveSaving) {
     Playfield field(R"(
         generators: none

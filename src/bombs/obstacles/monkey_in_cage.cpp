@@ -106,13 +106,11 @@ Routine EmitMonkeyEffect::Leap() {
 }
 
 Ref<Slot> EmitMonkeyEffect::FindTarget() const {
-    // The level's top row; in a lower window of a deep level, the top row in play.
-    const SessionInfo& session = *SessionInfo::current;
-    for (const int row : {session.design.height() - 1, session.activeArea.up()}) {
-        for (const Ref<Slot>& cell : Slot::allActive->values()) {
-            if (cell->y() != row || std::ranges::count(*stackTargets, cell) > 0) continue;
-            if (cell->chip() && !cell->chip()->destroying && cell->chip().Is<SimpleChip>()) return cell;
-        }
+    // The top row in play, which in a deep level is the top of its window.
+    const int row = SessionInfo::current->activeArea.up();
+    for (const Ref<Slot>& cell : Slot::allActive->values()) {
+        if (cell->y() != row || std::ranges::count(*stackTargets, cell) > 0) continue;
+        if (cell->chip() && !cell->chip()->destroying && cell->chip().Is<SimpleChip>()) return cell;
     }
     return {};
 }
