@@ -176,14 +176,19 @@ TEST(Dynamite, MadeDuringPlayHasAFuseOfFiveToTenAndAColourOfTheLevel) {
 }
 
 TEST(Lava, CreepsOntoOneGemBesideItAfterAQuietMove) {
-    Playfield field("generators: none\n Pine y b\n Lava r g\n S y b");
-    field.Pass();
-    field.Settle();
-    // Of its straight neighbours only the gem burns: the fruit and the stone are spared, and diagonals never count.
-    EXPECT_TRUE(field.Cell({1, 1}).chip().Is<LavaChip>());
-    EXPECT_EQ(ILiveContent::Count<LavaChip>(), 2);
-    EXPECT_TRUE(field.Cell({0, 2}).chip().Is<IngredientChip>());
-    EXPECT_TRUE(field.Cell({0, 0}).chip().Is<StoneChip>());
+    // Of its straight neighbours only a gem burns: fruit, monkeys, stones and blocks are spared, and diagonals never
+    // count. Without the gem on its right the lava stays as it is.
+    for (const char* right : {"r", "#"}) {
+        SCOPED_TRACE(right);
+        Playfield field(std::string("generators: none\n y Pine b\n Monkey Lava ") + right + "\n g S b");
+        field.Pass();
+        field.Settle();
+        EXPECT_EQ(field.Cell({2, 1}).chip().Is<LavaChip>(), right == std::string("r"));
+        EXPECT_EQ(ILiveContent::Count<LavaChip>(), right == std::string("r") ? 2 : 1);
+        EXPECT_TRUE(field.Cell({1, 2}).chip().Is<IngredientChip>());
+        EXPECT_TRUE(field.Cell({0, 1}).chip().Is<Monkey>());
+        EXPECT_TRUE(field.Cell({1, 0}).chip().Is<StoneChip>());
+    }
 }
 
 TEST(Lava, IsPutOutByAnyChipDestroyedBesideItAndThenDoesNotSpread) {

@@ -37,10 +37,9 @@ void Swallow(const Ref<Slot>& cell) {
 }  // namespace
 
 bool LavaChip::CanBurn(const IChip& chip) {
-    // Fruit, monkeys and letters would never come back, and the level could not be won.
+    // Fruit and monkeys would never come back, and the level could not be won.
     return chip.destroyable() && !chip.destroying && !dynamic_cast<const StoneChip*>(&chip) &&
-           !dynamic_cast<const IGeneratedWithCondition*>(&chip) && !dynamic_cast<const CarriedChip*>(&chip) &&
-           !dynamic_cast<const IGoalExclusive*>(&chip);
+           !dynamic_cast<const IGeneratedWithCondition*>(&chip) && !dynamic_cast<const CarriedChip*>(&chip);
 }
 
 void LavaChip::Fields(FieldList& fields) {
