@@ -95,4 +95,9 @@ TEST(Ingredients, RateTheCellsUnderThemByTheWayToTheExit) {
     EXPECT_EQ(goal.GetAssess(field.Cell({0, 0})), 0);
     EXPECT_TRUE(field.SurvivesSaving());
     EXPECT_EQ(field.Goal<IngredientsGoal>().targetCount, 1);
+
+    // A bag only stands in the way for a while; a wall block for good.
+    field.Play("generators: none\n goal: Ingredients target=1 active=1\n Pine Pine\n Bag #\n g+E g+E");
+    EXPECT_EQ(field.Goal<IngredientsGoal>().GetAssess(field.Cell({0, 0})), 22);
+    EXPECT_EQ(field.Goal<IngredientsGoal>().GetAssess(field.Cell({1, 0})), 0);
 }

@@ -1,5 +1,6 @@
 #include "board/contents/carried_chip.h"
 
+#include "blockers/blocks.h"
 #include "rules/project.h"
 #include "rules/session/session_info.h"
 
@@ -62,7 +63,8 @@ int ExitDistanceValue(const Slot& cell, const std::function<bool(const IChip&)>&
     for (; inside(position); position = position + step, value += change) {
         const Ref<Slot>& slot = Slot::allActive->Get(position);
         if (!slot) continue;
-        if (slot->block && !slot->block->destroyable()) return 0;
+        // A wall block keeps it from ever coming down that way; other blocks only stand in the way for a while.
+        if (slot->block.Is<UndeadBlocker>()) return 0;
         if (slot->chip() && isKind(*slot->chip())) return value;
     }
     return 0;

@@ -9,6 +9,7 @@ public:
     static constexpr const char* activeCount_parameter = "active";
 
     void SetInfo(const LevelGoalInfo& info, SessionInfo& session) override;
+    virtual std::string_view Name() const { return "IngredientsGoal"; }
     bool IsComplete() override { return targetCount < 1; }
     int GetAssess(Slot& slot) override;
     void ShowValue(TargetCounter& shown) override;
@@ -30,6 +31,9 @@ private:
 
 /// The same for the second fruit.
 class Ingredients2Goal final : public IngredientsGoal {
+public:
+    std::string_view Name() const override { return "Ingredients2Goal"; }
+
 protected:
     bool IsReadyToDestroy(const ISlotContent& content) const override;
 };
