@@ -177,6 +177,16 @@ void CarriedFruitCanArrive(const Draft& draft) {
     }
 }
 
+/// Monkeys are never generated: each one that a goal asks for comes out of a cage, or stands on the board already.
+void MonkeysAreThere(const Draft& draft) {
+    const Entry* goal = draft.FindGoal("MonkeyGoal");
+    if (!goal) return;
+    const auto monkeys = std::ssize(All(draft, "MonkeyInCage")) + std::ssize(All(draft, "Monkey"));
+    if (monkeys < (*goal)["target"].Int())
+        throw Mistake(goal->line, fmt::format("{} asks for {} monkeys, and the board holds {}", goal->name,
+                                              (*goal)["target"].Int(), monkeys));
+}
+
 /// Chips rise under the flood and fall above it.
 void FloodsAreFedFromBothEnds(const Draft& draft) {
     const Entry* flood = draft.FindGoal("FloodGoal");
@@ -230,6 +240,7 @@ constexpr void (*checks[])(const Draft&) = {
     RabbitsSitInLawns,
     CarriedGoalsHaveExits,
     CarriedFruitCanArrive,
+    MonkeysAreThere,
     FloodsAreFedFromBothEnds,
     PearlsStartNoLine,
     DeepLevelsHaveALeadingGoal,
