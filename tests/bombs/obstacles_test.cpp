@@ -267,7 +267,7 @@ TEST(MonkeyInCage, LosesOneLayerToEachMatchAndFreesItsMonkeyOntoTheTopRow) {
 
 TEST(MonkeyInCage, WaitsForAFreeCellWithoutHoldingUpTheBoard) {
     Playfield field(R"(
-        -    -  S1 S1
+        -    -  S1 r+I
         -    -  r  b
         .    .  g  y
         Cage .  b  p)");
@@ -276,7 +276,7 @@ TEST(MonkeyInCage, WaitsForAFreeCellWithoutHoldingUpTheBoard) {
         field.Run(1);
         field.Settle();
     }
-    // The top row holds only stones: the cage is gone, the board takes moves, and the monkey waits.
+    // The top row holds only a stone and a gem in ice: the cage is gone, the board takes moves, and the monkey waits.
     EXPECT_FALSE(field.Cell({0, 0}).block);
     EXPECT_EQ(field.Rule().GetMode(), PlayingMode::Wait);
     EXPECT_EQ(ILiveContent::Count<Monkey>(), 0);

@@ -110,7 +110,9 @@ Ref<Slot> EmitMonkeyEffect::FindTarget() const {
     const int row = SessionInfo::current->activeArea.up();
     for (const Ref<Slot>& cell : Slot::allActive->values()) {
         if (cell->y() != row || std::ranges::count(*stackTargets, cell) > 0) continue;
-        if (cell->chip() && !cell->chip()->destroying && cell->chip().Is<SimpleChip>()) return cell;
+        // Only a gem in the open: not one under a lock or a block.
+        const Ref<ISlotContent> content = cell->GetCurrentContent();
+        if (content && !content->destroying && content.Is<SimpleChip>()) return cell;
     }
     return {};
 }
