@@ -33,6 +33,14 @@ if(OMBRELIA_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
+# The fuzzing targets need clang's libFuzzer, and the whole game built with its coverage.
+include(CMakeDependentOption)
+cmake_dependent_option(OMBRELIA_FUZZ "Build the fuzzing targets" ON "OMBRELIA_SANITIZE;CMAKE_CXX_COMPILER_ID STREQUAL Clang"
+                       OFF)
+if(OMBRELIA_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 # Sets `result` to every C++ source in and below the given folders.
 function(ombrelia_sources result)
     list(TRANSFORM ARGN APPEND "/*.cpp" OUTPUT_VARIABLE patterns)

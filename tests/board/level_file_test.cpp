@@ -105,3 +105,9 @@ TEST(LevelManager, FindsLevelsByRowAndCountsOnlyScoresAboveAThreshold) {
     for (const auto& [score, stars] : {std::pair{10, 0}, {11, 1}, {30, 2}, {31, 3}})
         EXPECT_EQ(catalogue->GetStarCount(1, score), stars) << score;
 }
+
+TEST(LevelManager, RefusesACatalogueRowWithAnUnknownPicture) {
+    Playfield field;
+    EXPECT_THAT([] { LevelInfoAsset::Parse(R"(<levels><level number="1" miniGoal="no/such" key="a"/></levels>)"); },
+                ThrowsMessage<LevelError>(HasSubstr(R"(there is no picture "no/such")")));
+}

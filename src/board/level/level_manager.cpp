@@ -27,6 +27,8 @@ LevelInfoAsset LevelInfoAsset::Parse(std::string_view text) {
     LevelInfoAsset asset;
     for (const pugi::xml_node row : Xml::Children(document.document_element())) {
         const std::string_view miniGoal = row.attribute("miniGoal").value();
+        if (!miniGoal.empty() && !Picture::Exists(miniGoal))
+            throw LevelError(row, fmt::format("there is no picture \"{}\"", miniGoal));
         asset.infos.push_back({Xml::Int(row, "number"), miniGoal.empty() ? Picture() : Picture::Named(miniGoal),
                                Xml::Text(row, "key"), Xml::Int(row, "star1"), Xml::Int(row, "star2"),
                                Xml::Int(row, "star3")});

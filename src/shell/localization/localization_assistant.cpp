@@ -34,9 +34,12 @@ LocalizationAssistant::Phrases LocalizationAssistant::Load(SystemLanguage langua
     const std::string name = EnumName(language);
     const std::string text = Resources::Text("Languages/" + name).value_or("");
     if (Trimmed(text).empty()) return {};
+    return Parse(text, "languages/" + name + ".xml");
+}
 
+LocalizationAssistant::Phrases LocalizationAssistant::Parse(std::string_view text, const std::string& place) {
     Phrases loaded;
-    for (const DataNode& node : DataNode::Parse(text, "languages/" + name + ".xml").children) {
+    for (const DataNode& node : DataNode::Parse(text, place).children) {
         if (node.name != "phrase") continue;
         // The key and the text go by their places, whatever the attributes are called.
         if (node.attributes.size() >= 2)

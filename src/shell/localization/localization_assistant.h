@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/singletons.h"
@@ -23,6 +24,8 @@ public:
 
     /// Empty when the language has no file. A phrase that lacks its key or its text is logged and left out.
     static Phrases Load(SystemLanguage language);
+    /// The phrases of a language file's text; `place` names the file in messages. Throws for text that does not read.
+    static Phrases Parse(std::string_view text, const std::string& place);
 
     std::vector<SystemLanguage> languages;                      ///< Those on offer.
     SystemLanguage default_language = SystemLanguage::English;  ///< For when English is not.

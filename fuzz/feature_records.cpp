@@ -1,0 +1,56 @@
+// The records that the daily reward, the daily wheel, the weekend race and the weekly treasure keep on the device.
+// The first byte of an input chooses the record, the rest is its text.
+
+#include <stdexcept>
+
+#include "engine.h"
+#include "engine/base/date_time.h"
+#include "engine/prefs/prefs.h"
+#include "engine/scene/scene_object.h"
+#include "features/daily/daily_reward_popup.h"
+#include "features/daily/daily_wheel.h"
+#include "features/race/magic_race.h"
+#include "features/weekly/weekly_treasure.h"
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    StartEngine();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size == 0) return 0;
+    const std::string text(AsText(data + 1, size - 1));
+    switch (data[0] % 6) {
+        case 0:
+            (void)MagicRaceSavedData::Parse(text);
+            break;
+        case 1: {
+            Prefs::SetString(MagicRaceCore::tableKey, text);
+            const Ref<SceneObject> holder = SceneObject::Create("Race");
+            (void)holder->AddComponent<MagicRaceCore>()->LoadFakeTable();
+            holder->DestroyNow();
+            break;
+        }
+        case 2: {
+            Prefs::SetString("DailyWheelSavedData", text);
+            DailyWheelReward::DailyWheelSavedData record;
+            (void)DailyWheelReward::IsDailyWheelAvailable(record);
+            break;
+        }
+        case 3:
+            Prefs::SetString("lastest_daily_reward", text);
+            (void)DailyRewardPopup::ExistingDailyReward();
+            break;
+        case 4:
+            Prefs::SetString(WeeklyTreasure::expireKey, text);
+            (void)WeeklyTreasure::IsExpired(WeeklyTreasure::LoadExpireDate());
+            break;
+        default:
+            try {
+                (void)WeeklyTreasureCard::ParseList(text);
+            } catch (const std::invalid_argument&) {
+            }
+            (void)DateTime::Parse(text);
+    }
+    return 0;
+}

@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Installs the game into an empty prefix and starts it from there in a virtual display: it must find its data,
+# open its window, store a fresh profile and end cleanly when asked to quit. The desktop entry and icon come along.
+# Usage: installed.sh BUILD_FOLDER
+set -euo pipefail
+build=$1
+work=$(mktemp -d)
+trap 'kill "$display_pid" 2>/dev/null || true; rm -rf "$work"' EXIT
+
+cmake --install "$build" --prefix "$work/prefix" >"$work/install.log"
+for file in share/applications/ombrelia.desktop share/icons/hicolor/scalable/apps/ombrelia.svg; do
+    [ -s "$work/prefix/$file" ] || { echo "the install lacks $file" >&2; exit 1; }
+done
+grep -qx 'Exec=ombrelia' "$work/prefix/share/applications/ombrelia.desktop"
+
+display=":$((100 + RANDOM % 800))"
+Xvfb "$display" -screen 0 1024x1280x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+display_pid=$!
+export DISPLAY=$display SDL_AUDIODRIVER=dummy
+for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
+
+# Started from somewhere else, so that nothing but the prefix can lead it to its data.
+(cd "$work" && exec "$work/prefix/bin/ombrelia" --profile "$work/profile" --size 540x960) 2>"$work/game.log" &
+game_pid=$!
+
+window=""
+for _ in $(seq 100); do
+    window=$(xdotool search --name '^Ombrelia$' 2>/dev/null | head -1) && [ -n "$window" ] && break
+    sleep 0.1
+done
+[ -n "$window" ] || { echo "the installed game's window did not open" >&2; cat "$work/game.log" >&2; exit 1; }
+
+stored() { sqlite3 "$work/profile/preferences.db" "select count(*) from prefs where key = 'install_date'" 2>/dev/null; }
+for _ in $(seq 100); do [ "$(stored)" = 1 ] && break; sleep 0.1; done
+[ "$(stored)" = 1 ] || { echo "the installed game stored no profile" >&2; cat "$work/game.log" >&2; exit 1; }
+
+kill -TERM "$game_pid"
+status=0
+wait "$game_pid" || status=$?
+if [ "$status" -ne 0 ] || [ -s "$work/game.log" ]; then
+    echo "the installed game did not end cleanly (status $status):" >&2
+    cat "$work/game.log" >&2
+    exit 1
+fi
+echo "installed, started from its prefix and closed cleanly"
