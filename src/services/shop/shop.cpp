@@ -293,8 +293,11 @@ Routine Shop::CollectCoins(int coins) {
 }
 
 void Shop::OnGiftBoxStatusChanged(const std::string& status) {
-    if (status == "claim_start")
+    if (status == "claim_start") {
         SetLayoutOpacity(0);
-    else if (status == "hide")
+        // A chest opened from a level: the board comes back into view as the gifts fly.
+        if (GameScene::Instance && GameScene::Instance->Owner().ActiveInTree() && GameCamera::main)
+            GameCamera::main->OnScreenResize();
+    } else if (status == "hide")
         BtnCloseClicked();
 }
