@@ -138,7 +138,6 @@ void MainScene::BtnSettingsClicked() {
 
 void MainScene::BtnCoinBoxClicked() {
     Shop::Show();
-    AnalyticsManager::LogButtonClickEvent("Main_Shop", Player::Instance->GetLatestLevelNumber() + 1);
 }
 
 void MainScene::BtnSocialPageClicked() {
