@@ -4,6 +4,7 @@
 #include <set>
 
 #include "engine/base/random.h"
+#include "engine/ui/canvas.h"
 #include "features/rewards/booster_gift_box.h"
 #include "playtest/game_driver.h"
 #include "shell/profile/player.h"
@@ -78,11 +79,18 @@ TEST(RewardChest, GrantsAtOnceAndOnceMoreOnlyForTheDoublingAdvert) {
     EXPECT_EQ(Player::Instance->Coin(), coins + 200);
     EXPECT_EQ(earned, (std::vector<std::pair<ItemID, int>>{{ItemID::coin, 100}}));
 
+    const Ref<SceneObject> icon = SceneObject::Create("Icon", &Player::Instance->Owner());
+    chest.levelIcon = icon;
     std::vector<std::string> statuses;
     Chest::onStatusChanged->Add(chest, [&statuses](const std::string& status) { statuses.push_back(status); });
     game.Wait(3);
     game.Tap("Claim");
+    game.Wait(0.3f);
+    EXPECT_EQ(icon->GetComponent<Canvas>()->sorting.layerID, SortingLayer::Popup);
+    EXPECT_TRUE(icon->GetComponent<Canvas>()->overrideSorting);
     game.Wait(2);
+    EXPECT_EQ(icon->GetComponent<Canvas>()->sorting.layerID, SortingLayer::UI);
+    EXPECT_FALSE(icon->GetComponent<Canvas>()->overrideSorting);
     EXPECT_EQ(statuses, (std::vector<std::string>{"claim_start", "hide"}));
     EXPECT_EQ(FindObjectOfType<Chest>(), nullptr);
     EXPECT_FALSE(*Chest::Playing);
