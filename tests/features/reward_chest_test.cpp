@@ -79,20 +79,34 @@ TEST(RewardChest, GrantsAtOnceAndOnceMoreOnlyForTheDoublingAdvert) {
     EXPECT_EQ(Player::Instance->Coin(), coins + 200);
     EXPECT_EQ(earned, (std::vector<std::pair<ItemID, int>>{{ItemID::coin, 100}}));
 
-    const Ref<SceneObject> icon = SceneObject::Create("Icon", &Player::Instance->Owner());
-    chest.levelIcon = icon;
     std::vector<std::string> statuses;
     Chest::onStatusChanged->Add(chest, [&statuses](const std::string& status) { statuses.push_back(status); });
     game.Wait(3);
     game.Tap("Claim");
-    game.Wait(0.3f);
-    EXPECT_EQ(icon->GetComponent<Canvas>()->sorting.layerID, SortingLayer::Popup);
-    EXPECT_TRUE(icon->GetComponent<Canvas>()->overrideSorting);
     game.Wait(2);
-    EXPECT_EQ(icon->GetComponent<Canvas>()->sorting.layerID, SortingLayer::UI);
-    EXPECT_FALSE(icon->GetComponent<Canvas>()->overrideSorting);
     EXPECT_EQ(statuses, (std::vector<std::string>{"claim_start", "hide"}));
     EXPECT_EQ(FindObjectOfType<Chest>(), nullptr);
     EXPECT_FALSE(*Chest::Playing);
     EXPECT_EQ(Player::Instance->Coin(), coins + 200);
+}
+
+TEST(RewardChest, DrawsItsTargetOverItselfOnlyWhileTheGiftsFly) {
+    GameDriver game;
+    game.WaitUntil([] { return Player::Instance != nullptr; }, "the player");
+    game.Wait(1);
+    Chest::Show();
+    game.WaitUntil([] { return FindObjectOfType<Chest>() != nullptr; }, "the chest");
+    const Ref<SceneObject> icon = SceneObject::Create("Icon", &Player::Instance->Owner());
+    FindObjectOfType<Chest>()->levelIcon = icon;
+    game.Wait(3);
+    game.Tap("Claim");
+    game.Wait(0.3f);
+    const auto canvas = icon->GetComponent<Canvas>();
+    ASSERT_TRUE(canvas);
+    EXPECT_TRUE(canvas->overrideSorting);
+    EXPECT_EQ(canvas->sorting.layerID, SortingLayer::Popup);
+    game.Wait(2);
+    ASSERT_EQ(FindObjectOfType<Chest>(), nullptr);
+    EXPECT_FALSE(canvas->overrideSorting);
+    EXPECT_EQ(canvas->sorting.layerID, SortingLayer::UI);
 }
