@@ -4,6 +4,7 @@
 #include <set>
 
 #include "engine/base/random.h"
+#include "engine/ui/canvas.h"
 #include "features/rewards/booster_gift_box.h"
 #include "playtest/game_driver.h"
 #include "shell/profile/player.h"
@@ -87,4 +88,25 @@ TEST(RewardChest, GrantsAtOnceAndOnceMoreOnlyForTheDoublingAdvert) {
     EXPECT_EQ(FindObjectOfType<Chest>(), nullptr);
     EXPECT_FALSE(*Chest::Playing);
     EXPECT_EQ(Player::Instance->Coin(), coins + 200);
+}
+
+TEST(RewardChest, DrawsItsTargetOverItselfOnlyWhileTheGiftsFly) {
+    GameDriver game;
+    game.WaitUntil([] { return Player::Instance != nullptr; }, "the player");
+    game.Wait(1);
+    Chest::Show();
+    game.WaitUntil([] { return FindObjectOfType<Chest>() != nullptr; }, "the chest");
+    const Ref<SceneObject> icon = SceneObject::Create("Icon", &Player::Instance->Owner());
+    FindObjectOfType<Chest>()->levelIcon = icon;
+    game.Wait(3);
+    game.Tap("Claim");
+    game.Wait(0.3f);
+    const auto canvas = icon->GetComponent<Canvas>();
+    ASSERT_TRUE(canvas);
+    EXPECT_TRUE(canvas->overrideSorting);
+    EXPECT_EQ(canvas->sorting.layerID, SortingLayer::Popup);
+    game.Wait(2);
+    ASSERT_EQ(FindObjectOfType<Chest>(), nullptr);
+    EXPECT_FALSE(canvas->overrideSorting);
+    EXPECT_EQ(canvas->sorting.layerID, SortingLayer::UI);
 }

@@ -101,11 +101,17 @@ TEST_F(LevelScreen, AWinPaysWhatItStillOwesWhenItsPopupGoesEarly) {
     const int coins = Coins();
     Win();
     EXPECT_EQ(Coins(), coins + LevelClearPopup::winCoins);
-    // Before the stars have flown to their box.
+    // The advert's coins set off, and before they or the stars have flown to their counters the popup goes.
+    LevelClearPopup& popup = *FindObjectOfType<LevelClearPopup>();
+    popup.StartRoutine(popup.CollectCoins(LevelClearPopup::advertCoins));
+    game.Wait(0.5f);
+    EXPECT_EQ(Coins(), coins + LevelClearPopup::winCoins);
     UIAssistant::main->SetPanelVisible("WinPopup", false, true);
     EXPECT_EQ(Player::Instance->GiftStar(), 3);
+    EXPECT_EQ(Coins(), coins + LevelClearPopup::winCoins + LevelClearPopup::advertCoins);
     game.Wait(3);
     EXPECT_EQ(Player::Instance->GiftStar(), 3);
+    EXPECT_EQ(Coins(), coins + LevelClearPopup::winCoins + LevelClearPopup::advertCoins);
 }
 
 TEST_F(LevelScreen, AWinPaysItsGiftStarsOnceWhenTheyLand) {

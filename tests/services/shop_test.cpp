@@ -33,16 +33,19 @@ protected:
 
 }  // namespace
 
-TEST_F(ShopScreen, OpensOnceHoweverOftenItIsAskedAndChargesOneTapOnce) {
+TEST_F(ShopScreen, OpensOnceHoweverOftenItIsAskedAndChargesAndSoundsOneTapOnce) {
     Shop::Show();
     Shop::Show();
     game.Wait(0.5f);
     EXPECT_EQ(FindObjectsOfType<Shop>().size(), 1u);
 
     Player::Instance->SetCoin(700);
+    const int taps = game.machine.audio->TimesPlayed("ui/button");
     game.Tap("Tabs/Boosters");
+    game.Wait(0.2f);
     game.Tap("glove_3/Buy");
     EXPECT_EQ(Coins(), 400);
+    EXPECT_EQ(game.machine.audio->TimesPlayed("ui/button"), taps + 2) << "each tap sounds once";
 }
 
 TEST_F(ShopScreen, APackIsBoughtOnlyWithEnoughCoins) {

@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "engine/base/time.h"
+#include "level_screen/item_counter.h"
 #include "platform/network/socket_network.h"
 #include "services/service_settings.h"
 #include "services/time/scheduled_task.h"
@@ -203,12 +204,15 @@ TEST_F(HeadlessClock, StartsTasksWithTheFirstTimeAndKeepsOneOfEachId) {
     StartClock();
     CountingTask early("Spin");
     TrueTime::Schedule(early);
+    int counterRefreshes = 0;
+    ItemCounter::refresh->Add([&counterRefreshes] { ++counterRefreshes; });
     game.Frames(5);
     EXPECT_FALSE(early.startedAt);
 
     Answer();
     ASSERT_TRUE(game.RunUntil(TrueTime::IsKnown, 30));
     EXPECT_EQ(early.startedAt, machineNow);
+    EXPECT_EQ(counterRefreshes, 1) << "the counters that wait for the time are told once it is known";
 
     CountingTask later("Spin");
     CountingTask other("Other");

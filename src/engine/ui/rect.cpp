@@ -30,6 +30,11 @@ void Rect::SetAnchors(Anchors anchors) {
     Refresh();
 }
 
+void Rect::SetMargins(const Margins& margins) {
+    margin = margins;
+    Refresh();
+}
+
 void Rect::SetPivot(Vec2 shares) {
     pivot = shares;
     Refresh();

@@ -47,6 +47,10 @@ public:
     Anchors GetAnchors() const { return anchor; }
     void SetAnchors(Anchors anchors);
 
+    /// Taken off the anchored part of the parent.
+    Margins Margin() const { return margin; }
+    void SetMargins(const Margins& margins);
+
     /// In shares of the size, from the bottom left corner.
     Vec2 Pivot() const { return pivot; }
     void SetPivot(Vec2 shares);

@@ -7,8 +7,10 @@
 #include "engine/base/random.h"
 #include "engine/data/fields.h"
 #include "engine/draw/camera.h"
+#include "engine/draw/particles.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "services/ads/ad_manager.h"
@@ -26,6 +28,10 @@ constexpr Vec2 adPosition{235, 322};
 constexpr Vec2 claimPosition{-235, 322};
 constexpr Vec2 adOutOfSight{235, -3000};
 constexpr Vec2 claimAlone{0, 322};
+// Where the gifts' target is drawn while they fly to it, over the chest, and where it goes back to.
+constexpr SortingLayerAndOrder liftedIcon{SortingLayer::Popup, 520};
+constexpr SortingLayerAndOrder liftedIconGroup{SortingLayer::Popup, 530};
+constexpr SortingLayerAndOrder restingIcon{SortingLayer::UI, 10};
 
 using Group = std::vector<int>;
 
@@ -154,6 +160,17 @@ void BoosterGiftBoxInMain::OnStart() {
 
 void BoosterGiftBoxInMain::OnDestroy() {
     Playing = false;
+    if (levelIcon) SetIconLifted(false);
+}
+
+void BoosterGiftBoxInMain::SetIconLifted(bool lifted) {
+    Ref<Canvas> canvas = levelIcon->GetComponent<Canvas>();
+    if (!canvas) canvas = levelIcon->AddComponent<Canvas>();
+    canvas->overrideSorting = lifted;
+    canvas->sorting = lifted ? liftedIcon : restingIcon;
+    Ref<SortingGroup> group = levelIcon->GetComponent<SortingGroup>();
+    if (!group) group = levelIcon->AddComponent<SortingGroup>();
+    group->sorting = lifted ? liftedIconGroup : restingIcon;
 }
 
 void BoosterGiftBoxInMain::ShowCounters() {
@@ -233,8 +250,11 @@ void BoosterGiftBoxInMain::OnDoubleRewarded(const std::string& type) {
 
 void BoosterGiftBoxInMain::OnItemReached(int slot) {
     if (slot < 0 || slot >= static_cast<int>(items.size())) return;
-    if (const auto icon = items[static_cast<std::size_t>(slot)]->Find("Icon"))
+    const Ref<SceneObject> item = items[static_cast<std::size_t>(slot)];
+    if (const auto icon = item->Find("Icon"))
         if (const auto clips = icon->GetComponent<ClipPlayer>()) clips->SetTrigger("Reached");
+    if (const auto sparkle = item->Find("bgVfx"))
+        for (const auto& particles : sparkle->GetComponentsInChildren<Particles>()) particles->Play();
 }
 
 Vec2 BoosterGiftBoxInMain::GetItemEndLocation(int gift) const {
@@ -245,6 +265,7 @@ Vec2 BoosterGiftBoxInMain::GetItemEndLocation(int gift) const {
 
 void BoosterGiftBoxInMain::ClaimItems() {
     onStatusChanged->Invoke("claim_start");
+    if (levelIcon) SetIconLifted(true);
     const Ref<Camera> camera = Camera::Main();
     for (std::size_t i = 0; i < gifts.size() && i < _itemIndexs.size(); ++i) {
         const int slotIndex = _itemIndexs[i];

@@ -77,6 +77,8 @@ private:
     void ClaimItems();
     Vec2 GetItemEndLocation(int gift) const;
     void ShowCounters();
+    /// Draws `levelIcon` over the chest while the gifts fly to it, or puts it back.
+    void SetIconLifted(bool lifted);
 
     std::vector<int> gifts;
     std::vector<int> _itemIndexs;

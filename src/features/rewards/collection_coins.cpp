@@ -80,7 +80,7 @@ Routine CollectionCoins::Fly(int coins, Vec2 viewport) {
     co_await Until([] { return (*main).Get() != nullptr; });
     const Ref<CollectionCoins> burst = *main;
     auto arrived = std::make_shared<bool>(false);
-    burst->rewardCount = coins;
+    burst->SetReward(coins);
     burst->SetTarget(viewport);
     burst->onReach = [arrived] { *arrived = true; };
     burst->Launch();

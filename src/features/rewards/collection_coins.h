@@ -42,6 +42,8 @@ public:
 
     /// `viewport` runs from (0, 0) at the bottom left of the screen to (1, 1).
     void SetTarget(Vec2 viewport);
+    /// What the caller grants once the coins have landed; the burst only carries it.
+    void SetReward(int coins) { rewardCount = coins; }
     void Launch();
 
     int rewardCount = 0;

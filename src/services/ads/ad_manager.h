@@ -23,6 +23,8 @@ public:
     void HideBanner();
     /// In place of any earlier one.
     void RequestBanner();
+    /// One has loaded, whether it shows now or not.
+    bool HasBanner() const { return bannerView && bannerView->IsLoaded(); }
 
     /// Nothing when none is ready.
     void ShowInterstitialAd();

@@ -1,6 +1,5 @@
 #include "services/offers/offers.h"
 
-#include "core/audio/sound_manager.h"
 #include "engine/base/log.h"
 #include "engine/data/fields.h"
 #include "engine/data/parse.h"
@@ -18,8 +17,8 @@ void BindOwnButton(Component& component, void (*bind)(Button&, Component&)) {
     if (const auto button = component.GetComponent<Button>()) bind(*button, component);
 }
 
+// The buttons' own sound binding plays the tap.
 void ShowPanel(const std::string& name) {
-    ostrel::SoundManager::Shot("UIButton");
     if (UIAssistant::main) UIAssistant::main->SetPanelVisible(name, true, false);
 }
 
@@ -106,7 +105,6 @@ Routine RemoveAdButton::HideWhenAdvertsAreOff() {
 }
 
 void RemoveAdButton::OnClicked() {
-    ostrel::SoundManager::Shot("UIButton");
     if (IAPManager::Instance) IAPManager::Instance->OnPurchaseClicked(ProductID::RemoveAds);
 }
 

@@ -2,7 +2,6 @@
 
 #include <charconv>
 
-#include "core/audio/sound_manager.h"
 #include "engine/base/date_time.h"
 #include "engine/data/fields.h"
 #include "engine/draw/camera.h"
@@ -205,7 +204,6 @@ void Shop::SelectTab(const std::string& name) {
 }
 
 void Shop::HandleTabMenuClicked(ShopTabMenu& tab) {
-    ostrel::SoundManager::Shot("UIButton");
     SelectTab(tab.menuName);
 }
 
@@ -225,8 +223,8 @@ void Shop::BtnCloseClicked() {
     Hide();
 }
 
+// The buttons of the cards, the tabs and the adverts sound their taps themselves.
 void Shop::OnItemPurchaseBegan(ProductID productID) {
-    ostrel::SoundManager::Shot("UIButton");
     if (const Pack* pack = FindPack(productID)) {
         Player* player = Player::Instance.Get();
         if (!player || player->Coin() < pack->price) return;
@@ -244,7 +242,6 @@ void Shop::OnIAPPurchased(ProductID productID) {
 }
 
 void Shop::BtnAd4CoinClicked() {
-    ostrel::SoundManager::Shot("UIButton");
     AdManager::OfferReward(AdUnitId::REWARD_COINS_50, "Coins50", AdManager::Reload::AfterReward, *this,
                            [self = Ref(this)] {
                                if (self) self->OnRewardedReceived("Coins50");
@@ -252,7 +249,6 @@ void Shop::BtnAd4CoinClicked() {
 }
 
 void Shop::BtnAd4GiftBoxClicked() {
-    ostrel::SoundManager::Shot("UIButton");
     AdManager::OfferReward(AdUnitId::REWARD_GIFT_BOX, "GiftBox", AdManager::Reload::AfterReward, *this,
                            [self = Ref(this)] {
                                if (self) self->OnRewardedReceived("GiftBox");
@@ -293,8 +289,11 @@ Routine Shop::CollectCoins(int coins) {
 }
 
 void Shop::OnGiftBoxStatusChanged(const std::string& status) {
-    if (status == "claim_start")
+    if (status == "claim_start") {
         SetLayoutOpacity(0);
-    else if (status == "hide")
+        // A chest opened from a level: the board comes back into view as the gifts fly.
+        if (GameScene::Instance && GameScene::Instance->Owner().ActiveInTree() && GameCamera::main)
+            GameCamera::main->OnScreenResize();
+    } else if (status == "hide")
         BtnCloseClicked();
 }

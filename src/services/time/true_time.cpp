@@ -10,6 +10,7 @@
 #include "engine/device/device.h"
 #include "engine/network/network.h"
 #include "engine/platform.h"
+#include "level_screen/item_counter.h"
 #include "services/debug/debug_panel.h"
 #include "services/service_settings.h"
 #include "services/time/scheduled_task.h"
@@ -90,6 +91,8 @@ Routine TrueTime::RunClock() {
     }
 
     onGetTime->Invoke(Now());
+    // Counters that wait for the time (the spins' timers) can show it now.
+    ItemCounter::RefreshAll();
     while (true) {
         Tick();
         co_await NextFrame();

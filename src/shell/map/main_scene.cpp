@@ -9,10 +9,13 @@
 #include "features/daily/daily_wheel.h"
 #include "features/rewards/booster_gift_box.h"
 #include "services/analytics/analytics_manager.h"
+#include "services/offers/offers.h"
+#include "services/purchases/iap_data.h"
 #include "services/shop/shop.h"
 #include "shell/app/app_manager.h"
 #include "shell/flow/game_controller.h"
 #include "shell/map/level_map.h"
+#include "shell/pages/panel.h"
 #include "shell/pages/ui_assistant.h"
 #include "shell/profile/player.h"
 #include "shell/settings/links.h"
@@ -87,8 +90,12 @@ Routine MainScene::Enter() {
     co_await Seconds(settlesBeforeChecks);
 
     co_await CheckDailyReward();
-    // The day's first visit of a run offers the daily wheel; later visits only bring the reward when one is due.
-    if (sceneCount == 0 && SessionRecoder::IsFirstEnterMainSceneOnToday()) CheckDailyWheel();
+    // The day's first visit of a run offers the starter bundle and the daily wheel; later visits only bring the
+    // reward when one is due.
+    if (sceneCount == 0 && SessionRecoder::IsFirstEnterMainSceneOnToday()) {
+        co_await PreviewStarterBundle();
+        CheckDailyWheel();
+    }
 
     ++sceneCount;
     SessionRecoder::RecordMainScene();
@@ -100,6 +107,15 @@ Routine MainScene::CheckDailyReward() {
     co_await Seconds(settlesBeforeDailyReward);
     UIAssistant::main->SetPanelVisible(DailyRewardPopup::panelName, true);
     co_await While([] { return *DailyRewardPopup::Playing; });
+}
+
+Routine MainScene::PreviewStarterBundle() {
+    if (!IAPData::AvailableStarterBundle()) co_return;
+    const Ref<CPanel> panel = UIAssistant::main->FindPanel(StarterIAPButton::previewPanel);
+    if (!panel) co_return;
+    UIAssistant::main->SetPanelVisible(StarterIAPButton::previewPanel, true);
+    const Ref<BundlePreview> preview = panel->GetComponent<BundlePreview>();
+    co_await While([preview] { return preview && preview->Playing(); });
 }
 
 void MainScene::CheckDailyWheel() {
@@ -122,7 +138,6 @@ void MainScene::BtnSettingsClicked() {
 
 void MainScene::BtnCoinBoxClicked() {
     Shop::Show();
-    AnalyticsManager::LogButtonClickEvent("Main_Shop", Player::Instance->GetLatestLevelNumber() + 1);
 }
 
 void MainScene::BtnSocialPageClicked() {

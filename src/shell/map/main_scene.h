@@ -40,6 +40,7 @@ private:
 
     Routine Enter();
     Routine CheckDailyReward();
+    Routine PreviewStarterBundle();
     void CheckDailyWheel();
     Routine ShowComingSoon();
 };
