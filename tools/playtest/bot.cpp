@@ -97,26 +97,19 @@ std::vector<Ref<Slot>> WalkFrom(const Ref<Slot>& start, const std::vector<Ref<Sl
     return path;
 }
 
-/// The longest chain that it finds through each group of touching gems of one colour.
+/// A chain from each gem of each group of touching gems of one colour, so that the goals can pick the one that runs
+/// over what they want rather than the longest.
 std::vector<Option> Chains(LevelRule& rule) {
     auto* chainRule = dynamic_cast<MatchChainRule*>(&rule);
     if (!chainRule) return {};
 
     std::vector<Option> options;
-    for (const std::vector<Ref<Slot>>& found : MatchClickRule::FindMoves()) {
-        const ItemColor color = found.front()->color();
-        const auto group = Utils::Where(
-            found, [&](const Ref<Slot>& cell) { return cell->color() == color && Slot::IsInteractive(cell); });
-        std::vector<Ref<Slot>> best;
-        for (const Ref<Slot>& start : group)
-            if (std::vector<Ref<Slot>> path = WalkFrom(start, group); path.size() > best.size()) best = std::move(path);
-        if (best.size() < 2) continue;
-
-        Option option{.gesture = PositionsOf(best)};
+    const auto add = [&](const std::vector<Ref<Slot>>& path, ItemColor color) {
+        Option option{.gesture = PositionsOf(path)};
         const std::vector<Ref<Slot>> lit =
-            std::ssize(best) >= chainRule->maxStackSize
+            std::ssize(path) >= chainRule->maxStackSize
                 ? Utils::Where(*Slot::allActive, [&](const Ref<Slot>& cell) { return cell->color() == color; })
-                : best;
+                : path;
         // The bombs in the chain go off with it.
         for (const Ref<Slot>& cell : lit) {
             const Ref<IChip> chip = cell->GetCurrentContent().As<IChip>();
@@ -128,8 +121,15 @@ std::vector<Option> Chains(LevelRule& rule) {
         option.size = static_cast<int>(option.cleared.size());
         const auto row =
             std::ranges::find_if(chainRule->combinations, [&](const auto& one) { return one.IsSuitable(lit); });
-        if (row != chainRule->combinations.end()) option.size += LaterWorth(*row->bomb, best.front()->position, color);
+        if (row != chainRule->combinations.end()) option.size += LaterWorth(*row->bomb, path.front()->position, color);
         options.push_back(std::move(option));
+    };
+    for (const std::vector<Ref<Slot>>& found : MatchClickRule::FindMoves()) {
+        const ItemColor color = found.front()->color();
+        const auto group = Utils::Where(
+            found, [&](const Ref<Slot>& cell) { return cell->color() == color && Slot::IsInteractive(cell); });
+        for (const Ref<Slot>& start : group)
+            if (std::vector<Ref<Slot>> path = WalkFrom(start, group); path.size() >= 2) add(path, color);
     }
     return options;
 }
