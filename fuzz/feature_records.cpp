@@ -27,7 +27,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         case 1: {
             Prefs::SetString(MagicRaceCore::tableKey, text);
             const Ref<SceneObject> holder = SceneObject::Create("Race");
-            (void)holder->AddComponent<MagicRaceCore>()->LoadFakeTable();
+            const Ref<MagicRaceCore> core = holder->AddComponent<MagicRaceCore>();
+            core->userNamesAsset = "settings/race_rivals.txt";  // as the game's scene sets it
+            (void)core->LoadFakeTable();
             holder->DestroyNow();
             break;
         }

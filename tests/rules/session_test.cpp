@@ -183,7 +183,8 @@ TEST(SavedSession, ABrokenTextIsRefusedAndTheRunningLevelGoesOn) {
     for (const std::string& broken :
          {text.substr(0, text.size() / 2), Replaced(text, "score=\"0\"", "score=\"many\""),
           Replaced(text, "level_number=\"1\"", "level_number=\"77\""), Replaced(text, "0:0,", "0,"),
-          Replaced(text, "(0, 0)", "(0, 900)"), Replaced(text, "<rule", "<ruler")})
+          Replaced(text, "(0, 0)", "(0, 900)"), Replaced(text, "<rule", "<ruler"),
+          Replaced(text, "<bigObjects />", R"x(<bigObjects><LargeWoodAndBottle position="(2, 0)" /></bigObjects>)x")})
         EXPECT_THROW(SessionInfo::FromXml(broken), LevelError) << broken;
     EXPECT_TRUE(field.Shows("r g b"));
 }

@@ -85,14 +85,7 @@ void ReadSlots(pugi::xml_node list, LevelDesign& design) {
 
 void ReadBigObjects(pugi::xml_node list, LevelDesign& design) {
     for (const pugi::xml_node element : Xml::Children(list)) {
-        const BigObjectSettings& big = design.bigObjects.emplace_back(BigObjectSettings::Deserialize(element));
-        const auto kind = Content::GetTemplate<ISlotContent>(big.content.name).As<IBigObject>();
-        for (const int2 offset : kind ? kind->Shape() : std::vector{int2::zero}) {
-            const int2 cell = big.position + offset;
-            if (std::ranges::count(design.slots, cell, &SlotSettings::position) == 0)
-                throw LevelError(element, fmt::format("{} at {} covers {}, where the board has no cell",
-                                                      big.content.name, big.position.ToString(), cell.ToString()));
-        }
+        design.RequireCellsUnder(design.bigObjects.emplace_back(BigObjectSettings::Deserialize(element)), element);
     }
 }
 
@@ -184,6 +177,16 @@ std::string LevelDesign::ToXml() const {
     pugi::xml_document document;
     Serialize(document, "level");
     return Xml::ToText(document.document_element());
+}
+
+void LevelDesign::RequireCellsUnder(const BigObjectSettings& big, pugi::xml_node where) const {
+    const auto kind = Content::GetTemplate<ISlotContent>(big.content.name).As<IBigObject>();
+    for (const int2 offset : kind ? kind->Shape() : std::vector{int2::zero}) {
+        const int2 cell = big.position + offset;
+        if (std::ranges::count(slots, cell, &SlotSettings::position) == 0)
+            throw LevelError(where, fmt::format("{} at {} covers {}, where the board has no cell", big.content.name,
+                                                big.position.ToString(), cell.ToString()));
+    }
 }
 
 std::vector<int2> LevelDesign::Positions() const {

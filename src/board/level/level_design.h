@@ -47,6 +47,8 @@ struct LevelDesign : Parameterized {
     ::area area() const { return {int2::zero, {fieldSize.x, deep ? deepHeight : fieldSize.y}}; }
     /// Of all its cells, in file order.
     std::vector<int2> Positions() const;
+    /// Throws, naming `where`, when the big object would cover a place where the board has no cell.
+    void RequireCellsUnder(const BigObjectSettings& big, pugi::xml_node where) const;
 
     std::string key;
     Ref<LevelRule> type;

@@ -73,9 +73,13 @@ void ReadBoard(pugi::xml_node root, LevelDesign& design) {
     }
 
     design.bigObjects.clear();
-    for (const pugi::xml_node element : Xml::Children(root.child("bigObjects")))
-        if (auto entry = ReadContent(element))
-            design.bigObjects.emplace_back(Xml::Coordinate(element, "position")).content = std::move(*entry);
+    for (const pugi::xml_node element : Xml::Children(root.child("bigObjects"))) {
+        if (auto entry = ReadContent(element)) {
+            BigObjectSettings& big = design.bigObjects.emplace_back(Xml::Coordinate(element, "position"));
+            big.content = std::move(*entry);
+            design.RequireCellsUnder(big, element);
+        }
+    }
 }
 
 /// Goals and extensions: an entry for each element, filled by the template of its name.
