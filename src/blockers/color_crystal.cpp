@@ -3,6 +3,7 @@
 #include <pugixml.hpp>
 
 #include "board/contents/colored.h"
+#include "board/contents/layered.h"
 #include "board/effects/effect.h"
 #include "board/level/slot_settings.h"
 #include "board/level/xml_reading.h"
@@ -53,9 +54,8 @@ void ColorCrystal::NextColor() {
 }
 
 void ColorCrystal::ShowPicture() {
-    const auto data = std::ranges::find(datas, _color, &InfoData::color);
-    if (!layerRenderer || data == datas.end() || layer < 1 || layer > std::ssize(data->sprites)) return;
-    layerRenderer->SetPicture(data->sprites[layer - 1]);
+    if (const auto data = std::ranges::find(datas, _color, &InfoData::color); data != datas.end())
+        ShowLayerPicture(layerRenderer, data->sprites, layer);
 }
 
 void ColorCrystal::OnChangeLayer(int /*remaining*/) {

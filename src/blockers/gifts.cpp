@@ -85,9 +85,7 @@ void ColorSandwich::SetColor(ItemColor next) {
 }
 
 void ColorSandwich::ShowLayer() {
-    const std::vector<Picture>* pictures = PicturesOf(color());
-    if (!layerRenderer || !pictures || pictures->empty()) return;
-    layerRenderer->SetPicture((*pictures)[std::clamp(layer, 1, static_cast<int>(pictures->size())) - 1]);
+    if (const std::vector<Picture>* pictures = PicturesOf(color())) ShowLayerPicture(layerRenderer, *pictures, layer);
 }
 
 void ColorSandwich::OnSetupByContentInfo(Slot& cell, const SlotContent& info) {

@@ -11,6 +11,7 @@
 #include "board/level/xml_reading.h"
 #include "engine/data/fields.h"
 #include "engine/draw/text/text.h"
+#include "rules/chain/match_chain_rule.h"
 #include "rules/project.h"
 #include "rules/session/session_info.h"
 
@@ -67,15 +68,38 @@ void LockBlock::SetCounterValue(int value) {
     if (counter) counter->text = std::to_string(value);
 }
 
+namespace {
+
+int PlainGems(const std::vector<Ref<Slot>>& cells) {
+    return static_cast<int>(std::ranges::count_if(cells, [](const Ref<Slot>& cell) {
+        // Only plain gems count, not bombs made from them.
+        return cell && cell->GetCurrentType() && *cell->GetCurrentType() == typeid(SimpleChip);
+    }));
+}
+
+}  // namespace
+
 void LockBlock::OnPress() {
     Layered::OnPress();
     if (std::exchange(pressed, true)) return;
+    Project::onStackCountChanged.Add(*this, &LockBlock::OnStackCountChanged);
     Project::onReleaseStack.Add(*this, &LockBlock::OnReleaseStack);
+}
+
+void LockBlock::OnStackCountChanged() {
+    const auto chain = LevelRule::Current().As<MatchChainRule>();
+    if (!pressed || !chain) return;
+    stack = PlainGems(chain->Stack());
+    const int remaining = std::max(0, layer - stack);
+    SetCounterValue(remaining);
+    if (counter) counter->Owner().SetActive(remaining > 0);
+    PlaySound("StackChanged");
 }
 
 void LockBlock::OnUnpress() {
     Layered::OnUnpress();
     pressed = false;
+    Project::onStackCountChanged.Remove(*this, &LockBlock::OnStackCountChanged);
     Project::onReleaseStack.Remove(*this, &LockBlock::OnReleaseStack);
     if (counter) counter->Owner().SetActive(true);
     SetCounterValue(layer);
@@ -83,10 +107,7 @@ void LockBlock::OnUnpress() {
 
 void LockBlock::OnReleaseStack(const std::vector<Ref<Slot>>& released) {
     if (!pressed) return;
-    damage = static_cast<int>(std::ranges::count_if(released, [](const Ref<Slot>& cell) {
-        // Only plain gems count, not bombs made from them.
-        return cell && cell->GetCurrentType() && *cell->GetCurrentType() == typeid(SimpleChip);
-    }));
+    damage = PlainGems(released);
 }
 
 int LockBlock::Hit(const HitContextPtr& hit) {
@@ -116,6 +137,7 @@ Routine LockBlock::Destroying() {
 }
 
 void LockBlock::OnKill() {
+    Project::onStackCountChanged.Remove(*this, &LockBlock::OnStackCountChanged);
     Project::onReleaseStack.Remove(*this, &LockBlock::OnReleaseStack);
     Layered::OnKill();
 }

@@ -6,7 +6,6 @@
 #include "core/random/picks.h"
 #include "core/utils/collections.h"
 #include "engine/data/fields.h"
-#include "rules/project.h"
 
 void Shell::Fields(FieldList& fields) {
     IBigBlock::Fields(fields);
@@ -15,7 +14,11 @@ void Shell::Fields(FieldList& fields) {
 
 void Shell::Initialize() {
     IBigBlock::Initialize();
-    Listen(Project::onSlotContentPrepareToDestroy, &Shell::OnPrepareToDestroy);
+    // Every chip matched beside it, whatever it is, is a pearl; blasts beside it are none.
+    ReactToNeighbours(
+        {.adjacentOnly = true, .passesContext = false, .anyChip = true, .when = [this](const ISlotContent& chip) {
+             return HasReason(chip.context, HitReason::Matching) && Utils::Has(hitterSlots, chip.slot);
+         }});
 }
 
 void Shell::OnSetup(Slot& /*cell*/) {
@@ -25,12 +28,6 @@ void Shell::OnSetup(Slot& /*cell*/) {
             if (const Ref<Slot>& near = covered->Near(side);
                 near && !Utils::Has(slots, near) && !Utils::Has(hitterSlots, near))
                 hitterSlots.push_back(near);
-}
-
-void Shell::OnPrepareToDestroy(ISlotContent& content) {
-    if (HasReason(content.context, HitReason::Matching) && dynamic_cast<IChip*>(&content) && content.slot &&
-        Utils::Has(hitterSlots, content.slot))
-        slot->HitAndScore();
 }
 
 int Shell::Hit(const HitContextPtr& hit) {

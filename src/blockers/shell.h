@@ -23,7 +23,4 @@ public:
     Ref<IChip> reference;  ///< the pearl
     /// The cells beside its sides, whose matches it hears.
     std::vector<Ref<Slot>> hitterSlots;
-
-private:
-    void OnPrepareToDestroy(ISlotContent& content);
 };

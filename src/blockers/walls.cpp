@@ -56,7 +56,7 @@ void Barrier::SetSide(Side side, bool value) {
     if (const Ref<Barrier> near = BarrierAt(slot->position + side); near && near != this) {
         near->directions[Utils::MirrorSide(side)] = value;
         near->UpdateBarriers();
-        if (!value) near->OpenSides({Utils::MirrorSide(side)});
+        if (!value) near->CalculateFallingSlots({Utils::MirrorSide(side)});
     }
 }
 
@@ -78,11 +78,11 @@ int Barrier::Hit(const HitContextPtr& hit) {
     std::erase_if(down, [this](Side side) { return !(*this)[side]; });
     for (const Side side : down) SetSide(side, false);
     UpdateBarriers();
-    OpenSides(down);
+    CalculateFallingSlots(down);
     return 0;
 }
 
-void Barrier::OpenSides(const std::vector<Side>& fallen) {
+void Barrier::CalculateFallingSlots(const std::vector<Side>& fallen) {
     for (const Side side : fallen) {
         const Ref<Slot> near = Slot::allActive->Get(slot->position + side);
         if (!near) continue;

@@ -25,8 +25,8 @@ public:
     std::map<Side, bool> directions;
 
 private:
-    /// Lets chips through where fences have just fallen.
-    void OpenSides(const std::vector<Side>& fallen);
+    /// Lets chips through where fences have just fallen; the links that other walls cut stay cut.
+    void CalculateFallingSlots(const std::vector<Side>& fallen);
 };
 
 /// An arrow on the board's edge. When the gem on it is struck, the board grows a cell that way and the arrow moves

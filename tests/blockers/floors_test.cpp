@@ -33,6 +33,7 @@ TEST(SimpleLockBlock, TakesOnlyTheChipThatStoodThereAndClearsOnlyItsOwnPlace) {
         Content::GetTemplate<ISlotContent>(std::string("HeartHolder")), Ref<Slot>(field.Cell({1, 0})));
     field.Settle();
 
+    ASSERT_TRUE(newcomer);
     EXPECT_EQ(field.Cell({0, 0}).chip(), newcomer);
     EXPECT_FALSE(field.Cell({0, 0}).block);
     EXPECT_EQ(field.Cell({1, 0}).block, holder);

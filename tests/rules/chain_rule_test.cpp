@@ -2,12 +2,14 @@
 
 #include <pugixml.hpp>
 
+#include "blockers/locks.h"
 #include "board/contents/chip.h"
 #include "board/effects/collection_effect.h"
 #include "core/content/content.h"
 #include "engine/base/time.h"
 #include "engine/draw/drawable.h"
 #include "engine/draw/sprite.h"
+#include "engine/draw/text/text.h"
 #include "engine/input/input.h"
 #include "playtest/board_view.h"
 #include "rules/chain/colored_background.h"
@@ -286,6 +288,39 @@ TEST(ChainRule, TheSkyLeansTowardsTheChainsColour) {
         EXPECT_EQ(sky->GetComponent<Drawable>()->color, sky->emptyColor);
         field.LetGo();
     }
+}
+
+TEST(ChainRule, ALockCountsDownThePlainGemsOfTheChainThatHoldsItAndPaysForThemWhenLetGo) {
+    ChainBoard field(R"(
+        g      b b y
+        Lockb5 b r y)");
+    LockBlock& lock = field.Block<LockBlock>({0, 0});
+    field.Hold({{0, 0}, {1, 0}, {1, 1}});
+    EXPECT_EQ(lock.counter->text, "3");
+    field.DragOn({{2, 1}});
+    EXPECT_EQ(lock.stack, 3);
+    EXPECT_EQ(lock.counter->text, "2");
+    // Going back one cell gives a layer back.
+    field.DragOn({{1, 1}});
+    EXPECT_EQ(lock.counter->text, "3");
+    field.DragOn({{2, 1}});
+    const int score = field.Session().GetScore();
+    field.LetGo();
+    EXPECT_EQ(field.Block<LockBlock>({0, 0}).layer, 2);
+    EXPECT_EQ(lock.counter->text, "2");
+    EXPECT_TRUE(lock.counter->Owner().ActiveSelf());
+    EXPECT_GE(field.Session().GetScore(), score + 3 * LockBlock::scorePerLayer);
+}
+
+TEST(ChainRule, ALockThatTheChainWouldBreakHidesItsNumberWhileHeld) {
+    ChainBoard field(R"(
+        g      b y
+        Lockb2 b b)");
+    LockBlock& lock = field.Block<LockBlock>({0, 0});
+    field.Hold({{0, 0}, {1, 0}, {1, 1}});
+    EXPECT_FALSE(lock.counter->Owner().ActiveSelf());
+    field.LetGo();
+    EXPECT_FALSE(field.Cell({0, 0}).block);
 }
 
 }  // namespace

@@ -9,6 +9,11 @@
 #include "engine/data/fields.h"
 #include "engine/draw/drawable.h"
 
+void ShowLayerPicture(const Ref<Drawable>& renderer, const std::vector<Picture>& pictures, int layer) {
+    if (!renderer || pictures.empty()) return;
+    renderer->SetPicture(pictures[std::clamp(layer, 1, static_cast<int>(pictures.size())) - 1]);
+}
+
 template <class Base>
 void Layered<Base>::Fields(FieldList& fields) {
     Base::Fields(fields);
@@ -35,8 +40,7 @@ void Layered<Base>::SetLayer(int count) {
 
 template <class Base>
 void Layered<Base>::ShowLayer() {
-    if (!layerRenderer || layerSprites.empty()) return;
-    layerRenderer->SetPicture(layerSprites[std::clamp(layer, 1, static_cast<int>(layerSprites.size())) - 1]);
+    ShowLayerPicture(layerRenderer, layerSprites, layer);
 }
 
 template <class Base>

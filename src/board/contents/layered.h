@@ -6,6 +6,9 @@
 
 class Drawable;
 
+/// Shows the picture of that layer, the first for layer 1, or the nearest one for a layer that has none.
+void ShowLayerPicture(const Ref<Drawable>& renderer, const std::vector<Picture>& pictures, int layer);
+
 /// A content that shows one picture for each layer, takes its layers from the parameter "layer", saves them, and
 /// plays the clip and the sound "LayerDown" with an effect when it loses one. `Base` is any of the five kinds of
 /// content. Add `IDestroyable` unless it outlasts its last layer.
