@@ -22,6 +22,7 @@
 #include "rules/control_assistant.h"
 #include "rules/project.h"
 #include "rules/session/session_info.h"
+#include "shell/pages/ui_assistant.h"
 
 namespace {
 
@@ -268,8 +269,20 @@ void ExtraMovesEffect::Show() {
 
 void ExtraMovesEffect::ShowWithExtraMoveEffect(int movesCount) {
     isPlaying = true;
+    pending = std::min(movesCount, 5);
     StartRoutine(Animation());
     StartRoutine(Moves(movesCount));
+}
+
+void ExtraMovesEffect::Bring(int movesCount) {
+    if (UIAssistant::main && UIAssistant::main->FindPanel("ExtraMovesEffect"))
+        UIAssistant::main->SetPanelVisible("ExtraMovesEffect", true);
+    if (main && main->Owner().ActiveInTree()) {
+        main->ShowWithExtraMoveEffect(movesCount);
+        return;
+    }
+    // Without the level screen the moves still come, all at once.
+    for (int added = 0; added < movesCount && SessionInfo::current; ++added) SessionInfo::current->AddMove();
 }
 
 Routine ExtraMovesEffect::Animation() {
@@ -280,6 +293,8 @@ Routine ExtraMovesEffect::Animation() {
     co_await Seconds(movesShown);
     if (anim) anim->Owner().SetActive(false);
     isPlaying = false;
+    if (UIAssistant::main && UIAssistant::main->FindPanel("ExtraMovesEffect"))
+        UIAssistant::main->SetPanelVisible("ExtraMovesEffect", false);
 }
 
 void ExtraMovesEffect::MoveStep() {

@@ -106,6 +106,11 @@ public:
     void Fields(FieldList& fields) override;
     void Show();
     void ShowWithExtraMoveEffect(int movesCount);
+    /// Moves that no booster pays for, from an advert or coins: they fly in with the big picture. Whoever waits for
+    /// them waits until `MovesComing` is false.
+    static void Bring(int movesCount);
+    /// Until the last move of the batch has landed.
+    bool MovesComing() const { return pending > 0; }
 
     Ref<ClipPlayer> anim;
     Ref<SceneObject> bottomDeep;
