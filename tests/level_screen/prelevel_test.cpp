@@ -194,6 +194,23 @@ TEST_F(BeforeALevel, ANewBoosterUnlocksItsButtonAndCountsOnlyAsItsIconLands) {
     EXPECT_EQ(crossBomb.counter->Find("Label")->GetComponent<Label>()->text, std::to_string(before + 3));
 }
 
+TEST_F(BeforeALevel, ASpecialGiftCountsAsItsIconLandsAndThenTheGoalsShow) {
+    Start(12, 12);
+    game.WaitUntil([] { return Shows("BoosterSelector"); }, "the bombs to choose");
+    game.Tap("BoosterSelector/Play");
+    game.WaitUntil([] { return Shows("BoostersMenu"); }, "the goals");
+    game.WaitUntil([] { return !Shows("BoostersMenu"); }, "the goals to go");
+    const int coins = Player::Instance->Coin();
+    SpecialGiftPopup::SpecialGift gift;
+    gift.id = ItemID::coin;
+    SpecialGiftPopup::onSpecialGiftClaim->Invoke(gift, 50);
+    EXPECT_EQ(Player::Instance->Coin(), coins) << "still on its way";
+    game.WaitUntil([&] { return Player::Instance->Coin() == coins + 50; }, "the coins to land");
+    EXPECT_TRUE(CurrentUser::main->sessions.at(12).giftReached());
+    EXPECT_FALSE(Shows("BoostersMenu"));
+    game.WaitUntil([] { return Shows("BoostersMenu"); }, "the goals after the gift");
+}
+
 TEST_F(BeforeALevel, TheGoalsIgnoreAnAdvertOnceTheyAreGoing) {
     Start(12, 12);
     game.WaitUntil([] { return Shows("BoosterSelector"); }, "the bombs to choose");
