@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "blockers/blocks.h"
 #include "board/contents/chip.h"
 #include "board/contents/goal_chips.h"
 #include "board/field_assistant.h"
@@ -133,13 +134,27 @@ TEST_F(Boosters, CancellingBeforeATapCostsNothingAndChangesNothing) {
     EXPECT_EQ(SessionInfo::current->ToXml(), before);
 }
 
-TEST_F(Boosters, TheHammerWaitsOnAnEmptyCell) {
-    Start();
+TEST_F(Boosters, TheHammerWaitsOnACellWithNothingToStrike) {
+    // An empty cell, a wall that nothing breaks and a closed shell.
+    Start(R"(
+moves: 10
+colors: r g b y
+goal: colors r=99
+generators: none
+
+g b y       g _
+y g b       y g
+b y r       b y
+g r #       r b
+y g Oyster2 y g)");
     Choose("Hammer");
-    TapCell({4, 4});
-    game.Wait(0.5f);
-    EXPECT_TRUE(Waits());
-    EXPECT_EQ(Stock(ItemID::glove), 3);
+    for (const int2 cell : {int2{4, 4}, int2{2, 1}, int2{2, 0}}) {
+        TapCell(cell);
+        game.Wait(0.5f);
+        EXPECT_TRUE(Waits()) << cell.x << "," << cell.y;
+        EXPECT_EQ(Stock(ItemID::glove), 3) << cell.x << "," << cell.y;
+    }
+    EXPECT_FALSE(Cell({2, 0}).GetCurrentContent().As<PearShell>()->IsOpen()) << "the closed shell is untouched";
     TapCell({3, 4});
     Finish();
     EXPECT_FALSE(Cell({3, 4}).chip());

@@ -153,7 +153,7 @@ void BoosterInfoPopup::SetSceneFolderSorting(bool visible) {
 
 void BoosterInfoPopup::OnSlotClicked(Ref<Slot> cell) {
     const Ref<ISlotContent> content = cell ? cell->GetCurrentContent() : Ref<ISlotContent>();
-    if (!content) return;
+    if (RefusesBooster(content)) return;
     const ItemID item = ChosenItem();
     if (item != ItemID::glove && !(content.As<IChip>() && content.As<IColored>())) return;
     OnConsumeItem->Invoke(item);
