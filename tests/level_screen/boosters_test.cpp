@@ -26,17 +26,16 @@
 namespace {
 
 /// No gem falls in: what a booster takes away stays gone. The goal is out of reach, so that a level never ends here.
-const std::string quietBoard = R"(
-moves: 10
-colors: r g b y
-goal: colors r=99
-generators: none
+std::string QuietBoard(const std::string& grid) {
+    return "moves: 10\ncolors: r g b y\ngoal: colors r=99\ngenerators: none\n\n" + grid;
+}
 
+const std::string quietBoard = QuietBoard(R"(
 g b y g _
 y g b y g
 b y r b y
 g r b r b
-y g b y g)";
+y g b y g)");
 
 using Mode = ControlAssistant::ControlMode;
 
@@ -136,17 +135,12 @@ TEST_F(Boosters, CancellingBeforeATapCostsNothingAndChangesNothing) {
 
 TEST_F(Boosters, TheHammerWaitsOnACellWithNothingToStrike) {
     // An empty cell, a wall that nothing breaks and a closed shell.
-    Start(R"(
-moves: 10
-colors: r g b y
-goal: colors r=99
-generators: none
-
+    Start(QuietBoard(R"(
 g b y       g _
 y g b       y g
 b y r       b y
 g r #       r b
-y g Oyster2 y g)");
+y g Oyster2 y g)"));
     Choose("Hammer");
     for (const int2 cell : {int2{4, 4}, int2{2, 1}, int2{2, 0}}) {
         TapCell(cell);
