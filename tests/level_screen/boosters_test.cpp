@@ -8,6 +8,7 @@
 #include "board/slot.h"
 #include "bombs/line_bomb.h"
 #include "core/content/content.h"
+#include "engine/data/templates.h"
 #include "engine/ui/label.h"
 #include "level_compiler/level_text.h"
 #include "level_screen/boosters/booster.h"
@@ -288,3 +289,16 @@ TEST_F(Boosters, ASurpriseWithNothingThatSuitsTheLevelEndsAtOnceAndCostsNothing)
 }
 
 }  // namespace
+
+TEST_F(Boosters, ABombBurstLingersThreeSecondsAndGoesByItself) {
+    Start();
+    Instantiate(Templates::Get("BombBurst"), FieldAssistant::main->sceneFolder);
+    ASSERT_TRUE(BombEffect::main);
+    BombEffect::main->Show(Ref(&Cell({2, 2})));
+    game.Wait(2.8f);
+    EXPECT_TRUE(BombEffect::main->isPlaying);
+    EXPECT_TRUE(BombEffect::main->Owner().ActiveSelf());
+    game.Wait(0.4f);
+    EXPECT_FALSE(BombEffect::main->isPlaying);
+    EXPECT_FALSE(BombEffect::main->Owner().ActiveSelf());
+}

@@ -29,6 +29,7 @@ namespace {
 // Seconds.
 constexpr float hammerFalls = 0.3f;
 constexpr float hammerLingers = 0.45f;
+constexpr float bombLingers = 3;
 constexpr float beforeBurst = 2.5f;
 constexpr float burstLasts = 1;
 constexpr float colourBombDelay = 1;
@@ -198,6 +199,35 @@ Routine HammerEffect::Swing(Ref<Slot> target) {
     co_await Seconds(hammerLingers);
     if (anim) anim->SetActive(false);
     isPlaying = false;
+}
+
+// ---- A burst of its own
+
+void BombEffect::Fields(FieldList& fields) {
+    fields("burst", burst);
+}
+
+void BombEffect::OnDestroy() {
+    if (main == this) main = {};
+}
+
+void BombEffect::Show(Ref<Slot> target) {
+    isPlaying = true;
+    Owner().SetActive(true);
+    if (burst && target) {
+        burst->Owner().SetPosition(target->Owner().Position());
+        burst->Play();
+    }
+    StartRoutine(Linger());
+}
+
+Routine BombEffect::Linger() {
+    co_await Seconds(bombLingers);
+    isPlaying = false;
+    if (UIAssistant::main && UIAssistant::main->FindPanel("BombEffect"))
+        UIAssistant::main->SetPanelVisible("BombEffect", false);
+    else
+        Owner().SetActive(false);
 }
 
 // ---- The firework's rings
