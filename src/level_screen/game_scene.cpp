@@ -54,7 +54,6 @@ constexpr std::array sparkledBoosters{ItemID::glove, ItemID::crossbomb, ItemID::
 // Seconds.
 constexpr float sparkleDelay = 1;
 constexpr float betweenSparkles = 0.15f;
-constexpr float betweenAddedMoves = 0.2f;
 constexpr float afterRewardedMoves = 2;
 constexpr float beforeUnlockFlight = 0.1f;
 constexpr float beforeGoalsAfterGift = 0.5f;
@@ -100,7 +99,7 @@ void GameScene::Fields(FieldList& fields) {
     fields("scoreText", scoreText)("moveText", moveText)("levelText", levelText);
     fields("starPlaceholders", starPlaceholders)("warningCount5", warningCount5);
     fields("targetIsReachedPopup", targetIsReachedPopup)("boosterEmiter", boosterEmiter)("loadingRoot", loadingRoot);
-    fields("bombEmitEffect", bombEmitEffect);
+    fields("bombEmitEffect", bombEmitEffect)("boosters", boosters)("specialGiftReachEffect", specialGiftReachEffect);
     fields("fireworkRings", fireworkRings);
 }
 
@@ -134,6 +133,7 @@ void GameScene::Subscription() {
     Feedback::OnPlayFeedback->Add(*this, &GameScene::OnFeedbackPlayed);
     BoosterSelector::onComplete->Add(*this, &GameScene::EmitBomb);
     FireworkBooster::onClicked->Add(*this, &GameScene::OnFireworkClicked);
+    SpecialGiftPopup::onSpecialGiftClaim->Add(*this, &GameScene::OnSpecialGiftClaimed);
     BoosterInfoPopup::OnShowPopup->Add(*this, &GameScene::OnBoosterPopupShown);
     BoosterInfoPopup::OnHidePopup->Add(*this, &GameScene::OnBoosterPopupHidden);
     BoosterInfoPopup::OnConsumeItem->Add(*this, &GameScene::OnItemConsumed);
@@ -152,6 +152,7 @@ void GameScene::UnSubscription() {
     Feedback::OnPlayFeedback->Remove(*this);
     BoosterSelector::onComplete->Remove(*this);
     FireworkBooster::onClicked->Remove(*this);
+    SpecialGiftPopup::onSpecialGiftClaim->Remove(*this);
     BoosterInfoPopup::OnShowPopup->Remove(*this);
     BoosterInfoPopup::OnHidePopup->Remove(*this);
     BoosterInfoPopup::OnConsumeItem->Remove(*this);
@@ -260,16 +261,6 @@ void GameScene::Pulse(const Ref<Label>& label) {
     if (const auto player = label->GetComponent<ClipPlayer>()) player->Play("Score_ScaleInOut");
 }
 
-Routine GameScene::AddMoves(int count) {
-    for (int added = 0; added < count && Running(); ++added) {
-        Running()->AddMove();
-        moveText->text = std::to_string(Running()->GetMovesCount());
-        Pulse(moveText);
-        ostrel::SoundManager::Shot(fmt::format("ui/move{}", std::min(added + 1, 5)));
-        co_await Seconds(betweenAddedMoves);
-    }
-}
-
 void GameScene::OnLevelCompleted() {
     if (Running()) AnalyticsManager::LogLevelClearEvent(Running()->level());
     if (UIAssistant::main) UIAssistant::main->SetPanelVisible("WinPopup", true);
@@ -364,7 +355,7 @@ void GameScene::OnLevelStartPopupHidden(bool rewarded) {
 }
 
 Routine GameScene::GetMoreMovesFromLevelStartPopup() {
-    co_await AddMoves(rewardedMoves);
+    ExtraMovesEffect::Bring(rewardedMoves);
     co_await Seconds(afterRewardedMoves);
 }
 
@@ -427,20 +418,31 @@ Routine GameScene::DoEmitrBomb(std::vector<BombDelivery> list) {
 
 Ref<SceneObject> GameScene::LandingOf(ItemID item) const {
     if (item == ItemID::coin) return settingBtn;
-    for (const Ref<GameItemCounter>& counter : boosteCounters)
-        if (counter && counter->itemID == item) return Ref(&counter->Owner());
+    for (const Ref<OV_BoosterButton>& button : boosters)
+        if (button && button->itemID == item) return Ref(&button->Owner());
     return {};
 }
 
-void GameScene::SpecialGiftEffect(ItemID item, const Picture& /*sprite*/, std::function<void()> onReach) {
-    // Until the boosters' buttons stand in the row, the icon has nowhere to fly and the item arrives at once.
-    if (!LandingOf(item)) Log::Warning("SpecialGiftEffect has error: {}", ItemName(item));
-    if (onReach) onReach();
+void GameScene::SpecialGiftEffect(ItemID item, const Picture& sprite, std::function<void()> onReach) {
+    const Ref<SceneObject> landing = LandingOf(item);
+    if (!landing) Log::Error("SpecialGiftEffect has error: {}", ItemName(item));
+    if (!landing || !specialGiftReachEffect) {
+        if (onReach) onReach();
+        return;
+    }
+    // It flies among the screen's buttons, so it belongs to the screen rather than to the board, whose canvas would
+    // stand it in the middle of the view.
+    const Ref<SpecialGiftReachEffect> flight = Instantiate(*specialGiftReachEffect, Ref(&Owner()));
+    flight->Setup(item, sprite, landing);
+    flight->Owner().SetPosition(boosterEmiter ? boosterEmiter->Position() : Vec2(0));
+    flight->onReach = onReach ? std::move(onReach) : [] {};
+    flight->Play();
 }
 
-void GameScene::OnSpecialGiftClaimed(ItemID item, const Picture& sprite, int amount) {
-    SpecialGiftEffect(item, sprite, [self = Ref(this), item, amount] {
-        if (!self) return;
+void GameScene::OnSpecialGiftClaimed(const SpecialGiftPopup::SpecialGift& gift, int amount) {
+    const ItemID item = gift.id;
+    SpecialGiftEffect(item, gift.sprite, [self = Ref(this), item, amount] {
+        if (!self || !Player::Instance) return;
         if (item == ItemID::coin || item == ItemID::glove || item == ItemID::firework || item == ItemID::crossbomb)
             Player::Instance->AddAmount(item, amount);
         if (Running()) Player::Instance->SaveSpecialGiftReached(Running()->level());
@@ -460,9 +462,15 @@ void GameScene::UnlcokSpecialBooster(const UnlockSpecialBooster::Booster& booste
 
 Routine GameScene::DoUnlockSpecialBooster(UnlockSpecialBooster::Booster booster) {
     co_await Seconds(beforeUnlockFlight);
-    SpecialGiftEffect(booster.itemID, booster.sprite, [booster] {
-        if (booster.itemID == ItemID::glove || booster.itemID == ItemID::firework ||
-            booster.itemID == ItemID::crossbomb)
+    SpecialGiftEffect(booster.itemID, booster.sprite, [self = Ref(this), booster] {
+        if (self)
+            for (const Ref<OV_BoosterButton>& button : self->boosters)
+                if (button && button->itemID == booster.itemID) {
+                    button->Unlock(true);
+                    break;
+                }
+        if (Player::Instance && (booster.itemID == ItemID::glove || booster.itemID == ItemID::firework ||
+                                 booster.itemID == ItemID::crossbomb))
             Player::Instance->AddAmount(booster.itemID, booster.count);
         if (CurrentUser::main) CurrentUser::main->Save();
     });

@@ -6,6 +6,7 @@
 
 #include "core/item_id.h"
 #include "engine/scene/component.h"
+#include "features/gifts/gift_boxes.h"
 #include "level_screen/popups/booster_selector.h"
 #include "level_screen/popups/unlock_special_booster.h"
 #include "rules/goals/star_type.h"
@@ -18,6 +19,7 @@ class GameCamera;
 class GameItemCounter;
 class Image;
 class Label;
+class OV_BoosterButton;
 class ScoreStarPlaceholder;
 class Slot;
 class TargetIsReachedPopup;
@@ -51,8 +53,6 @@ public:
     Ref<ScoreStarPlaceholder> GetStarPlaceHolder(StarType star) const;
     void BtnSettingClicked();
 
-    /// Adds moves one at a time, each with a bump of the counter.
-    Routine AddMoves(int count);
     /// The level is lost: the mascot droops.
     void LevelFailed();
     /// Whether the running level carries a scripted dialogue.
@@ -65,7 +65,7 @@ public:
     /// An icon that flies to its booster's button (coins: to the pause button), then `onReach`.
     void SpecialGiftEffect(ItemID item, const Picture& sprite, std::function<void()> onReach);
     /// A gift claimed before the level: counted as it lands, and then the goals show.
-    void OnSpecialGiftClaimed(ItemID item, const Picture& sprite, int amount);
+    void OnSpecialGiftClaimed(const SpecialGiftPopup::SpecialGift& gift, int amount);
     Routine ShowLevelStartPopup(float delay);
     /// A new booster from the unlock popup: it lands on its button and the player gets the row's count.
     void UnlcokSpecialBooster(const UnlockSpecialBooster::Booster& booster);
@@ -73,6 +73,8 @@ public:
     Ref<GameCamera> fieldCamera;           ///< the scene's board camera when not set
     Ref<CharacterInGame> characterInGame;  ///< may be absent
     Ref<SceneObject> settingBtn;
+    std::vector<Ref<OV_BoosterButton>> boosters;         ///< the bar's special boosters, where their icons land
+    Ref<SpecialGiftReachEffect> specialGiftReachEffect;  ///< template of a flying icon
     std::vector<Ref<GameItemCounter>> boosteCounters;
     Ref<Canvas> bootomCanvas;
     Ref<TargetPanel> targetPanel;

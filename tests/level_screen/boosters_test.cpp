@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "blockers/blocks.h"
 #include "board/contents/chip.h"
 #include "board/contents/goal_chips.h"
 #include "board/field_assistant.h"
@@ -7,6 +8,7 @@
 #include "board/slot.h"
 #include "bombs/line_bomb.h"
 #include "core/content/content.h"
+#include "engine/data/templates.h"
 #include "engine/ui/label.h"
 #include "level_compiler/level_text.h"
 #include "level_screen/boosters/booster.h"
@@ -25,17 +27,16 @@
 namespace {
 
 /// No gem falls in: what a booster takes away stays gone. The goal is out of reach, so that a level never ends here.
-const std::string quietBoard = R"(
-moves: 10
-colors: r g b y
-goal: colors r=99
-generators: none
+std::string QuietBoard(const std::string& grid) {
+    return "moves: 10\ncolors: r g b y\ngoal: colors r=99\ngenerators: none\n\n" + grid;
+}
 
+const std::string quietBoard = QuietBoard(R"(
 g b y g _
 y g b y g
 b y r b y
 g r b r b
-y g b y g)";
+y g b y g)");
 
 using Mode = ControlAssistant::ControlMode;
 
@@ -133,13 +134,22 @@ TEST_F(Boosters, CancellingBeforeATapCostsNothingAndChangesNothing) {
     EXPECT_EQ(SessionInfo::current->ToXml(), before);
 }
 
-TEST_F(Boosters, TheHammerWaitsOnAnEmptyCell) {
-    Start();
+TEST_F(Boosters, TheHammerWaitsOnACellWithNothingToStrike) {
+    // An empty cell, a wall that nothing breaks and a closed shell.
+    Start(QuietBoard(R"(
+g b y       g _
+y g b       y g
+b y r       b y
+g r #       r b
+y g Oyster2 y g)"));
     Choose("Hammer");
-    TapCell({4, 4});
-    game.Wait(0.5f);
-    EXPECT_TRUE(Waits());
-    EXPECT_EQ(Stock(ItemID::glove), 3);
+    for (const int2 cell : {int2{4, 4}, int2{2, 1}, int2{2, 0}}) {
+        TapCell(cell);
+        game.Wait(0.5f);
+        EXPECT_TRUE(Waits()) << cell.x << "," << cell.y;
+        EXPECT_EQ(Stock(ItemID::glove), 3) << cell.x << "," << cell.y;
+    }
+    EXPECT_FALSE(Cell({2, 0}).GetCurrentContent().As<PearShell>()->IsOpen()) << "the closed shell is untouched";
     TapCell({3, 4});
     Finish();
     EXPECT_FALSE(Cell({3, 4}).chip());
@@ -279,3 +289,16 @@ TEST_F(Boosters, ASurpriseWithNothingThatSuitsTheLevelEndsAtOnceAndCostsNothing)
 }
 
 }  // namespace
+
+TEST_F(Boosters, ABombBurstLingersThreeSecondsAndGoesByItself) {
+    Start();
+    Instantiate(Templates::Get("BombBurst"), FieldAssistant::main->sceneFolder);
+    ASSERT_TRUE(BombEffect::main);
+    BombEffect::main->Show(Ref(&Cell({2, 2})));
+    game.Wait(2.8f);
+    EXPECT_TRUE(BombEffect::main->isPlaying);
+    EXPECT_TRUE(BombEffect::main->Owner().ActiveSelf());
+    game.Wait(0.4f);
+    EXPECT_FALSE(BombEffect::main->isPlaying);
+    EXPECT_FALSE(BombEffect::main->Owner().ActiveSelf());
+}

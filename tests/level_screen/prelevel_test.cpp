@@ -5,7 +5,9 @@
 #include "board/level/level_manager.h"
 #include "board/slot.h"
 #include "core/content/content.h"
+#include "engine/ui/label.h"
 #include "level_compiler/level_text.h"
+#include "level_screen/boosters/booster_buttons.h"
 #include "level_screen/game_scene.h"
 #include "level_screen/popups/booster_selector.h"
 #include "level_screen/popups/level_start_popup.h"
@@ -169,6 +171,44 @@ TEST_F(BeforeALevel, ClaimingTheNewBoosterCreditsItOnceHoweverOftenItIsTapped) {
     popup.OnClaimClicked();
     game.WaitUntil([] { return Shows("BoostersMenu"); }, "the goals");
     EXPECT_EQ(Player::Instance->Hammer(), hammers + 3);
+}
+
+TEST_F(BeforeALevel, ANewBoosterUnlocksItsButtonAndCountsOnlyAsItsIconLands) {
+    Start(14, 14);
+    const auto button = std::ranges::find(GameScene::Instance->boosters, ItemID::crossbomb,
+                                          [](const Ref<OV_BoosterButton>& one) { return one->itemID; });
+    ASSERT_NE(button, GameScene::Instance->boosters.end());
+    const OV_BoosterButton& crossBomb = **button;
+    game.WaitUntil([] { return Shows("BoosterSelector"); }, "the bombs to choose");
+    game.Tap("BoosterSelector/Play");
+    game.WaitUntil([] { return Shows("UnlockSpecialBooster"); }, "the new booster");
+    EXPECT_TRUE(crossBomb.locked);
+    const int before = Player::Instance->Crossbomb();
+    UIAssistant::main->FindPanel("UnlockSpecialBooster")->GetComponent<UnlockSpecialBooster>()->OnClaimClicked();
+    game.Wait(0.3f);
+    EXPECT_TRUE(crossBomb.locked) << "still on its way";
+    EXPECT_EQ(Player::Instance->Crossbomb(), before);
+    game.WaitUntil([&] { return !crossBomb.locked; }, "the icon to land");
+    EXPECT_EQ(Player::Instance->Crossbomb(), before + 3);
+    game.Wait(0.1f);
+    EXPECT_EQ(crossBomb.counter->Find("Label")->GetComponent<Label>()->text, std::to_string(before + 3));
+}
+
+TEST_F(BeforeALevel, ASpecialGiftCountsAsItsIconLandsAndThenTheGoalsShow) {
+    Start(12, 12);
+    game.WaitUntil([] { return Shows("BoosterSelector"); }, "the bombs to choose");
+    game.Tap("BoosterSelector/Play");
+    game.WaitUntil([] { return Shows("BoostersMenu"); }, "the goals");
+    game.WaitUntil([] { return !Shows("BoostersMenu"); }, "the goals to go");
+    const int coins = Player::Instance->Coin();
+    SpecialGiftPopup::SpecialGift gift;
+    gift.id = ItemID::coin;
+    SpecialGiftPopup::onSpecialGiftClaim->Invoke(gift, 50);
+    EXPECT_EQ(Player::Instance->Coin(), coins) << "still on its way";
+    game.WaitUntil([&] { return Player::Instance->Coin() == coins + 50; }, "the coins to land");
+    EXPECT_TRUE(CurrentUser::main->sessions.at(12).giftReached());
+    EXPECT_FALSE(Shows("BoostersMenu"));
+    game.WaitUntil([] { return Shows("BoostersMenu"); }, "the goals after the gift");
 }
 
 TEST_F(BeforeALevel, TheGoalsIgnoreAnAdvertOnceTheyAreGoing) {

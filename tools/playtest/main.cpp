@@ -1,4 +1,5 @@
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -6,6 +7,7 @@
 #include "app/start_up.h"
 #include "engine/base/date_time.h"
 #include "engine/base/log.h"
+#include "engine/ui/button.h"
 #include "playtest/bench.h"
 #include "playtest/game_driver.h"
 #include "playtest/level_start.h"
@@ -67,10 +69,14 @@ void AddMonkey(CLI::App& app, const PlayOptions& options) {
             if (scene->empty()) game.WaitUntil([] { return *GameController::Initialized; }, "the game to start");
             const LevelDesign design = FindLevel(game, *level);
             StartLevel(game, design);
-            // Leaving the level opens the map: the level starts again, so that the monkey stays with it.
+            // Leaving the level opens the map: the level starts again, so that the monkey stays with it. Only once the
+            // map is in sight, as a player would wait for an advert or a popup over it to go.
             between = [&game, design] {
                 const auto* page = UIAssistant::main ? UIAssistant::main->GetCurrentPage() : nullptr;
-                if (page && page->name == "LevelList") StartLevel(game, design);
+                if (!page || page->name != "LevelList") return;
+                const auto controls = game.TappableControls();
+                if (std::ranges::any_of(controls, [](const Ref<Control>& one) { return one->Owner().name == "Play"; }))
+                    StartLevel(game, design);
             };
         }
         RunMonkey(game, options.seed, *frames, std::cout, between);

@@ -82,6 +82,7 @@ void ListLevelScreenTypes(ComponentTypes& types) {
     types.Add<TornadoBooster>();
     types.Add<BoosterInfoPopup>();
     types.Add<HammerEffect>();
+    types.Add<BombEffect>();
     types.Add<BoosterEffect_Rainbow>();
     types.Add<ExtraMovesEffect>();
     types.Add<OV_BoosterButton>();

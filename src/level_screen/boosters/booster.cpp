@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "blockers/blocks.h"
 #include "board/bindings/content_animator.h"
 #include "board/bindings/content_sound.h"
 #include "board/field_assistant.h"
@@ -48,6 +49,12 @@ std::string IBooster::Key(std::string_view last) const {
 
 void IBooster::PlaySound(std::string_view name) const {
     if (sound) sound->Play(name);
+}
+
+bool RefusesBooster(const Ref<ISlotContent>& content) {
+    if (!content || content.Is<UndeadBlocker>()) return true;
+    const auto shell = content.As<PearShell>();
+    return shell && !shell->IsOpen();
 }
 
 // ---- Boosters that wait for a tap

@@ -15,6 +15,7 @@
 
 class ContentAnimator;
 class ContentSound;
+class ISlotContent;
 class Slot;
 
 /// Something the player owns and spends during a level to change the board. Each kind is a template that names the
@@ -51,6 +52,10 @@ protected:
     /// Plays what the template binds to that name, if anything.
     void PlaySound(std::string_view name) const;
 };
+
+/// Nothing to strike there: an empty cell, a wall that nothing breaks or a shell while it is closed. The hammer waits
+/// on, and the overlay announces nothing.
+bool RefusesBooster(const Ref<ISlotContent>& content);
 
 /// Acts as soon as it runs, and is always spent.
 class ISingleUseBooster : public IBooster {};

@@ -250,7 +250,7 @@ std::string GloveBooster::FirstMessage() const {
 
 void GloveBooster::OnClick(Ref<Slot> cell) {
     // An empty cell would leave the hammer waiting for a strike that never comes.
-    if (!cell || !cell->GetCurrentContent()) return;
+    if (!cell || RefusesBooster(cell->GetCurrentContent())) return;
     slot = std::move(cell);
 }
 

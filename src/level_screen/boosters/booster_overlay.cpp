@@ -22,12 +22,14 @@
 #include "rules/control_assistant.h"
 #include "rules/project.h"
 #include "rules/session/session_info.h"
+#include "shell/pages/ui_assistant.h"
 
 namespace {
 
 // Seconds.
 constexpr float hammerFalls = 0.3f;
 constexpr float hammerLingers = 0.45f;
+constexpr float bombLingers = 3;
 constexpr float beforeBurst = 2.5f;
 constexpr float burstLasts = 1;
 constexpr float colourBombDelay = 1;
@@ -152,7 +154,7 @@ void BoosterInfoPopup::SetSceneFolderSorting(bool visible) {
 
 void BoosterInfoPopup::OnSlotClicked(Ref<Slot> cell) {
     const Ref<ISlotContent> content = cell ? cell->GetCurrentContent() : Ref<ISlotContent>();
-    if (!content) return;
+    if (RefusesBooster(content)) return;
     const ItemID item = ChosenItem();
     if (item != ItemID::glove && !(content.As<IChip>() && content.As<IColored>())) return;
     OnConsumeItem->Invoke(item);
@@ -197,6 +199,35 @@ Routine HammerEffect::Swing(Ref<Slot> target) {
     co_await Seconds(hammerLingers);
     if (anim) anim->SetActive(false);
     isPlaying = false;
+}
+
+// ---- A burst of its own
+
+void BombEffect::Fields(FieldList& fields) {
+    fields("burst", burst);
+}
+
+void BombEffect::OnDestroy() {
+    if (main == this) main = {};
+}
+
+void BombEffect::Show(Ref<Slot> target) {
+    isPlaying = true;
+    Owner().SetActive(true);
+    if (burst && target) {
+        burst->Owner().SetPosition(target->Owner().Position());
+        burst->Play();
+    }
+    StartRoutine(Linger());
+}
+
+Routine BombEffect::Linger() {
+    co_await Seconds(bombLingers);
+    isPlaying = false;
+    if (UIAssistant::main && UIAssistant::main->FindPanel("BombEffect"))
+        UIAssistant::main->SetPanelVisible("BombEffect", false);
+    else
+        Owner().SetActive(false);
 }
 
 // ---- The firework's rings
@@ -268,8 +299,20 @@ void ExtraMovesEffect::Show() {
 
 void ExtraMovesEffect::ShowWithExtraMoveEffect(int movesCount) {
     isPlaying = true;
+    pending = std::min(movesCount, 5);
     StartRoutine(Animation());
     StartRoutine(Moves(movesCount));
+}
+
+void ExtraMovesEffect::Bring(int movesCount) {
+    if (UIAssistant::main && UIAssistant::main->FindPanel("ExtraMovesEffect"))
+        UIAssistant::main->SetPanelVisible("ExtraMovesEffect", true);
+    if (main && main->Owner().ActiveInTree()) {
+        main->ShowWithExtraMoveEffect(movesCount);
+        return;
+    }
+    // Without the level screen the moves still come, all at once.
+    for (int added = 0; added < movesCount && SessionInfo::current; ++added) SessionInfo::current->AddMove();
 }
 
 Routine ExtraMovesEffect::Animation() {
@@ -280,6 +323,8 @@ Routine ExtraMovesEffect::Animation() {
     co_await Seconds(movesShown);
     if (anim) anim->Owner().SetActive(false);
     isPlaying = false;
+    if (UIAssistant::main && UIAssistant::main->FindPanel("ExtraMovesEffect"))
+        UIAssistant::main->SetPanelVisible("ExtraMovesEffect", false);
 }
 
 void ExtraMovesEffect::MoveStep() {

@@ -80,6 +80,24 @@ private:
     Routine Swing(Ref<Slot> target);
 };
 
+/// A burst over one cell that lingers for three seconds and then goes by itself; the level screen keeps it beside the
+/// hammer for whatever wants a blast of its own.
+class BombEffect final : public Component {
+public:
+    static inline Ref<BombEffect> main;
+
+    void Fields(FieldList& fields) override;
+    void Show(Ref<Slot> target);
+
+    Ref<Particles> burst;
+    bool isPlaying = false;
+
+private:
+    void OnConstruct() override { main = this; }
+    void OnDestroy() override;
+    Routine Linger();
+};
+
 /// Rings of explosions that spread from one cell over the whole board. Each firework gets one of its own.
 class BoosterEffect_Rainbow final : public Component {
 public:
@@ -106,6 +124,11 @@ public:
     void Fields(FieldList& fields) override;
     void Show();
     void ShowWithExtraMoveEffect(int movesCount);
+    /// Moves that no booster pays for, from an advert or coins: they fly in with the big picture. Whoever waits for
+    /// them waits until `MovesComing` is false.
+    static void Bring(int movesCount);
+    /// Until the last move of the batch has landed.
+    bool MovesComing() const { return pending > 0; }
 
     Ref<ClipPlayer> anim;
     Ref<SceneObject> bottomDeep;

@@ -20,6 +20,7 @@
 #include "level_screen/running_level.h"
 #include "services/ads/free_play_ads.h"
 #include "services/ads/native_ad_view.h"
+#include "services/shop/shop.h"
 #include "shell/pages/ui_assistant.h"
 #include "shell/profile/current_user.h"
 
@@ -111,8 +112,8 @@ void BoosterSelection::SetSelect(bool select) {
 }
 
 void BoosterSelection::OnClicked() {
-    // With none in stock this would lead to the shop, which the game has yet to open from here.
-    if (!unlock || amount <= 0) return;
+    // With none in stock, the shop sells more; what is bought there shows here at once.
+    if (!unlock || amount <= 0) return Shop::Show();
     SetSelect(!isSelected);
     ostrel::SoundManager::Shot("ui/booster_select");
 }

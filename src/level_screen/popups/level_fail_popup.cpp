@@ -5,7 +5,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect.h"
-#include "level_screen/game_scene.h"
+#include "level_screen/boosters/booster_overlay.h"
 #include "level_screen/running_level.h"
 #include "rules/project.h"
 #include "rules/session/session_info.h"
@@ -57,12 +57,10 @@ Routine LevelFailPopup::NoMoreMoves(bool canContinue) {
 
     SetPanelVisible(false);
     co_await Seconds(afterClosing);
-    if (GameScene::Instance) {
-        co_await GameScene::Instance->AddMoves(extraMoves);
-    } else {
-        for (int added = 0; added < extraMoves; ++added) SessionInfo::current->AddMove();
-    }
+    ExtraMovesEffect::Bring(extraMoves);
     co_await Seconds(afterMoves);
+    // The loop must not look at the moves before the last one has landed, or it would find none left.
+    co_await While([] { return ExtraMovesEffect::main && ExtraMovesEffect::main->MovesComing(); });
     co_await NextFrame();
 }
 

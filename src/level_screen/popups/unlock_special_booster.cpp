@@ -102,7 +102,8 @@ Routine UnlockSpecialBooster::Hide() {
     if (std::exchange(hiding, true)) co_return;
     if (group) group->opacity = 0;
     co_await Seconds(fadeTime);
-    if (UIAssistant::main) UIAssistant::main->SetPanelVisible(panelName, false);
+    // Already faded out: a closing clip would only bring it back for a moment.
+    if (UIAssistant::main) UIAssistant::main->SetPanelVisible(panelName, false, true);
     Playing = false;
 }
 
