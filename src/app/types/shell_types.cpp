@@ -15,6 +15,7 @@
 #include "shell/map/home_scene.h"
 #include "shell/map/level_map.h"
 #include "shell/map/main_scene.h"
+#include "shell/pages/banner_room.h"
 #include "shell/pages/button_aids.h"
 #include "shell/pages/hole_rect_image.h"
 #include "shell/pages/panel.h"
@@ -30,6 +31,7 @@
 void ListShellTypes(ComponentTypes& types) {
     types.Add<AdaptiveResolution>();
     types.Add<AndroidBackButton>();
+    types.Add<BannerRoom>();
     types.Add<BaseBlurBackgroundPopup>();
     types.Add<BasePopup>();
     types.Add<CPanel>();

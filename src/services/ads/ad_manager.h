@@ -21,6 +21,7 @@ public:
 
     void ShowBanner();
     void HideBanner();
+    bool IsBannerShown() const { return bannerView && bannerView->IsShown(); }
     /// In place of any earlier one.
     void RequestBanner();
 
