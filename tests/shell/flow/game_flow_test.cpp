@@ -14,6 +14,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/rect.h"
 #include "platform/storage/data_folder.h"
 #include "rules/session/session_info.h"
 #include "services/purchases/iap_manager.h"
@@ -210,6 +211,25 @@ TEST(LevelMap, ShowsTheWayAheadAndNoStarsForAWonLevelThatTheCatalogueLacks) {
     LevelMap::Instance->ItemClicked(beyond + 1);
     game.Run(1);
     EXPECT_EQ(Game::Page(), "LevelList");
+}
+
+TEST(LevelMap, WindsFromOneLevelToTheNextAcrossTheRowsAndUpAtTheirEnds) {
+    Game game;
+    game.GoToMap();
+    game.Run(1);
+    const auto centre = [](int number) {
+        for (const auto& shown : FindObjectsOfType<LevelMapItem>())
+            if (shown->Number == number) return Rect::Of(shown->Owner()).WorldCentre();
+        ADD_FAILURE() << "level " << number << " is not in sight";
+        return Vec2(0);
+    };
+    for (const int level : {1, 2, 3, 4, 11, 12}) EXPECT_LT(centre(level).x, centre(level + 1).x) << level;
+    for (const int level : {6, 7, 8, 9}) EXPECT_GT(centre(level).x, centre(level + 1).x) << level;
+    // Up the side of the map to the next row.
+    for (const int level : {5, 10}) {
+        EXPECT_NEAR(centre(level).x, centre(level + 1).x, 0.01f) << level;
+        EXPECT_LT(centre(level).y, centre(level + 1).y) << level;
+    }
 }
 
 TEST(LevelMap, FitsAsManyButtonsToARowAsItsWidthHolds) {
