@@ -22,6 +22,7 @@
 #include "shell/app/app_manager.h"
 #include "shell/app/logo_scene.h"
 #include "shell/flow/game_controller.h"
+#include "shell/map/home_scene.h"
 #include "shell/map/level_map.h"
 #include "shell/pages/ui_assistant.h"
 #include "shell/profile/current_user.h"
@@ -265,6 +266,17 @@ TEST(AppManager, PutsTheStoredSwitchesBackOnTheMixerAtEachStart) {
     EXPECT_FALSE(AppManager::BGMEnable());
     EXPECT_EQ(Prefs::GetString("install_date"), installed);
     EXPECT_FALSE(installed.empty());
+}
+
+TEST(HomeScene, ChimesAsItsSignGoesUpForAReturningPlayer) {
+    Game game;
+    CurrentUser::main->UpdateLevelStatistic(1, [](User::LevelStatistic& won) { won.bestScore = 1000; });
+    CurrentUser::main->Save();
+    game.Restart();
+    Scenes::Load("OmbreliaGame");
+    ASSERT_TRUE(game.RunUntil([] { return *HomeScene::Showing; }));
+    game.Run(2);
+    EXPECT_EQ(game.machine.audio->TimesPlayed("ui/logo"), 1);
 }
 
 TEST(LogoScene, FillsItsBarToTheEndBeforeTheGameTakesOver) {
