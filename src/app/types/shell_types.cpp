@@ -21,6 +21,7 @@
 #include "shell/pages/panel.h"
 #include "shell/pages/popup.h"
 #include "shell/pages/screen_fit.h"
+#include "shell/pages/short_screen_fit.h"
 #include "shell/pages/ui_assistant.h"
 #include "shell/profile/player.h"
 #include "shell/profile/profile_assistant.h"
@@ -45,6 +46,7 @@ void ListShellTypes(ComponentTypes& types) {
     types.Add<Player>();
     types.Add<ProfileAssistant>();
     types.Add<ScaleUI>();
+    types.Add<ShortScreenFit>();
     types.Add<TouchMask>();
     types.Add<UIAnimationIssue>();
     types.Add<UIAssistant>();
