@@ -15,7 +15,9 @@ void BannerRoom::OnDisable() {
 }
 
 void BannerRoom::Follow() {
-    Make(AdManager::Instance && AdManager::Instance->IsBannerShown());
+    // The popups at a level's end and the shop hide the banner for a while: the room stays until the page is left,
+    // so that nothing jumps behind them.
+    if (AdManager::Instance && AdManager::Instance->IsBannerShown()) Make(true);
 }
 
 void BannerRoom::Make(bool wanted) {
