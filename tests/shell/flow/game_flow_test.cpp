@@ -12,6 +12,7 @@
 #include "engine/data/resources.h"
 #include "engine/prefs/prefs.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect.h"
@@ -24,6 +25,7 @@
 #include "shell/flow/game_controller.h"
 #include "shell/map/home_scene.h"
 #include "shell/map/level_map.h"
+#include "shell/map/main_scene.h"
 #include "shell/pages/ui_assistant.h"
 #include "shell/profile/current_user.h"
 #include "shell/profile/player.h"
@@ -212,6 +214,17 @@ TEST(LevelMap, ShowsTheWayAheadAndNoStarsForAWonLevelThatTheCatalogueLacks) {
     LevelMap::Instance->ItemClicked(beyond + 1);
     game.Run(1);
     EXPECT_EQ(Game::Page(), "LevelList");
+}
+
+TEST(MainScene, PlayPastTheLastLevelSaysThatMoreAreComingAndLeadsBack) {
+    Game game;
+    for (int level = 1; level <= LevelManager::Instance->Count(); ++level)
+        CurrentUser::main->UpdateLevelStatistic(level, [](User::LevelStatistic& won) { won.bestScore = 1000000; });
+    game.GoToMap();
+    MainScene::Instance->BtnLevelStartClicked();
+    ASSERT_TRUE(game.Rests("MoreLevels"));
+    UIAssistant::main->Owner().Find("MoreLevels/Layout/Map")->GetComponent<Button>()->OnPointerClick();
+    EXPECT_TRUE(game.Rests("LevelList"));
 }
 
 TEST(LevelMap, WindsFromOneLevelToTheNextAcrossTheRowsAndUpAtTheirEnds) {
