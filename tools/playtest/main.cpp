@@ -7,6 +7,7 @@
 #include "engine/base/date_time.h"
 #include "engine/base/log.h"
 #include "playtest/bench.h"
+#include "playtest/campaign.h"
 #include "playtest/game_driver.h"
 #include "playtest/level_start.h"
 #include "playtest/levels.h"
@@ -92,6 +93,21 @@ void AddLevels(CLI::App& app, const PlayOptions& options) {
     command.callback([&options, own] { RunLevels(options, *own, std::cout); });
 }
 
+void AddCampaign(CLI::App& app, const PlayOptions& options) {
+    CLI::App& command = *app.add_subcommand("campaign", "Play from a first start through the last level");
+    const auto own = std::make_shared<CampaignOptions>();
+    command.add_option("--last", own->last, "End with the win of this level; the last unless given")
+        ->check(CLI::PositiveNumber);
+    command.add_option("--hours", own->hoursPerLevel, "The date moves on so far after each win")
+        ->check(CLI::NonNegativeNumber)
+        ->capture_default_str();
+    command.callback([&options, own] {
+        GameDriver game(options);
+        RunCampaign(game, *own, std::cout);
+        game.Quit();
+    });
+}
+
 void AddBench(CLI::App& app, const PlayOptions& options) {
     CLI::App& command = *app.add_subcommand("bench", "Measure the logic, the drawing and the loading");
     const auto json = std::make_shared<bool>(false);
@@ -109,6 +125,7 @@ int main(int argc, char** argv) {
     AddScript(app, options);
     AddLevels(app, options);
     AddMonkey(app, options);
+    AddCampaign(app, options);
     AddBench(app, options);
 
     try {
