@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "core/localized.h"
 #include "engine/data/resources.h"
@@ -44,7 +44,10 @@ protected:
 TEST_F(TwoLanguages, ALabelGetsItsPhraseEvenWhenItIsCreatedFirst) {
     EXPECT_EQ(scene->GetComponentInChildren<Label>()->text, "asobu");
     EXPECT_EQ(scene->GetComponentInChildren<Label>()->style.fontSize, 40);
+    // A missing phrase shows as its key, which the log tells once.
     EXPECT_EQ(Phrase("note"), "note");
+    EXPECT_EQ(Phrase("note"), "note");
+    EXPECT_THAT(app.TakeErrors(), testing::ElementsAre(testing::HasSubstr("\"note\" is missing from the Japanese")));
 }
 
 TEST_F(TwoLanguages, TheSelectorGoesRoundBothWays) {
@@ -52,6 +55,7 @@ TEST_F(TwoLanguages, TheSelectorGoesRoundBothWays) {
     selector->Select(+1);
     EXPECT_EQ(Prefs::GetString("Language"), "Korean");
     EXPECT_EQ(Phrase("play"), "play");
+    EXPECT_THAT(app.TakeErrors(), testing::ElementsAre(testing::HasSubstr("\"play\" is missing from the Korean")));
     selector->Select(-1);
     EXPECT_EQ(Phrase("play"), "asobu");
 
