@@ -1,15 +1,21 @@
 #include <gmock/gmock.h>
 
+#include <fmt/format.h>
+
 #include <map>
 #include <pugixml.hpp>
 #include <regex>
 #include <set>
 
 #include "board/contents/slot_content.h"
+#include "board/level/level_design.h"
 #include "board/level/level_extension.h"
 #include "core/content/content.h"
 #include "engine/data/resources.h"
+#include "level_screen/tutorial/dialogue.h"
+#include "level_screen/tutorial/dialogue_actions.h"
 #include "rules/goals/level_goal.h"
+#include "shell/localization/localization_assistant.h"
 #include "support/test_app.h"
 
 // Whatever levels the campaign has, together they show the player every kind of thing that the game has.
@@ -109,6 +115,49 @@ TEST(Campaign, EveryRegisteredContentGoalAndExtensionIsInALevel) {
     EXPECT_THAT(contents, IsEmpty()) << "contents that no level has";
     EXPECT_THAT(Missing<ILevelGoal>(words), IsEmpty()) << "goals that no level asks for";
     EXPECT_THAT(Missing<ILevelExtension>(words), IsEmpty()) << "extensions that no level has";
+}
+
+/// Its script, as the level file has it: one element a step.
+std::vector<pugi::xml_node> StepsOf(pugi::xml_document& script, LevelExtensionInfo& tutorial) {
+    std::vector<pugi::xml_node> steps;
+    if (!script.load_string(Dialogue::GetActionParameter(tutorial).Text.c_str())) return steps;
+    for (const pugi::xml_node step : script.document_element().children())
+        if (step.type() == pugi::node_element) steps.push_back(step);
+    return steps;
+}
+
+// A step that does not read, a phrase that is missing or a character that the game lacks would cost the lesson its
+// words or its speaker without a sound.
+TEST(Campaign, EveryTutorialSpeaksPhrasesAndShowsCharactersThatExist) {
+    TestApp app;
+    app.Spawn("Registry");
+    const auto english = LocalizationAssistant::Load(SystemLanguage::English);
+    int tutorials = 0;
+    for (const std::string& file : Resources::List("levels", ".xml")) {
+        LevelDesign level = LevelDesign::Parse(Resources::Read(file).value_or(""));
+        for (LevelExtensionInfo& extension : level.extensions) {
+            if (!extension.template_.Is<Dialogue>()) continue;
+            ++tutorials;
+            pugi::xml_document script;
+            const std::vector<pugi::xml_node> steps = StepsOf(script, extension);
+            const Dialogue::Actions actions = Dialogue::GetActionList(extension);
+            ASSERT_EQ(actions.size(), steps.size()) << file << ": a step does not read";
+
+            std::string keyPath;
+            for (std::size_t i = 0; i < actions.size(); ++i) {
+                if (const auto* settings = dynamic_cast<const ActionSettings*>(actions[i].get())) {
+                    keyPath = settings->keyPath;
+                    EXPECT_TRUE(english.contains(DialogueTitleKey(keyPath))) << file << ": no title for " << keyPath;
+                }
+                const std::string phrase = fmt::format("dialogue/{}/{}", keyPath, steps[i].attribute("key").value());
+                if (const auto* say = dynamic_cast<const ActionSay*>(actions[i].get()); say && say->localized)
+                    EXPECT_TRUE(english.contains(phrase)) << file << ": no phrase " << phrase;
+                if (const std::string prefab = steps[i].attribute("prefab").value(); !prefab.empty())
+                    EXPECT_TRUE(Content::GetTemplate(prefab)) << file << ": no template " << prefab;
+            }
+        }
+    }
+    EXPECT_GT(tutorials, 0);
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 
 #include "core/localized.h"
+#include "engine/data/blueprint.h"
 #include "engine/data/resources.h"
 #include "engine/data/templates.h"
 #include "engine/prefs/prefs.h"
+#include "engine/scene/tree_builder.h"
 #include "engine/ui/label.h"
 #include "shell/localization/dina_label.h"
 #include "shell/localization/language_selector.h"
@@ -20,6 +22,19 @@ TEST(Localization, EveryPhraseThatATemplateNeedsIsInEnglish) {
         for (const auto& user : Templates::Get(name).GetComponentsInChildren<ILocalized>(Search::WithInactive))
             for (const std::string& key : user->RequriedLocalizationKeys())
                 EXPECT_TRUE(english.contains(key)) << name << " needs \"" << key << '"';
+}
+
+TEST(Localization, EveryPhraseThatASceneNeedsIsInEnglish) {
+    TestApp app;
+    const auto english = LocalizationAssistant::Load(SystemLanguage::English);
+    for (const std::string& file : Resources::List("scenes", ".xml")) {
+        const auto root = TreeBuilder::NewSceneRoot(file);
+        Blueprint(DataNode::Load(file, "scene")).BuildInto(*root);
+        for (const auto& user : root->GetComponentsInChildren<ILocalized>(Search::WithInactive))
+            for (const std::string& key : user->RequriedLocalizationKeys())
+                EXPECT_TRUE(english.contains(key)) << file << " needs \"" << key << '"';
+        root->DestroyNow();
+    }
 }
 
 class TwoLanguages : public testing::Test {
