@@ -89,7 +89,8 @@ void AddLevels(CLI::App& app, const PlayOptions& options) {
         ->capture_default_str();
     command.add_option("--jobs", own->jobs, "Worker processes")->check(CLI::Range(1, 64))->capture_default_str();
     command.add_flag("--one-run", own->oneRun, "Play one level after another without restarting the game");
-    command.add_flag("--json", own->json, "One line for each play, in place of the table");
+    CLI::Option* json = command.add_flag("--json", own->json, "One line for each play, in place of the table");
+    command.add_flag("--markdown", own->markdown, "The table and the campaign's rates in Markdown")->excludes(json);
     command.callback([&options, own] { RunLevels(options, *own, std::cout); });
 }
 
