@@ -16,6 +16,7 @@
 #include "playtest/state.h"
 #include "rules/session/session_info.h"
 #include "shell/flow/game_controller.h"
+#include "shell/localization/localization_assistant.h"
 #include "shell/pages/panel.h"
 #include "shell/pages/ui_assistant.h"
 
@@ -100,6 +101,7 @@ public:
             if (finished && onTheMapFor > mapLinger) break;
             Json state = DescribeState(game);
             Remember(state);
+            ReadTheTexts(state);
             if (const WayOn* way = WayOnFrom(state)) {
                 if (std::string_view(way->panel) == "WinPopup") Won(state, last);
                 met.insert(way->panel);
@@ -180,6 +182,15 @@ private:
         game.WaitUntil([] { return *GameController::Initialized; }, "the game to start again");
     }
 
+    /// A label that was given a key and not its phrase would show the key itself.
+    void ReadTheTexts(const Json& state) const {
+        for (const Json& shown : state["texts"]) {
+            const std::string text = shown.get<std::string>();
+            if (const auto phrase = phrases.find(text); phrase != phrases.end() && phrase->second != text)
+                throw PlayFailure(fmt::format("the key \"{}\" shows in place of its phrase", text));
+        }
+    }
+
     void Remember(const Json& state) {
         for (const Json& panel : state["panels"]) met.insert(panel.get<std::string>());
         if (state["page"].is_string()) met.insert(state["page"].get<std::string>());
@@ -188,6 +199,7 @@ private:
     GameDriver& game;
     const CampaignOptions& options;
     std::ostream& out;
+    const LocalizationAssistant::Phrases phrases = LocalizationAssistant::Load(SystemLanguage::English);
     int plays = 0;
     bool finished = false;
     bool comeBackLater = false;
