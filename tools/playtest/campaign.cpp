@@ -33,23 +33,15 @@ struct WayOn {
 };
 
 constexpr WayOn waysOn[] = {
-    {"WinPopup", "Next"},
-    {"WinPopup", "Close"},
-    {"HouseInterstitial", "Close"},
-    {"HouseRewardedAd", "Close"},
-    {"LosePopup", "GiveUp"},
-    {"UnlockSpecialBooster", "Claim"},
-    {"GiftReward", "Claim"},
-    {"SpecialGiftPopup", "Ok"},
-    {"DailyReward", "Ok"},
-    {"DailyWheelReward", "Free"},
-    {"DailyWheelReward", "Close"},
-    {"MagicRace", "Start"},
-    {"MagicRace", "Confirm", "Mira"},
-    {"MagicRaceReward", "Claim"},
-    {"MagicRaceRanking", "Ok"},
-    {"BoosterSelector", "Play"},
-    {"Title", "Play"},
+    {"WinPopup", "Next"},           {"WinPopup", "Close"},
+    {"HouseInterstitial", "Close"}, {"HouseRewardedAd", "Close"},
+    {"LosePopup", "GiveUp"},        {"UnlockSpecialBooster", "Claim"},
+    {"GiftReward", "Claim"},        {"GiftReward", "Box"},
+    {"SpecialGiftPopup", "Ok"},     {"DailyReward", "Ok"},
+    {"DailyWheelReward", "Free"},   {"DailyWheelReward", "Close"},
+    {"MagicRace", "Start"},         {"MagicRace", "Confirm", "Mira"},
+    {"MagicRaceReward", "Claim"},   {"MagicRaceRanking", "Ok"},
+    {"BoosterSelector", "Play"},    {"Title", "Play"},
     {"LevelList", "Play"},
 };
 
