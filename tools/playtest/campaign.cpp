@@ -84,6 +84,8 @@ public:
     void Run() {
         game.WaitUntil([] { return *GameController::Initialized; }, "the game to start");
         const int last = options.last > 0 ? options.last : LevelManager::Instance->Count();
+        if (!LevelManager::Instance->Exist(last))
+            throw PlayFailure(fmt::format("the levels are 1-{}", LevelManager::Instance->Count()));
         float inPlayFor = 0;
         std::int64_t lastProgress = 0;  // the frame of the last tap, play or change on the screen
         Json lastState;
