@@ -139,7 +139,7 @@ void GameDriver::Tap(const std::string& name) {
             break;
         }
     }
-    throw PlayFailure(fmt::format("the button \"{}\" {}", name, obstacle));
+    throw Unreachable(fmt::format("the button \"{}\" {}", name, obstacle));
 }
 
 void GameDriver::TapAt(Vec2 position) {

@@ -31,6 +31,11 @@ struct PlayFailure : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+/// A button to be tapped did not come within reach.
+struct Unreachable : PlayFailure {
+    using PlayFailure::PlayFailure;
+};
+
 /// What was waited for did not come.
 struct Stall : PlayFailure {
     using PlayFailure::PlayFailure;
