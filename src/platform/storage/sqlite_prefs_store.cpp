@@ -116,7 +116,6 @@ void SqlitePrefsStore::Open() {
     if (Statement check(opened, "PRAGMA quick_check"); !check.Step() || check.Text(0) != "ok") {
         throw SqliteError(SQLITE_CORRUPT, "the file is damaged");
     }
-
     Run(opened, "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value); SELECT key, value FROM prefs");
     // The game flushes in the middle of play. With a write-ahead log that is atomic without waiting for the disk.
     Run(opened, "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
