@@ -24,7 +24,8 @@ for ((round = 1; round <= kills; ++round)); do
     rm -rf "$work/profile"
     "$playtest" --seed "$round" --profile "$work/profile" --tell-stores script "$script" >"$work/killed.log" 2>&1 &
     game=$!
-    sleep "$(printf '0.%06d' $(((RANDOM * 32768 + RANDOM) % span)))"
+    delay=$(((RANDOM * 32768 + RANDOM) % span))
+    sleep "$(printf '%d.%06d' $((delay / 1000000)) $((delay % 1000000)))"
     kill -KILL "$game" 2>/dev/null || true
     status=0
     wait "$game" 2>/dev/null || status=$?
