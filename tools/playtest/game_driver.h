@@ -23,6 +23,7 @@ struct PlayOptions {
     std::string profileFolder;                 ///< Empty for a profile that is thrown away.
     std::string dataFolder;                    ///< Empty for the data beside the program.
     bool debugBuild = false;                   ///< Plays as a debug build of the game would, with its console.
+    bool tellStores = false;                   ///< Prints a line for each write to the profile.
     std::shared_ptr<GraphicsDevice> graphics;  ///< A window to draw in, in place of the headless screen.
 };
 
@@ -95,6 +96,7 @@ private:
     void ThrowLoggedError();
 
     std::shared_ptr<GraphicsDevice> graphics;
+    bool tellStores;
     float frameTime;
     std::int64_t framesRun = 0;
     bool hasScene = false;

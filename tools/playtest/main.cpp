@@ -35,6 +35,7 @@ void AddCommonOptions(CLI::App& app, PlayOptions& options) {
     app.add_option("--profile", options.profileFolder, "Keep the profile in this folder");
     app.add_option("--data", options.dataFolder, "Read the built data from here")->check(CLI::ExistingDirectory);
     app.add_flag("--debug-build", options.debugBuild, "Play as a debug build, with the developers' console");
+    app.add_flag("--tell-stores", options.tellStores, "Print a line as each write to the profile begins and ends");
     app.add_flag_callback("--verbose", [] { Log::PrintFrom(Log::Level::Info); }, "Print the whole log");
 }
 
