@@ -21,6 +21,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect.h"
+#include "features/gifts/gift_boxes.h"
 #include "level_screen/boosters/booster_buttons.h"
 #include "level_screen/boosters/booster_kinds.h"
 #include "level_screen/boosters/booster_overlay.h"
@@ -100,7 +101,7 @@ void GameScene::Fields(FieldList& fields) {
     fields("scoreText", scoreText)("moveText", moveText)("levelText", levelText);
     fields("starPlaceholders", starPlaceholders)("warningCount5", warningCount5);
     fields("targetIsReachedPopup", targetIsReachedPopup)("boosterEmiter", boosterEmiter)("loadingRoot", loadingRoot);
-    fields("bombEmitEffect", bombEmitEffect);
+    fields("bombEmitEffect", bombEmitEffect)("specialGiftReachEffect", specialGiftReachEffect);
     fields("fireworkRings", fireworkRings);
 }
 
@@ -137,6 +138,9 @@ void GameScene::Subscription() {
     BoosterInfoPopup::OnShowPopup->Add(*this, &GameScene::OnBoosterPopupShown);
     BoosterInfoPopup::OnHidePopup->Add(*this, &GameScene::OnBoosterPopupHidden);
     BoosterInfoPopup::OnConsumeItem->Add(*this, &GameScene::OnItemConsumed);
+    SpecialGiftPopup::onSpecialGiftClaim->Add(*this, [this](const SpecialGiftPopup::SpecialGift& gift, int amount) {
+        OnSpecialGiftClaimed(gift.id, gift.sprite, amount);
+    });
 }
 
 void GameScene::UnSubscription() {
@@ -155,6 +159,7 @@ void GameScene::UnSubscription() {
     BoosterInfoPopup::OnShowPopup->Remove(*this);
     BoosterInfoPopup::OnHidePopup->Remove(*this);
     BoosterInfoPopup::OnConsumeItem->Remove(*this);
+    SpecialGiftPopup::onSpecialGiftClaim->Remove(*this);
 }
 
 void GameScene::Initialize() {
@@ -429,13 +434,29 @@ Ref<SceneObject> GameScene::LandingOf(ItemID item) const {
     if (item == ItemID::coin) return settingBtn;
     for (const Ref<GameItemCounter>& counter : boosteCounters)
         if (counter && counter->itemID == item) return Ref(&counter->Owner());
+    // The booster buttons below the board.
+    if (bootomCanvas)
+        for (const Ref<OV_BoosterButton>& button : bootomCanvas->Owner().GetComponentsInChildren<OV_BoosterButton>())
+            if (button->itemID == item) return Ref(&button->Owner());
     return {};
 }
 
-void GameScene::SpecialGiftEffect(ItemID item, const Picture& /*sprite*/, std::function<void()> onReach) {
-    // Until the boosters' buttons stand in the row, the icon has nowhere to fly and the item arrives at once.
-    if (!LandingOf(item)) Log::Warning("SpecialGiftEffect has error: {}", ItemName(item));
-    if (onReach) onReach();
+void GameScene::SpecialGiftEffect(ItemID item, const Picture& sprite, std::function<void()> onReach) {
+    const Ref<SceneObject> landing = LandingOf(item);
+    if (!landing) Log::Warning("SpecialGiftEffect has error: {}", ItemName(item));
+    if (!landing || !specialGiftReachEffect) {
+        // Nowhere to fly to: the item still arrives.
+        if (onReach) onReach();
+        return;
+    }
+    const Ref<SpecialGiftReachEffect> flight = Instantiate(*specialGiftReachEffect);
+    flight->Setup(item, sprite, landing);
+    if (FieldAssistant::main && FieldAssistant::main->sceneFolder)
+        flight->Owner().SetParent(FieldAssistant::main->sceneFolder, false);
+    flight->Owner().SetActive(true);
+    if (boosterEmiter) flight->Owner().SetPosition(boosterEmiter->Position());
+    flight->onReach = std::move(onReach);
+    flight->Play();
 }
 
 void GameScene::OnSpecialGiftClaimed(ItemID item, const Picture& sprite, int amount) {

@@ -20,6 +20,7 @@ class Image;
 class Label;
 class ScoreStarPlaceholder;
 class Slot;
+class SpecialGiftReachEffect;
 class TargetIsReachedPopup;
 class TargetPanel;
 
@@ -83,7 +84,8 @@ public:
     Ref<SceneObject> warningCount5;
     Ref<TargetIsReachedPopup> targetIsReachedPopup;  ///< template
     Ref<SceneObject> boosterEmiter;
-    Ref<BoosterBombEmitEffect> bombEmitEffect;  ///< template
+    Ref<BoosterBombEmitEffect> bombEmitEffect;           ///< template
+    Ref<SpecialGiftReachEffect> specialGiftReachEffect;  ///< template
     Ref<SceneObject> loadingRoot;
     Ref<SceneObject> fireworkRings;  ///< template of the firework booster's explosion
     bool userClickedHome = false;

@@ -5,6 +5,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/text_field.h"
 #include "features/race/magic_race.h"
+#include "features/whole_game.h"
 #include "playtest/game_driver.h"
 #include "shell/pages/panel.h"
 #include "shell/pages/ui_assistant.h"
@@ -17,25 +18,34 @@ std::int64_t Milliseconds(DateTime local) {
     return local.UnixSeconds() * 1000;
 }
 
-bool IsShown(const char* panel) {
-    const auto found = UIAssistant::main->FindPanel(panel);
-    return found && found->Owner().ActiveInTree();
-}
-
 template <class T>
 T& PanelOf(const char* name) {
     return *UIAssistant::main->FindPanel(name)->GetComponent<T>();
 }
 
-/// The scene "WeeklyEvents" on Friday 12 March 2027 at 21:30, with nine levels won and a name: a race under way.
+/// The map on Friday 12 March 2027 at 21:30, with nine levels won: the race's intro comes after the day's reward.
+void EnterOnFridayNight(GameDriver& game) {
+    EnterTheMap(game, 9);
+    game.Wait(1.2f);
+    game.Tap("DailyReward/Ok");
+    game.WaitUntil([] { return IsShown(MagicRace::panelName); }, "the race's intro");
+}
+
+/// The same with a name: a race under way.
 struct Race {
     Race() : game({.nowUtcMilliseconds = Milliseconds({2027, 3, 12, 21, 30})}) {
-        game.LoadScene("WeeklyEvents");
-        for (int i = 0; i < 9; ++i) game.Tap("Win");
-        game.Wait(1.5f);
+        EnterOnFridayNight(game);
         CurrentUser::main->name = "Ana";
         game.Tap("MagicRace/Start");
+        game.Wait(1.5f);
+        if (IsShown(DailyWheelReward::panelName)) game.Tap("DailyWheelReward/Close");
         game.Wait(0.5f);
+    }
+    /// The next level won with three stars, and the win popup left for the map unless the race opens over it.
+    void Win() {
+        WinTheNextLevel(game);
+        game.Wait(2.5f);
+        if (!IsShown(MagicRaceRanking::panelName)) game.Tap("WinPopup/Close");
     }
     GameDriver game;
 };
@@ -64,7 +74,7 @@ TEST(MagicRace, RunsFromFridayAtNineToSundayAtTen) {
 
 TEST(MagicRace, ARaceIsToClaimOnceItIsOverOrALaterOneHasBegun) {
     GameDriver game;
-    game.LoadScene("WeeklyEvents");
+    EnterTheMap(game);
     const auto record = [](DateTime start) {
         MagicRaceSavedData::main = MagicRaceSavedData{start.ToString(), start.AddDays(2).AddHours(1).ToString(), 4};
     };
@@ -105,7 +115,7 @@ TEST(MagicRace, AStoredRecordThatCannotBeReadIsNone) {
 
 TEST(MagicRace, TheRankingKeepsTiesInTheirOrder) {
     GameDriver game;
-    game.LoadScene("WeeklyEvents");
+    EnterTheMap(game);
     const Ref<MagicRaceCore> core = *MagicRaceCore::main;
     core->fakeTable = MagicRaceCore::RankingTable{};
     for (const auto& [name, score] : {std::pair{"a", 7}, {"b", 12}, {"c", 7}})
@@ -144,10 +154,7 @@ TEST(MagicRace, ANameNeedsThreeCharactersThatAreNotAllBlank) {
 
 TEST(MagicRace, TheIntroAsksForANameAndRefusesOneOfBlanks) {
     GameDriver game({.nowUtcMilliseconds = Milliseconds({2027, 3, 12, 21, 30})});
-    game.LoadScene("WeeklyEvents");
-    for (int i = 0; i < 9; ++i) game.Tap("Win");
-    game.Wait(1.5f);
-    ASSERT_TRUE(IsShown(MagicRace::panelName));
+    EnterOnFridayNight(game);
     game.Tap("MagicRace/Start");
     game.Wait(0.5f);
     auto& popup = PanelOf<MagicRace>(MagicRace::panelName);
@@ -165,14 +172,11 @@ TEST(MagicRace, TheIntroAsksForANameAndRefusesOneOfBlanks) {
 
 TEST(MagicRace, ThePrizeIsGrantedOnceBeforeTheRaceIsCleared) {
     Race race;
-    race.game.Tap("Win");
-    race.game.Wait(1.5f);
-    ASSERT_EQ((*MagicRaceSavedData::main)->totalStarCount, 6) << "the ninth level counted too";
-    race.game.machine.clock->MoveDate(2 * 24 * 3600);  // Sunday 21:30 becomes 22:30 below
-    race.game.machine.clock->MoveDate(3600);
-    race.game.Tap("Win");
-    race.game.Wait(2.5f);
-    ASSERT_TRUE(IsShown(MagicRaceRanking::panelName));
+    race.Win();
+    ASSERT_EQ((*MagicRaceSavedData::main)->totalStarCount, 3);
+    race.game.machine.clock->MoveDate(2 * 24 * 3600 + 3600);  // Sunday 22:30
+    race.Win();
+    ASSERT_TRUE(IsShown(MagicRaceRanking::panelName)) << "a won level leads to the prize of a race that is over";
     race.game.Tap("MagicRaceRanking/Get");
     race.game.Wait(1);
     ASSERT_TRUE(IsShown(MagicRaceReward::panelName));

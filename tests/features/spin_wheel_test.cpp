@@ -2,8 +2,8 @@
 
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
-#include "features/daily_events.h"
 #include "features/spin_wheel/spin_wheel.h"
+#include "features/whole_game.h"
 #include "playtest/game_driver.h"
 #include "shell/pages/ui_assistant.h"
 #include "shell/profile/current_user.h"
@@ -35,6 +35,7 @@ SpinWheel& Wheel() {
 
 /// The spin wheel's page, reached as the debug console does, with the map's daily popups out of the way.
 void OpenSpinWheel(GameDriver& game, int spins) {
+    EnterTheMap(game);
     PassTheDailyPopups(game);
     CurrentUser::main->SetItem(ItemID::spin, spins);
     UIAssistant::main->ShowPage("SpinWheel");

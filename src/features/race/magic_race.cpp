@@ -201,7 +201,7 @@ void MagicRaceCore::CreateFakeTable() {
     RankingTable rivals;
     for (int i = 0; i < rivalCount; ++i)
         rivals.datas.push_back(std::make_shared<UserRankingData>(
-            UserRankingData{userNames[static_cast<std::size_t>(i)], Random::Range(0, 6), 0}));
+            UserRankingData{userNames[static_cast<std::size_t>(i)], rivalChance.Range(0, 6), 0}));
     fakeTable = std::move(rivals);
 }
 
@@ -245,7 +245,7 @@ void MagicRaceCore::Clear() {
 void MagicRaceCore::ExecuteTableUpdateLogic() {
     if (!table) return;
     for (const auto& row : table->datas)
-        if (row->name != table->me->name) row->score += Random::Range(0, 3);
+        if (row->name != table->me->name) row->score += rivalChance.Range(0, 3);
 }
 
 bool MagicRace::IsValidName(const std::string& name, int length) {

@@ -9,6 +9,7 @@
 #include "engine/base/date_time.h"
 #include "engine/base/event.h"
 #include "engine/base/per_run.h"
+#include "engine/base/random.h"
 #include "engine/draw/picture.h"
 #include "shell/pages/popup.h"
 
@@ -93,6 +94,9 @@ private:
     void OnDestroy() override;
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override { Save(); }
+
+    // The rivals' scores take nothing from the board's chance; they differ from run to run with the clock.
+    RandomStream rivalChance{static_cast<std::uint64_t>(DateTime::UtcNow().UnixSeconds())};
 };
 
 /// The race's first popup: what it is, and once ever, the name the player races under.

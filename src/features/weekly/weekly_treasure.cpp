@@ -12,10 +12,12 @@
 #include "engine/data/resources.h"
 #include "engine/data/templates.h"
 #include "engine/prefs/prefs.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
-#include "features/gifts/gift_boxes.h"
+#include "features/rewards/booster_gift_box.h"
 #include "services/purchases/iap_manager.h"
 #include "shell/pages/ui_assistant.h"
 #include "shell/profile/player.h"
@@ -30,6 +32,8 @@ namespace {
 
 constexpr const char* neverExpired = "01/01/1970 00:00:00";
 constexpr float moveTime = 1;  // seconds for the path to move up one slot
+// The chest's own scene: waited for while it is on its way too, so that no chest is asked for while one loads.
+constexpr const char* chestScene = "ChestBoxReward";
 
 /// The picture each kind of card shows.
 std::string PictureOf(RewardType type) {
@@ -424,8 +428,16 @@ void WeeklyTreasure::OnUpdate() {
 
 Routine WeeklyTreasure::Hide() {
     if (std::exchange(hiding, true)) co_return;
-    // The chests won here open as the popup goes.
-    for (; chestboxCount > 0; --chestboxCount) OpenChestPlainly();
+    // The chests won here open one after another as the popup goes, over the path faded out.
+    if (const auto group = GetComponent<CanvasGroup>()) group->opacity = 0;
+    while (chestboxCount > 0) {
+        --chestboxCount;
+        BoosterGiftBoxInMain::Show();
+        co_await NextFrame();
+        co_await While([] {
+            return *BoosterGiftBoxInMain::Playing || Scenes::IsLoading(chestScene) || Scenes::IsLoaded(chestScene);
+        });
+    }
     HidePanel();
 }
 

@@ -7,7 +7,9 @@
 #include "engine/ui/button.h"
 #include "features/daily/daily_reward_popup.h"
 #include "features/daily/daily_wheel.h"
+#include "features/gifts/gift_boxes.h"
 #include "features/rewards/booster_gift_box.h"
+#include "features/rewards/collection_coins.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/shop/shop.h"
 #include "shell/app/app_manager.h"
@@ -23,6 +25,9 @@ namespace {
 constexpr float settlesBeforeChecks = 1;
 constexpr float comingSoonTime = 1;
 constexpr float settlesBeforeDailyReward = 0.15F;
+constexpr float settlesInRacePopup = 0.5F;
+constexpr float afterRaceCoins = 0.2F;
+constexpr float claimEffectScale = 2;
 
 void BindIfThere(MainScene& scene, const Ref<SceneObject>& object, void (MainScene::*method)()) {
     if (!object) return;
@@ -40,7 +45,7 @@ void ShowWhenSet(const Ref<SceneObject>& button, const std::string& address) {
 void MainScene::Fields(FieldList& fields) {
     fields("levelIcon", levelIcon)("levelMap", levelMap)("gameCenterBtn", gameCenterBtn);
     fields("socialPageBtn", socialPageBtn)("moreAppsButton", moreAppsButton)("ad4Coins100", ad4Coins100);
-    fields("coinIcon", coinIcon);
+    fields("coinIcon", coinIcon)("magicRaceBtn", magicRaceBtn)("boosterClaimEffect", boosterClaimEffect);
 }
 
 void MainScene::OnCreate() {
@@ -58,6 +63,7 @@ void MainScene::OnCreate() {
 void MainScene::OnEnable() {
     Shop::onStatusChanged->Add(*this, &MainScene::HandleShopStatusChanged);
     AppManager::onRemoveAdsPurchase->Add(*this, &MainScene::HandleRemoveAdsPurchased);
+    MagicRaceReward::onRewarded->Add(*this, &MainScene::HandleRaceRewarded);
     BoosterGiftBoxInMain::onItemEndLocationRequested = [self = Ref(this)](int index) {
         return self ? self->OnChestBoxItemEndPositionRequest(index) : Vec2(0.5f);
     };
@@ -67,6 +73,7 @@ void MainScene::OnEnable() {
 void MainScene::OnDisable() {
     Shop::onStatusChanged->Remove(*this);
     AppManager::onRemoveAdsPurchase->Remove(*this);
+    MagicRaceReward::onRewarded->Remove(*this);
 }
 
 void MainScene::HandleShopStatusChanged(bool visible) {
@@ -87,8 +94,11 @@ Routine MainScene::Enter() {
     co_await Seconds(settlesBeforeChecks);
 
     co_await CheckDailyReward();
-    // The day's first visit of a run offers the daily wheel; later visits only bring the reward when one is due.
-    if (sceneCount == 0 && SessionRecoder::IsFirstEnterMainSceneOnToday()) CheckDailyWheel();
+    // The day's first visit of a run opens the race and offers the daily wheel; later visits only bring the reward
+    // when one is due and keep the race's button up to date.
+    const bool firstEntry = sceneCount == 0 && SessionRecoder::IsFirstEnterMainSceneOnToday();
+    co_await CheckMagicRace(firstEntry);
+    if (firstEntry) CheckDailyWheel();
 
     ++sceneCount;
     SessionRecoder::RecordMainScene();
@@ -100,6 +110,37 @@ Routine MainScene::CheckDailyReward() {
     co_await Seconds(settlesBeforeDailyReward);
     UIAssistant::main->SetPanelVisible(DailyRewardPopup::panelName, true);
     co_await While([] { return *DailyRewardPopup::Playing; });
+}
+
+Routine MainScene::CheckMagicRace(bool firstEntry) {
+    const auto panel = MagicRaceFlow::OnMapShown(firstEntry, magicRaceBtn.Get());
+    if (!panel) co_return;
+    co_await Until([name = *panel] { return static_cast<bool>(UIAssistant::main->FindPanel(name)); });
+    UIAssistant::main->SetPanelVisible(*panel, true);
+    co_await Seconds(settlesInRacePopup);
+    co_await While([] { return *MagicRace::Playing || *MagicRaceRanking::Playing; });
+}
+
+void MainScene::HandleRaceRewarded(const MagicRaceReward::Reward& reward) {
+    if (reward.id == ItemID::coin) {
+        StartRoutine(FlyRaceCoins(reward.amount));
+        return;
+    }
+    if ((reward.id != ItemID::glove && reward.id != ItemID::linebomb) || !boosterClaimEffect) return;
+    const Ref<SpecialGiftReachEffect> flight = Instantiate(*boosterClaimEffect);
+    flight->Setup(reward.id, reward.sprite, levelIcon);
+    flight->Owner().SetParent({}, false);
+    flight->Owner().SetPosition(Owner().Position());
+    flight->Owner().SetLocalScale(claimEffectScale);
+    flight->onReach = [] {};
+    flight->Play();
+}
+
+Routine MainScene::FlyRaceCoins(int amount) {
+    const Ref<Camera> camera = Camera::Main();
+    co_await CollectionCoins::Fly(amount,
+                                  camera && coinIcon ? camera->WorldToViewport(coinIcon->Position()) : Vec2(0.5f));
+    co_await Seconds(afterRaceCoins);
 }
 
 void MainScene::CheckDailyWheel() {
