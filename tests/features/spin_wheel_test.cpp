@@ -1,12 +1,17 @@
 #include <gmock/gmock.h>
 
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "features/spin_wheel/spin_wheel.h"
 #include "features/whole_game.h"
+#include "platform/headless/headless_network.h"
 #include "playtest/game_driver.h"
+#include "services/kit/advertising.h"
+#include "services/time/true_time.h"
 #include "shell/pages/ui_assistant.h"
 #include "shell/profile/current_user.h"
+#include "support/sntp_responder.h"
 #include "support/test_app.h"
 
 namespace {
@@ -125,4 +130,35 @@ TEST(PigInAPokeRewarder, GrantsOneGiftByWeightAndSaysWhatItWas) {
     EXPECT_EQ(Hammers(), hammers + 2);
     EXPECT_EQ(gift->Find("Rewarder/Text")->GetComponent<Label>()->text, "Hammer (x2)");
     EXPECT_EQ(gift->Find("Rewarder/Icon")->GetComponent<Image>()->picture.Name(), "items/hammer");
+}
+
+/// An advert network of the kit that always has an advert, watched at once.
+class ReadyAdverts final : public IAdIntegration {
+public:
+    bool IsReady(AdType) override { return true; }
+    void Show(AdType, std::function<void()> onComplete) override { onComplete(); }
+    std::string GetZoneID(AdType) const override { return "zone"; }
+    std::string GetAppID() const override { return "app"; }
+    std::string GetName() const override { return "Ready"; }
+};
+
+TEST(SpinWheel, TheAdvertButtonComesWithTheTrustedClockAndEarnsOneSpinEveryFourHours) {
+    GameDriver game;
+    IAdIntegration::allTypes->push_back({"Ready", [](const std::string&) { return std::make_unique<ReadyAdverts>(); }});
+    constexpr std::int64_t secondsFrom1900To1970 = 2'208'988'800;
+    static_cast<HeadlessNetwork&>(*game.machine.network).answer = [](const std::string&) {
+        return SntpResponder::Reply(
+            static_cast<std::uint32_t>(DateTime::UtcNow().UnixSeconds() + secondsFrom1900To1970));
+    };
+    OpenSpinWheel(game, 0);
+    game.WaitUntil(TrueTime::IsKnown, "the trusted clock");
+    game.Wait(1.2f);
+    ASSERT_TRUE(Wheel().rewardedSpinButton->Owner().ActiveSelf());
+    EXPECT_FALSE(Wheel().rewardedSpinTimer->ActiveSelf());
+    game.Tap("SpinWheel/Advert");
+    game.Wait(1.2f);
+    EXPECT_EQ(Spins(), 1);
+    EXPECT_FALSE(Wheel().rewardedSpinButton->Owner().ActiveSelf()) << "one advert, then a wait";
+    ASSERT_TRUE(Wheel().rewardedSpinTimer->ActiveSelf());
+    EXPECT_THAT(Wheel().rewardedSpinTimer->Find("Label")->GetComponent<Label>()->text, testing::StartsWith("03:59:"));
 }

@@ -139,10 +139,10 @@ void SpinWheel::ShowAdvertSpinTimer() {
 }
 
 Routine SpinWheel::CountDownAdvertSpin() {
-    // The task frees the advert spin by itself when its time comes and refreshes the counters, which refreshes this.
+    // Also brings the advert button once the trusted clock is known, which may take a while after the page shows.
     while (true) {
-        ShowAdvertSpinTimer();
         co_await RealSeconds(1);
+        RewardedRefresh();
     }
 }
 
