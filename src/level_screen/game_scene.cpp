@@ -449,14 +449,14 @@ void GameScene::SpecialGiftEffect(ItemID item, const Picture& sprite, std::funct
         if (onReach) onReach();
         return;
     }
-    const Ref<SpecialGiftReachEffect> flight = Instantiate(*specialGiftReachEffect);
-    flight->Setup(item, sprite, landing);
-    if (FieldAssistant::main && FieldAssistant::main->sceneFolder)
-        flight->Owner().SetParent(FieldAssistant::main->sceneFolder, false);
-    flight->Owner().SetActive(true);
-    if (boosterEmiter) flight->Owner().SetPosition(boosterEmiter->Position());
-    flight->onReach = std::move(onReach);
-    flight->Play();
+    // The icon is drawn on the level page, over the board, so that it flies among the page's buttons.
+    const Ref<SceneObject> flight = Instantiate(specialGiftReachEffect->Owner(), Ref(&Owner()));
+    const Ref<SpecialGiftReachEffect> effect = flight->GetComponent<SpecialGiftReachEffect>();
+    effect->Setup(item, sprite, landing);
+    flight->SetActive(true);
+    if (boosterEmiter) flight->SetPosition(boosterEmiter->Position());
+    effect->onReach = std::move(onReach);
+    effect->Play();
 }
 
 void GameScene::OnSpecialGiftClaimed(ItemID item, const Picture& sprite, int amount) {

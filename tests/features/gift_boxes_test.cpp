@@ -135,8 +135,16 @@ TEST(SpecialGiftPopup, AnnouncesItsGiftOnceForEachShowingAndFliesItToItsTarget) 
         ASSERT_EQ(heard.size(), static_cast<std::size_t>(showing + 1));
         EXPECT_EQ(heard.back(), std::pair(item, amount));
         EXPECT_EQ(CurrentUser::main->Item(item), owned) << "granted as it lands";
-        EXPECT_TRUE(FindObjectOfType<SpecialGiftReachEffect>()) << "it flies";
-        scene.game.Wait(2);
+        const Ref<SpecialGiftReachEffect> flight = FindObjectOfType<SpecialGiftReachEffect>();
+        ASSERT_TRUE(flight) << "it flies";
+        const Vec2 from = flight->Owner().Position();
+        scene.game.Wait(1.15f);
+        ASSERT_TRUE(flight);
+        const Vec2 at = flight->Owner().Position(), landing = flight->target->Position();
+        EXPECT_NEAR(at.x, landing.x, 1e-3f);
+        EXPECT_NEAR(at.y, landing.y, 1e-3f);
+        EXPECT_NE(from, flight->target->Position());
+        scene.game.Wait(1);
         EXPECT_EQ(CurrentUser::main->Item(item), owned + amount);
         if (showing == 0) EXPECT_TRUE(IsShown("BoostersMenu")) << "the level's goals come after the gift";
     }

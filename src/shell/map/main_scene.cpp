@@ -127,13 +127,14 @@ void MainScene::HandleRaceRewarded(const MagicRaceReward::Reward& reward) {
         return;
     }
     if ((reward.id != ItemID::glove && reward.id != ItemID::linebomb) || !boosterClaimEffect) return;
-    const Ref<SpecialGiftReachEffect> flight = Instantiate(*boosterClaimEffect);
-    flight->Setup(reward.id, reward.sprite, levelIcon);
-    flight->Owner().SetParent({}, false);
-    flight->Owner().SetPosition(Owner().Position());
-    flight->Owner().SetLocalScale(claimEffectScale);
-    flight->onReach = [] {};
-    flight->Play();
+    // From the middle of the map page, drawn on it, to the play button.
+    const Ref<SceneObject> flight = Instantiate(boosterClaimEffect->Owner(), Ref(&Owner()));
+    const Ref<SpecialGiftReachEffect> effect = flight->GetComponent<SpecialGiftReachEffect>();
+    effect->Setup(reward.id, reward.sprite, levelIcon);
+    flight->SetPosition(Owner().Position());
+    flight->SetLocalScale(claimEffectScale);
+    effect->onReach = [] {};
+    effect->Play();
 }
 
 Routine MainScene::FlyRaceCoins(int amount) {
