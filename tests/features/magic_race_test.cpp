@@ -139,6 +139,10 @@ TEST(MagicRace, APlacesPrizeIsItsOwnForTheFirstThreeThenAHammerThenALineBomb) {
     const std::pair<int, int> places[] = {{1, 0}, {2, 1}, {3, 2}, {4, 3}, {10, 3}, {11, 4}, {57, 4}, {100, 4}};
     for (const auto& [place, index] : places)
         EXPECT_EQ(MagicRaceReward::RewardFor(rewards, place), &rewards[static_cast<std::size_t>(index)]) << place;
+    const std::tuple<int, const char*> texts[] = {
+        {2, "<size=110>300</size>"}, {7, "x<size=110>1</size>"}, {57, "x<size=130>1</size>"}};
+    for (const auto& [place, text] : texts)
+        EXPECT_EQ(MagicRaceReward::CounterText(*MagicRaceReward::RewardFor(rewards, place), place), text) << place;
 }
 
 TEST(MagicRace, ANameNeedsThreeCharactersThatAreNotAllBlank) {
@@ -207,6 +211,7 @@ TEST(MagicRace, ARowShowsItsPlacesPrizeAndNoneBeyondTheHundredth) {
     EXPECT_EQ(row.coinBox->LocalScale(), Vec2(1));
     row.Initialize("Ana", 4, 150);
     EXPECT_EQ(row.rankingText->text, "-");
+    EXPECT_FALSE(row.nameText->style.markup) << "a name such as <b>Ana is shown as it was typed";
     EXPECT_EQ(row.coinBox->LocalScale(), Vec2(0));
     EXPECT_EQ(row.boosterBox->LocalScale(), Vec2(0));
 }

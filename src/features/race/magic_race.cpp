@@ -437,6 +437,12 @@ const MagicRaceReward::Reward* MagicRaceReward::RewardFor(const std::vector<Rewa
     return found == rewards.end() ? nullptr : &*found;
 }
 
+std::string MagicRaceReward::CounterText(const Reward& reward, int place) {
+    // The amount stands out from its "x", more on the smaller prize of a place beyond the tenth.
+    const int size = place <= 10 ? 110 : 130;
+    return fmt::format("{}<size={}>{}</size>", reward.id == ItemID::coin ? "" : "x", size, reward.amount);
+}
+
 void MagicRaceReward::Grant(const Reward& reward) {
     if (reward.amount > 0 && Player::Instance) Player::Instance->AddAmount(reward.id, reward.amount);
 }
@@ -478,8 +484,7 @@ void MagicRaceReward::Initialize() {
     const Ref<SceneObject>& shown = mine.rank <= 10 ? congratulation : participation;
     shown->SetLocalScale(1);
     shown->Find("rewardIcon")->GetComponent<Image>()->picture = reward->sprite;
-    shown->Find("rewardCounter")->GetComponent<Label>()->text =
-        reward->id == ItemID::coin ? std::to_string(reward->amount) : fmt::format("x{}", reward->amount);
+    shown->Find("rewardCounter")->GetComponent<Label>()->text = CounterText(*reward, mine.rank);
 }
 
 void MagicRaceReward::OnClaimClicked() {

@@ -200,6 +200,8 @@ public:
 
     /// The prize of a place: the first three their own, to the tenth a hammer, then a line bomb.
     static const Reward* RewardFor(const std::vector<Reward>& rewards, int place);
+    /// "x<size=110>1</size>" for a booster, "<size=110>300</size>" for coins; 130 beyond the tenth place.
+    static std::string CounterText(const Reward& reward, int place);
     /// Adds a prize to the inventory.
     static void Grant(const Reward& reward);
 
