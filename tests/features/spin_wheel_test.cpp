@@ -7,10 +7,10 @@
 #include "features/whole_game.h"
 #include "platform/headless/headless_network.h"
 #include "playtest/game_driver.h"
-#include "services/kit/advertising.h"
 #include "services/time/true_time.h"
 #include "shell/pages/ui_assistant.h"
 #include "shell/profile/current_user.h"
+#include "support/ready_adverts.h"
 #include "support/sntp_responder.h"
 #include "support/test_app.h"
 
@@ -132,19 +132,9 @@ TEST(PigInAPokeRewarder, GrantsOneGiftByWeightAndSaysWhatItWas) {
     EXPECT_EQ(gift->Find("Rewarder/Icon")->GetComponent<Image>()->picture.Name(), "items/hammer");
 }
 
-/// An advert network of the kit that always has an advert, watched at once.
-class ReadyAdverts final : public IAdIntegration {
-public:
-    bool IsReady(AdType) override { return true; }
-    void Show(AdType, std::function<void()> onComplete) override { onComplete(); }
-    std::string GetZoneID(AdType) const override { return "zone"; }
-    std::string GetAppID() const override { return "app"; }
-    std::string GetName() const override { return "Ready"; }
-};
-
 TEST(SpinWheel, TheAdvertButtonComesWithTheTrustedClockAndEarnsOneSpinEveryFourHours) {
     GameDriver game;
-    IAdIntegration::allTypes->push_back({"Ready", [](const std::string&) { return std::make_unique<ReadyAdverts>(); }});
+    ReadyAdverts::Carry();
     constexpr std::int64_t secondsFrom1900To1970 = 2'208'988'800;
     static_cast<HeadlessNetwork&>(*game.machine.network).answer = [](const std::string&) {
         return SntpResponder::Reply(
