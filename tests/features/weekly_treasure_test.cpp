@@ -3,6 +3,7 @@
 #include "engine/base/date_time.h"
 #include "engine/data/resources.h"
 #include "engine/prefs/prefs.h"
+#include "engine/ui/label.h"
 #include "features/rewards/booster_gift_box.h"
 #include "features/weekly/weekly_treasure.h"
 #include "features/whole_game.h"
@@ -141,6 +142,17 @@ TEST(WeeklyTreasure, EveryCardShowsWhatItsPlaceGrants) {
     for (int id = 0; id < 40; ++id)
         EXPECT_EQ(list[static_cast<std::size_t>(id)].IsPaid(), std::ranges::count(paid, id) == 1) << "card " << id;
     EXPECT_EQ(list[16].Product(), ProductID::WeeklyTreasure3);
+}
+
+TEST(WeeklyTreasure, CardsWriteTheirCountsAsTheirKindDoes) {
+    OpenPath path;
+    const auto text = [](int card, const char* label) {
+        return Popup().view->cards[static_cast<std::size_t>(card)]->Owner().Find(label)->GetComponent<Label>()->text;
+    };
+    EXPECT_EQ(text(0, "Root/Reward/Count"), "x<size=56>1</size>");
+    EXPECT_EQ(text(1, "Root/Reward/Count"), "+100");
+    EXPECT_EQ(text(22, "Root/Paid/coin/count"), "+25000");
+    EXPECT_EQ(text(22, "Root/Paid/hammer/count"), "x<size=56>4</size>");
 }
 
 TEST(WeeklyTreasure, ACardListThatCannotBeReadSaysWhere) {

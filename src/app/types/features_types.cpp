@@ -40,6 +40,7 @@ void ListFeaturesTypes(ComponentTypes& types) {
     types.Add<MagicRaceReward>();
     types.Add<WT_RewardCard>();
     types.Add<WT_RewardView>();
+    types.Add<WT_RewwardItem>();
     types.Add<WeeklyTreasure>();
     types.Add<WeeklyTreasureButton>();
 

@@ -139,20 +139,55 @@ void WT_RewardCard::Init(int cardId, const WeeklyTreasureCard& item) {
         Picture::Named(item.IsPaid() ? "features/treasure_card_paid" : "features/treasure_card_free");
     productID.reset();
     if (item.IsPaid()) {
-        const PaidCard contents = PaidContents(item.type);
-        paid->Find("Coin/Count")->GetComponent<Label>()->text = fmt::format("+{}", contents.coins);
-        paid->Find("SimpleBomb/Count")->GetComponent<Label>()->text = fmt::format("x{}", contents.each);
-        paid->Find("Hammer/Count")->GetComponent<Label>()->text = fmt::format("x{}", contents.each);
         productID = item.Product();
         RefreshPrice();
     } else {
         reward->Find("Icon")->GetComponent<Image>()->picture = Picture::Named(PictureOf(item.type));
-        const auto count = reward->Find("Count")->GetComponent<Label>();
-        count->text = item.type == RewardType::Chestbox ? ""
-                      : item.type == RewardType::Coin   ? fmt::format("+{}", item.count)
-                                                        : fmt::format("x{}", item.count);
     }
+    (item.IsPaid() ? paid : reward)->GetComponent<WT_RewwardItem>()->Init(item);
     claimed->SetActive(false);
+}
+
+void WT_RewwardItem::Init(const WeeklyTreasureCard& item) {
+    using enum RewardType;
+    if (item.IsPaid()) {
+        SetIAP(item.type);
+        return;
+    }
+    switch (item.type) {
+        case Hammer:
+        case Booster:
+        case CrossBomb:
+        case Lamp:
+            for (const Ref<Label>& label : Owner().GetComponentsInChildren<Label>())
+                SetBombCount(label.Get(), item.count);
+            break;
+        case Coin:
+            if (const auto labels = Owner().GetComponentsInChildren<Label>(); !labels.empty())
+                SetCoin(labels.front().Get(), item.count);
+            break;
+        default:  // a chest shows no count
+            break;
+    }
+}
+
+void WT_RewwardItem::SetBombCount(Label* label, int count) {
+    if (label) label->text = fmt::format("x<size=56>{}</size>", count);
+}
+
+void WT_RewwardItem::SetCoin(Label* label, int count) {
+    if (label) label->text = fmt::format("+{}", count);
+}
+
+void WT_RewwardItem::SetIAP(RewardType kind) {
+    const PaidCard contents = PaidContents(kind);
+    const auto label = [this](const char* path) {
+        const auto found = Owner().Find(path);
+        return found ? found->GetComponent<Label>().Get() : nullptr;
+    };
+    SetCoin(label("coin/count"), contents.coins);
+    SetBombCount(label("simplebomb/count"), contents.each);
+    SetBombCount(label("hammer/count"), contents.each);
 }
 
 void WT_RewardCard::RefreshPrice() {

@@ -30,6 +30,18 @@ struct WeeklyTreasureCard {
     static std::vector<WeeklyTreasureCard> ParseList(const std::string& json);
 };
 
+/// The reward a card shows: the counts on its labels, or the contents of a paid card.
+class WT_RewwardItem final : public Component {
+public:
+    void Init(const WeeklyTreasureCard& item);
+    /// "x<size=56>2</size>"; nothing without a label.
+    static void SetBombCount(Label* label, int count);
+    /// "+100"; nothing without a label.
+    static void SetCoin(Label* label, int count);
+    /// The coins, simple bombs and hammers that a paid card of this kind holds.
+    void SetIAP(WeeklyTreasureCard::RewardType kind);
+};
+
 /// One card: its reward's picture and count, a lock until it is the next to claim, and a button to claim or buy it.
 class WT_RewardCard final : public Component {
 public:
