@@ -45,7 +45,8 @@ struct Bag {
 Bag Shown(const WeeklyTreasureCard& card) {
     using T = WeeklyTreasureCard::RewardType;
     if (card.IsPaid()) {
-        const int each = static_cast<int>(card.Product()) - static_cast<int>(ProductID::WeeklyTreasure1) + 1;
+        const int each = static_cast<int>(WT_RewardCard::GetIAPProduectID(card.type)) -
+                         static_cast<int>(ProductID::WeeklyTreasure1) + 1;
         constexpr int coins[] = {3000, 5000, 10000, 25000, 50000, 100000};
         return {.coins = coins[each - 1], .hammers = each, .simpleBombs = each};
     }
@@ -141,7 +142,8 @@ TEST(WeeklyTreasure, EveryCardShowsWhatItsPlaceGrants) {
     const std::vector<int> paid = {4, 10, 16, 22, 28, 34};
     for (int id = 0; id < 40; ++id)
         EXPECT_EQ(list[static_cast<std::size_t>(id)].IsPaid(), std::ranges::count(paid, id) == 1) << "card " << id;
-    EXPECT_EQ(list[16].Product(), ProductID::WeeklyTreasure3);
+    EXPECT_EQ(WT_RewardCard::GetIAPProduectID(list[16].type), ProductID::WeeklyTreasure3);
+    EXPECT_EQ(WT_RewardCard::GetIAPProduectID(WeeklyTreasureCard::RewardType::Coin), ProductID::WeeklyTreasure1);
 }
 
 TEST(WeeklyTreasure, CardsWriteTheirCountsAsTheirKindDoes) {

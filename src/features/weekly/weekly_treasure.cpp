@@ -88,8 +88,8 @@ bool WeeklyTreasureCard::IsPaid() const {
     return type == RewardType::IAP1 || type >= RewardType::IAP2;
 }
 
-ProductID WeeklyTreasureCard::Product() const {
-    if (type < RewardType::IAP2) return ProductID::WeeklyTreasure1;
+ProductID WT_RewardCard::GetIAPProduectID(RewardType type) {
+    if (type < RewardType::IAP2 || type > RewardType::IAP6) return ProductID::WeeklyTreasure1;
     return static_cast<ProductID>(static_cast<int>(ProductID::WeeklyTreasure2) + static_cast<int>(type) -
                                   static_cast<int>(RewardType::IAP2));
 }
@@ -139,7 +139,7 @@ void WT_RewardCard::Init(int cardId, const WeeklyTreasureCard& item) {
         Picture::Named(item.IsPaid() ? "features/treasure_card_paid" : "features/treasure_card_free");
     productID.reset();
     if (item.IsPaid()) {
-        productID = item.Product();
+        productID = GetIAPProduectID(item.type);
         RefreshPrice();
     } else {
         reward->Find("Icon")->GetComponent<Image>()->picture = Picture::Named(PictureOf(item.type));
@@ -217,12 +217,16 @@ void WT_RewardCard::Unlock() {
 }
 
 void WT_RewardCard::OnClicked() {
-    Log::Info("Click: {}", id);
-    if (productID) {
-        if (IAPManager::Instance) IAPManager::Instance->OnPurchaseClicked(*productID);
+    if (!productID) {
+        OnFreeClicked();
         return;
     }
-    if (const Ref<WeeklyTreasure> popup = *WeeklyTreasure::main) popup->OnRewarded(id);
+    if (IAPManager::Instance) IAPManager::Instance->OnPurchaseClicked(*productID);
+}
+
+void WT_RewardCard::OnFreeClicked() {
+    Log::Info("Click: {}", id);
+    (*onRewarded)(id);
 }
 
 void WT_RewardView::Fields(FieldList& fields) {
@@ -417,10 +421,12 @@ void WeeklyTreasure::Fields(FieldList& fields) {
 void WeeklyTreasure::OnCreate() {
     main = Ref(this);
     IAPManager::OnPurchasedProductEvent->Add(*this, &WeeklyTreasure::OnPurchased);
+    WT_RewardCard::onRewarded->Add(*this, [this](int id) { OnRewarded(id); });
 }
 
 void WeeklyTreasure::OnDestroy() {
     IAPManager::OnPurchasedProductEvent->Remove(*this);
+    WT_RewardCard::onRewarded->Remove(*this);
     if (*main == this) main = Ref<WeeklyTreasure>();
 }
 
@@ -430,7 +436,7 @@ void WeeklyTreasure::OnPurchased(ProductID product) {
     const int current = Current();
     if (current >= static_cast<int>(data.size())) return;
     const WeeklyTreasureCard& card = data[static_cast<std::size_t>(current)];
-    if (card.IsPaid() && card.Product() == product) OnRewarded(current);
+    if (card.IsPaid() && WT_RewardCard::GetIAPProduectID(card.type) == product) OnRewarded(current);
 }
 
 void WeeklyTreasure::LoadData() {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/base/date_time.h"
+#include "engine/base/event.h"
 #include "engine/base/math.h"
 #include "engine/base/per_run.h"
 #include "services/purchases/product_id.h"
@@ -23,8 +24,6 @@ struct WeeklyTreasureCard {
     int count = 0;
 
     bool IsPaid() const;
-    /// The product that buys a paid card.
-    ProductID Product() const;
 
     /// The 40 cards in path order; throws with the entry's place when one cannot be read.
     static std::vector<WeeklyTreasureCard> ParseList(const std::string& json);
@@ -47,6 +46,12 @@ class WT_RewardCard final : public Component {
 public:
     void Fields(FieldList& fields) override;
 
+    /// The product that buys a paid card of this kind: WeeklyTreasure1 for IAP1 and any kind that is not for sale.
+    static ProductID GetIAPProduectID(WeeklyTreasureCard::RewardType type);
+
+    /// A free card's claim, with its id.
+    static inline PerRun<Event<int>> onRewarded;
+
     void Init(int cardId, const WeeklyTreasureCard& item);
     /// Whether this is the card to claim next: it is unlocked and bobs, the others rest.
     void SetStatus(bool active);
@@ -67,6 +72,7 @@ public:
 private:
     void OnCreate() override;
     void OnClicked();
+    void OnFreeClicked();
     ClipPlayer* Anim();
 };
 
