@@ -82,7 +82,7 @@ bool MagicRaceSavedData::LoadFromDeveice() {
     const std::string text = Prefs::GetString(key);
     auto record = Parse(text);
     if (!record) return false;
-    Log::Info("Loaded MagicRaceSavedData\n{}", text);
+    Log::Info("Loaded <color=red>MagicRaceSavedData</color>\n{}", text);
     main = std::move(record);
     return true;
 }
