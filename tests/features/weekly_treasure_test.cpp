@@ -176,6 +176,10 @@ TEST(WeeklyTreasure, OnlyTheCurrentCardIsClaimedAndOnlyOnceWithItsPlaceStoredAtO
     EXPECT_EQ(Prefs::GetInt(WeeklyTreasure::currentKey), 1) << "stored with the grant";
     EXPECT_FALSE(popup.OnRewarded(0)) << "a second tap";
     EXPECT_EQ(Bag::Now() - before, Bag{.hammers = 1});
+    path.game.Wait(0.2f);
+    EXPECT_TRUE(FindObjectOfType<WT_RewardItemAnimation>()) << "the reward rises out of its card";
+    path.game.Wait(1.2f);
+    EXPECT_FALSE(FindObjectOfType<WT_RewardItemAnimation>()) << "and goes";
     path.Close();
     path.Open();
     EXPECT_FALSE(popup.OnRewarded(0)) << "after a quick close";

@@ -39,6 +39,7 @@ void ListFeaturesTypes(ComponentTypes& types) {
     types.Add<MagicRaceRanking>();
     types.Add<MagicRaceReward>();
     types.Add<WT_RewardCard>();
+    types.Add<WT_RewardItemAnimation>();
     types.Add<WT_RewardView>();
     types.Add<WT_RewwardItem>();
     types.Add<WeeklyTreasure>();

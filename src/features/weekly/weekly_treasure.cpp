@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "engine/animation/animation_clip.h"
 #include "engine/animation/clip_player.h"
 #include "engine/base/log.h"
 #include "engine/base/time.h"
@@ -31,7 +32,8 @@ constexpr std::string_view EnumNames(RewardType) {
 namespace {
 
 constexpr const char* neverExpired = "01/01/1970 00:00:00";
-constexpr float moveTime = 1;  // seconds for the path to move up one slot
+constexpr float moveTime = 1;          // seconds for the path to move up one slot
+constexpr int rewardCopyOrder = 1000;  // over the cards, in the popup's layer
 // The chest's own scene: waited for while it is on its way too, so that no chest is asked for while one loads.
 constexpr const char* chestScene = "ChestBoxReward";
 
@@ -207,7 +209,35 @@ void WT_RewardCard::Get() {
     claimed->SetActive(true);
     button->interactable = false;
     if (ClipPlayer* player = Anim()) player->Play("Card_Get");
+    ShowRewardLeaving();
     Log::Info("get card[{}]", id);
+}
+
+void WT_RewardCard::ShowRewardLeaving() {
+    const auto shown = Owner().Find(productID ? "Root/Paid" : "Root/Reward");
+    if (!shown) return;
+    const auto copy = Instantiate(*shown, Ref(&Owner()));
+    copy->SetLocalPosition(Vec2(0));
+    copy->SetLocalScale(1);
+    const auto canvas = copy->AddComponent<Canvas>();
+    canvas->sorting = {SortingLayer::Popup, rewardCopyOrder};
+    copy->AddComponent<CanvasGroup>();
+    copy->AddComponent<ClipPlayer>()->clip = AnimationClip::Named("treasure/RewardRise");
+    copy->AddComponent<WT_RewardItemAnimation>();
+}
+
+void WT_RewardItemAnimation::Fields(FieldList& fields) {
+    fields("killOnComplete", killOnComplete)("playOnAwake", playOnAwake);
+}
+
+void WT_RewardItemAnimation::OnStart() {
+    if (playOnAwake) StartRoutine(Get());
+}
+
+Routine WT_RewardItemAnimation::Get() {
+    if (const auto player = GetComponent<ClipPlayer>()) player->Play();
+    co_await Seconds(1);
+    if (killOnComplete) Owner().Destroy();
 }
 
 void WT_RewardCard::Unlock() {

@@ -41,6 +41,19 @@ public:
     void SetIAP(WeeklyTreasureCard::RewardType kind);
 };
 
+/// A copy of a claimed card's reward that plays its clip once and then goes.
+class WT_RewardItemAnimation final : public Component {
+public:
+    void Fields(FieldList& fields) override;
+    Routine Get();
+
+    bool killOnComplete = true;
+    bool playOnAwake = true;
+
+private:
+    void OnStart() override;
+};
+
 /// One card: its reward's picture and count, a lock until it is the next to claim, and a button to claim or buy it.
 class WT_RewardCard final : public Component {
 public:
@@ -73,6 +86,7 @@ private:
     void OnCreate() override;
     void OnClicked();
     void OnFreeClicked();
+    void ShowRewardLeaving();
     ClipPlayer* Anim();
 };
 
