@@ -20,6 +20,7 @@
 #include "engine/ui/label.h"
 #include "features/rewards/booster_gift_box.h"
 #include "services/purchases/iap_manager.h"
+#include "services/purchases/shop_item.h"
 #include "shell/pages/ui_assistant.h"
 #include "shell/profile/player.h"
 
@@ -251,7 +252,7 @@ void WT_RewardCard::OnClicked() {
         OnFreeClicked();
         return;
     }
-    if (IAPManager::Instance) IAPManager::Instance->OnPurchaseClicked(*productID);
+    (*ShopItem::OnItemPurchaseBeganEvent)(*productID);
 }
 
 void WT_RewardCard::OnFreeClicked() {
@@ -296,11 +297,10 @@ void WT_RewardView::Show(int current) {
     Log::Info("Weeklytreasure current: {}", current);
     StopAllRoutines();
     for (const auto& card : cards) {
-        const int slot = card->id - current;
-        const bool shown = slot >= 0 && slot < static_cast<int>(cards.size());
-        card->Owner().SetActive(shown);
-        card->Owner().SetLocalPosition(shown ? Slot(slot) : Slot(0));
-        if (shown) card->SetStatus(slot == 0);
+        // Every card from the current one on takes its slot, also those passed in an earlier week.
+        card->Owner().SetActive(true);
+        StartRoutine(MoveCardTo(card, card->id - current, false));
+        if (card->Owner().ActiveSelf()) card->SetStatus(card->id == current);
         card->RefreshPrice();
     }
 }
@@ -318,18 +318,35 @@ Routine WT_RewardView::Reward(int claimed) {
     for (int i = next; i < static_cast<int>(cards.size()); ++i) {
         const auto& card = cards[static_cast<std::size_t>(i)];
         card->Owner().SetActive(i - next < 8);  // only the few on the screen move
-        if (i - next < 8) StartRoutine(MoveCardTo(card, i - next));
+        if (i - next < 8) StartRoutine(MoveCardTo(card, i - next, true));
     }
 }
 
-Routine WT_RewardView::MoveCardTo(Ref<WT_RewardCard> card, int moveTo) {
+Routine WT_RewardView::MoveCardTo(Ref<WT_RewardCard> card, int moveTo, bool animated) {
+    if (moveTo < 0 || moveTo >= static_cast<int>(cards.size())) {
+        card->Owner().SetLocalPosition(Slot(0));
+        card->Owner().SetActive(false);
+        co_return;
+    }
     const Vec2 target = Slot(moveTo);
-    for (float t = 0; t < 1 && card; t += Time::Delta() / moveTime) {
+    for (float t = 0; animated && t < 1 && card; t += Time::Delta() / moveTime) {
         const Vec2 from = card->Owner().LocalPosition();
         card->Owner().SetLocalPosition(from + (target - from) * std::clamp(t, 0.0f, 1.0f));
         co_await NextFrame();
     }
     if (card) card->Owner().SetLocalPosition(target);
+}
+
+void WT_RewardView::OnEnable() {
+    ShopItem::OnItemPurchaseBeganEvent->Add(*this, &WT_RewardView::OnIAPPurchaseBegan);
+}
+
+void WT_RewardView::OnDisable() {
+    ShopItem::OnItemPurchaseBeganEvent->Remove(*this);
+}
+
+void WT_RewardView::OnIAPPurchaseBegan(ProductID productID) {
+    if (IAPManager::Instance) IAPManager::Instance->OnPurchaseClicked(productID);
 }
 
 int WeeklyTreasure::Current() {

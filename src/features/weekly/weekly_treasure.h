@@ -109,8 +109,14 @@ public:
     Ref<SceneObject> content;
     std::vector<Ref<WT_RewardCard>> cards;
 
+    /// To slot `moveTo` of the layout, at once or gliding there; a card with no slot is put away.
+    Routine MoveCardTo(Ref<WT_RewardCard> card, int moveTo, bool animated);
+    /// A paid card's button asks for its product through the shop's event; the view passes it on to the store.
+    void OnIAPPurchaseBegan(ProductID productID);
+
 private:
-    Routine MoveCardTo(Ref<WT_RewardCard> card, int moveTo);
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 /// A path of 40 cards claimed one after another through the week: free ones by a tap, paid ones by a purchase. Every
