@@ -199,6 +199,18 @@ TEST(WeeklyTreasure, APurchaseReportedWhileThePopupIsClosedGrantsTheCurrentPaidC
     EXPECT_EQ(WeeklyTreasure::Current(), 5);
 }
 
+TEST(WeeklyTreasure, APaidCardIsBoughtFromItsButtonAndGrantedOnce) {
+    OpenPath path;
+    for (int i = 0; i < 4; ++i) Popup().OnRewarded(i);
+    path.game.Wait(3);
+    const Bag before = Bag::Now();
+    path.game.Tap("c_4/Button");
+    path.game.Tap("PurchaseSheet/Buy");
+    path.game.Wait(1);
+    EXPECT_EQ(WeeklyTreasure::Current(), 5);
+    EXPECT_EQ(Bag::Now() - before, (Bag{.coins = 3000, .hammers = 1, .simpleBombs = 1}));
+}
+
 TEST(WeeklyTreasure, ChestsWonInOneOpeningOpenAsItCloses) {
     OpenPath path;
     Popup().OnRewarded(0);
