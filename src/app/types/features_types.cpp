@@ -38,6 +38,7 @@ void ListFeaturesTypes(ComponentTypes& types) {
     types.Add<MagicRaceRankItem>();
     types.Add<MagicRaceRanking>();
     types.Add<MagicRaceReward>();
+    types.Add<WT_IAP>();
     types.Add<WT_RewardCard>();
     types.Add<WT_RewardItemAnimation>();
     types.Add<WT_RewardView>();

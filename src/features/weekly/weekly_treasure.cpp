@@ -143,6 +143,10 @@ void WT_RewardCard::Init(int cardId, const WeeklyTreasureCard& item) {
     productID.reset();
     if (item.IsPaid()) {
         productID = GetIAPProduectID(item.type);
+        if (!iap) iap = Owner().AddComponent<WT_IAP>();
+        iap->priceText = btnText;
+        iap->productID = *productID;
+        iap->onRewarded = [cardId] { (*onRewarded)(cardId); };
         RefreshPrice();
     } else {
         reward->Find("Icon")->GetComponent<Image>()->picture = Picture::Named(PictureOf(item.type));
@@ -194,10 +198,22 @@ void WT_RewwardItem::SetIAP(RewardType kind) {
 }
 
 void WT_RewardCard::RefreshPrice() {
-    if (!productID) return;
-    const ProductMetadata* store =
-        IAPManager::Instance ? IAPManager::Instance->GetProductMetadata(*productID) : nullptr;
-    btnText->text = store ? store->localizedPriceString : "...";
+    if (!iap) return;
+    if (!IAPManager::Instance || !IAPManager::Instance->GetProductMetadata(iap->productID)) btnText->text = "...";
+    iap->InitialLocalizationContent();
+}
+
+void WT_IAP::OnCreate() {
+    ShopItem::OnCreate();
+    IAPManager::OnPurchasedProductEvent->Add(*this, &WT_IAP::OnIAPPurchased);
+}
+
+void WT_IAP::OnDestroy() {
+    IAPManager::OnPurchasedProductEvent->Remove(*this);
+}
+
+void WT_IAP::OnIAPPurchased(ProductID id) {
+    if (id == productID) onRewarded();
 }
 
 void WT_RewardCard::SetStatus(bool active) {
@@ -248,11 +264,8 @@ void WT_RewardCard::Unlock() {
 }
 
 void WT_RewardCard::OnClicked() {
-    if (!productID) {
-        OnFreeClicked();
-        return;
-    }
-    (*ShopItem::OnItemPurchaseBeganEvent)(*productID);
+    // A paid card's button is its shop entry's.
+    if (!productID) OnFreeClicked();
 }
 
 void WT_RewardCard::OnFreeClicked() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "engine/base/math.h"
 #include "engine/base/per_run.h"
 #include "services/purchases/product_id.h"
+#include "services/purchases/shop_item.h"
 #include "shell/pages/popup.h"
 
 class Button;
@@ -39,6 +41,18 @@ public:
     static void SetCoin(Label* label, int count);
     /// The coins, simple bombs and hammers that a paid card of this kind holds.
     void SetIAP(WeeklyTreasureCard::RewardType kind);
+};
+
+/// The shop entry of a paid card: its price from the store, its button asking for the product, and the card's claim
+/// once the store reports the product bought.
+class WT_IAP final : public ShopItem {
+public:
+    std::function<void()> onRewarded = [] {};
+
+private:
+    void OnCreate() override;
+    void OnDestroy() override;
+    void OnIAPPurchased(ProductID id);
 };
 
 /// A copy of a claimed card's reward that plays its clip once and then goes.
@@ -81,6 +95,7 @@ public:
     Ref<Button> button;
     Ref<SceneObject> claimed;
     std::optional<ProductID> productID;  ///< Only for a paid card.
+    Ref<WT_IAP> iap;                     ///< Only for a paid card.
 
 private:
     void OnCreate() override;
