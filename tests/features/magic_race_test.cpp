@@ -202,6 +202,27 @@ TEST(MagicRace, ThePrizeIsGrantedOnceBeforeTheRaceIsCleared) {
     EXPECT_FALSE(Prefs::Has(MagicRaceCore::tableKey));
 }
 
+TEST(MagicRace, ALastWeeksPrizeTakenOnTheMapIsNotCoveredByTheDailyWheel) {
+    Race race;
+    race.Win();
+    race.game.machine.clock->MoveDate(7 * 24 * 3600);  // the next Friday at 21:30
+    race.game.Restart();
+    EnterTheMapAgain(race.game);
+    race.game.Wait(1.2f);
+    race.game.Tap("DailyReward/Ok");
+    race.game.WaitUntil([] { return IsShown(MagicRaceRanking::panelName); }, "last week's ranking");
+    race.game.Wait(1.5f);
+    race.game.Tap("MagicRaceRanking/Get");
+    race.game.Wait(3);
+    ASSERT_TRUE(IsShown(MagicRaceReward::panelName));
+    EXPECT_FALSE(IsShown(DailyWheelReward::panelName)) << "the wheel waits for the prize";
+    const MagicRaceReward::Reward prize = *PanelOf<MagicRaceReward>(MagicRaceReward::panelName).receive;
+    const int before = CurrentUser::main->Item(prize.id);
+    race.game.Tap("MagicRaceReward/Claim");
+    race.game.WaitUntil([] { return IsShown(DailyWheelReward::panelName); }, "the wheel after the prize");
+    EXPECT_EQ(CurrentUser::main->Item(prize.id), before + prize.amount);
+}
+
 TEST(MagicRace, ARowShowsItsPlacesPrizeAndNoneBeyondTheHundredth) {
     Race race;
     auto& ranking = PanelOf<MagicRaceRanking>(MagicRaceRanking::panelName);

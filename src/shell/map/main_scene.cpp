@@ -15,6 +15,7 @@
 #include "shell/app/app_manager.h"
 #include "shell/flow/game_controller.h"
 #include "shell/map/level_map.h"
+#include "shell/pages/panel.h"
 #include "shell/pages/ui_assistant.h"
 #include "shell/profile/player.h"
 #include "shell/settings/links.h"
@@ -28,6 +29,7 @@ constexpr float settlesBeforeDailyReward = 0.15F;
 constexpr float settlesInRacePopup = 0.5F;
 constexpr float afterRaceCoins = 0.2F;
 constexpr float claimEffectScale = 2;
+constexpr float prizeFlightTime = 1.5F;
 
 void BindIfThere(MainScene& scene, const Ref<SceneObject>& object, void (MainScene::*method)()) {
     if (!object) return;
@@ -119,6 +121,15 @@ Routine MainScene::CheckMagicRace(bool firstEntry) {
     UIAssistant::main->SetPanelVisible(*panel, true);
     co_await Seconds(settlesInRacePopup);
     co_await While([] { return *MagicRace::Playing || *MagicRaceRanking::Playing; });
+    // A race that is over leads on from its ranking to its prize, which the daily wheel must not cover; nor the
+    // prize's flight to its button.
+    const auto prizeShows = [] {
+        const Ref<CPanel> prize = UIAssistant::main->FindPanel(MagicRaceReward::panelName);
+        return prize && prize->Owner().ActiveInTree();
+    };
+    if (!prizeShows()) co_return;
+    co_await While(prizeShows);
+    co_await Seconds(prizeFlightTime);
 }
 
 void MainScene::HandleRaceRewarded(const MagicRaceReward::Reward& reward) {
