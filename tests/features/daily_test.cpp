@@ -6,7 +6,7 @@
 #include "engine/ui/label.h"
 #include "features/daily/daily_reward_popup.h"
 #include "features/daily/daily_wheel.h"
-#include "features/daily_events.h"
+#include "features/whole_game.h"
 #include "playtest/game_driver.h"
 #include "shell/pages/panel.h"
 #include "shell/pages/ui_assistant.h"
@@ -19,11 +19,6 @@ constexpr double day = 24 * 60 * 60;  // seconds
 
 std::int64_t UtcMilliseconds(DateTime utc) {
     return utc.UnixSeconds() * 1000;
-}
-
-bool IsShown(const char* panel) {
-    const auto found = UIAssistant::main->FindPanel(panel);
-    return found && found->Owner().ActiveInTree();
 }
 
 struct Inventory {
@@ -44,20 +39,23 @@ struct Inventory {
     }
 };
 
-/// The map of the scene "DailyEvents", entered afresh as after a level, with the day's popups taken as they come.
+/// The map of the whole game, entered afresh as after a level, with the day's popups taken as they come. The player
+/// never wins a level, so each start of the game goes into level 1, and its pause leads to the map.
 class DailyMap {
 public:
-    explicit DailyMap(const PlayOptions& options = {}) : game(options) { game.LoadScene("DailyEvents"); }
+    explicit DailyMap(const PlayOptions& options = {}) : game(options) {}
 
     /// What opening the map on this date granted; absent when no reward came.
     std::optional<Inventory> Enter(bool restart) {
         if (restart) {
             game.Restart();
-            game.LoadScene("DailyEvents");
-        } else {
+            EnterTheMap(game);
+        } else if (OnTheMap()) {
             UIAssistant::main->ShowPage("SpinWheel");
             game.Wait(0.5f);
             UIAssistant::main->ShowPage("LevelList");
+        } else {
+            EnterTheMap(game);
         }
         const Inventory before = Inventory::Now();
         game.Wait(1.2f);
@@ -70,6 +68,7 @@ public:
         }
         game.Wait(0.6f);
         EXPECT_FALSE(IsShown(DailyRewardPopup::panelName));
+        PassTheStarterBundle(game);
         if (IsShown(DailyWheelReward::panelName)) {
             game.Tap("DailyWheelReward/Close");
             game.Wait(0.5f);
@@ -129,6 +128,7 @@ TEST(DailyReward, GrantsEachDayOfTheWeekOnceAlsoAcrossARestart) {
 
 TEST(DailyReward, AMissedDayGoesOnWithTheNextOfTheWeek) {
     DailyMap map;
+    EnterTheMap(map.game);
     map.game.Wait(1.2f);
     map.game.Tap("DailyReward/Ok");
     map.game.WaitUntil([] { return !*DailyRewardPopup::Playing; }, "the card to go");
@@ -138,6 +138,7 @@ TEST(DailyReward, AMissedDayGoesOnWithTheNextOfTheWeek) {
 
 TEST(DailyReward, ClosingTwiceShowsTheCardOnce) {
     DailyMap map;
+    EnterTheMap(map.game);
     map.game.Wait(1.2f);
     const int coins = CurrentUser::main->Item(ItemID::coin);
     map.game.Tap("DailyReward/Ok");
@@ -206,9 +207,10 @@ void WatchAdvert(GameDriver& game) {
 
 TEST(DailyWheel, AFreeSpinAndFiveForAdvertsThenTheWheelIsGoneForTheDay) {
     GameDriver game;
-    game.LoadScene("DailyEvents");
+    EnterTheMap(game);
     game.Wait(1.2f);
     game.Tap("DailyReward/Ok");
+    PassTheStarterBundle(game);
     game.WaitUntil([] { return IsShown(DailyWheelReward::panelName); }, "the wheel");
 
     const int coins = CurrentUser::main->Item(ItemID::coin);
@@ -238,23 +240,25 @@ TEST(DailyWheel, AFreeSpinAndFiveForAdvertsThenTheWheelIsGoneForTheDay) {
     EXPECT_FALSE(FindObjectOfType<DailyWheelButton>()) << "the map's wheel is gone";
 
     game.Restart();
-    game.LoadScene("DailyEvents");
+    EnterTheMap(game);
     game.Wait(2);
     EXPECT_FALSE(IsShown(DailyWheelReward::panelName)) << "spent for today, also after a restart";
     game.machine.clock->MoveDate(day);
     game.Restart();
-    game.LoadScene("DailyEvents");
+    EnterTheMap(game);
     game.Wait(1.2f);
     game.Tap("DailyReward/Ok");
+    PassTheStarterBundle(game);
     game.WaitUntil([] { return IsShown(DailyWheelReward::panelName); }, "the next day's wheel");
     EXPECT_EQ(Spun(), 0);
 }
 
 TEST(DailyWheel, LeavingInMidSpinLosesNothing) {
     GameDriver game;
-    game.LoadScene("DailyEvents");
+    EnterTheMap(game);
     game.Wait(1.2f);
     game.Tap("DailyReward/Ok");
+    PassTheStarterBundle(game);
     game.WaitUntil([] { return IsShown(DailyWheelReward::panelName); }, "the wheel");
     game.Tap("DailyWheelReward/Free");
     game.Wait(0.5f);
@@ -272,8 +276,9 @@ TEST(DailyWheel, LeavingInMidSpinLosesNothing) {
 
 TEST(ReceivedDailyReward, AnAdvertDoublesWhatItShowsAndGrantsNothing) {
     GameDriver game;
+    EnterTheMap(game);
     PassTheDailyPopups(game);
-    game.Tap("Gift");
+    UIAssistant::main->SetPanelVisible(ReceivedDailyRewardPopup::panelName, true);
     game.Wait(1);
     const Inventory before = Inventory::Now();
     auto& popup =

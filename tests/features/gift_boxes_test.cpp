@@ -4,6 +4,8 @@
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "features/gifts/gift_boxes.h"
+#include "features/rewards/booster_gift_box.h"
+#include "features/whole_game.h"
 #include "playtest/game_driver.h"
 #include "shell/app/app_manager.h"
 #include "shell/pages/panel.h"
@@ -18,15 +20,36 @@ T& PanelOf(const char* name) {
     return *UIAssistant::main->FindPanel(name)->GetComponent<T>();
 }
 
+/// The map of a player with four levels won, the day's popups taken.
 struct Scene {
     Scene() {
-        game.LoadScene("WeeklyEvents");
-        game.Wait(0.5f);
+        EnterTheMap(game, 4);
+        PassTheDailyPopups(game);
     }
-    GiftBox& Box() { return *UIAssistant::main->Owner().Find("Map/Stars")->GetComponent<GiftBox>(); }
+    /// The gift box of the win popup, over the next level won, once its stars have landed in it.
+    GiftBox& Box() {
+        if (!IsShown("WinPopup")) {
+            WinTheNextLevel(game);
+            game.Wait(4);
+        }
+        return *FindObjectOfType<GiftBox>();
+    }
     int Boosters() {
         CurrentUser& user = *CurrentUser::main;
         return user.Item(ItemID::glove) + user.Item(ItemID::crossbomb) + user.Item(ItemID::firework);
+    }
+    GameDriver game;
+};
+
+/// Level 20, the first that brings a special gift, up to its gift popup.
+struct GiftLevel {
+    GiftLevel() {
+        EnterTheMap(game, 19);
+        PassTheDailyPopups(game);
+        StartLevel(game, LevelManager::Instance->GetDesign(20));
+        game.Tap("BoosterSelector/Play");
+        game.WaitUntil([] { return IsShown(SpecialGiftPopup::panelName); }, "the special gift");
+        game.Wait(1.2f);
     }
     GameDriver game;
 };
@@ -35,6 +58,7 @@ struct Scene {
 
 TEST(GiftBox, EachGiftNeedsMoreStarsAndTheLabelTellsTheNextNeedOnceTaken) {
     Scene scene;
+    GiftBox& box = scene.Box();
     Player& player = *Player::Instance;
     const std::pair<int, int> needs[] = {{0, 5}, {1, 10}, {2, 15}, {3, 20}, {4, 30}, {5, 50}, {9, 50}};
     for (const auto& [taken, need] : needs) {
@@ -44,12 +68,14 @@ TEST(GiftBox, EachGiftNeedsMoreStarsAndTheLabelTellsTheNextNeedOnceTaken) {
     player.SetReachedGiftCount(1);
     player.SetGiftStar(10);
     EXPECT_TRUE(GiftBox::HasGift());
-    EXPECT_EQ(scene.Box().giftStarCounter->text, "10/10");
-    scene.Box().ShowBox();
+    EXPECT_EQ(box.giftStarCounter->text, "10/10");
+    box.ShowBox();
     EXPECT_EQ(player.GiftStar(), 0);
     EXPECT_EQ(player.ReachedGiftCount(), 2);
-    EXPECT_EQ(scene.Box().giftStarCounter->text, "0/15");
-    scene.Box().ShowBox();
+    EXPECT_EQ(box.giftStarCounter->text, "0/15");
+    scene.game.Wait(0.5f);
+    EXPECT_TRUE(*BoosterGiftBoxInMain::Playing) << "the gift opens as a chest";
+    box.ShowBox();
     EXPECT_EQ(player.ReachedGiftCount(), 2) << "no gift without the stars";
 }
 
@@ -69,7 +95,7 @@ TEST(GiftBox, ABoxThatDoesNotFollowTheProfileSparklesOnlyAboveTheNeed) {
 TEST(GiftRewardPopup, GrantsTwoBoostersAsItOpensAndTheAdvertGrantsThemOnceMore) {
     Scene scene;
     const int before = scene.Boosters();
-    scene.game.Tap("Gift");
+    UIAssistant::main->SetPanelVisible(GiftRewardPopup::panelName, true);
     scene.game.Wait(0.5f);
     EXPECT_EQ(scene.Boosters(), before + 2) << "before the box is opened";
     scene.game.Tap("GiftReward/Box");
@@ -88,14 +114,16 @@ TEST(GiftRewardPopup, GrantsTwoBoostersAsItOpensAndTheAdvertGrantsThemOnceMore) 
 }
 
 TEST(SpecialGiftPopup, AnnouncesItsGiftOnceForEachShowingAndFliesItToItsTarget) {
-    Scene scene;
+    GiftLevel scene;
     std::vector<std::pair<ItemID, int>> heard;
     SpecialGiftPopup::onSpecialGiftClaim->Add(
         UIAssistant::main->Owner(),
         [&](const SpecialGiftPopup::SpecialGift& gift, int amount) { heard.emplace_back(gift.id, amount); });
     for (int showing = 0; showing < 2; ++showing) {
-        scene.game.Tap("Special");
-        scene.game.Wait(1.2f);
+        if (showing > 0) {
+            UIAssistant::main->SetPanelVisible(SpecialGiftPopup::panelName, true);
+            scene.game.Wait(1.2f);
+        }
         auto& popup = PanelOf<SpecialGiftPopup>(SpecialGiftPopup::panelName);
         const int amount = popup.rewardGift.id == ItemID::coin ? 100 : 1;
         EXPECT_EQ(popup.rewardAmount, amount);
@@ -107,8 +135,18 @@ TEST(SpecialGiftPopup, AnnouncesItsGiftOnceForEachShowingAndFliesItToItsTarget) 
         ASSERT_EQ(heard.size(), static_cast<std::size_t>(showing + 1));
         EXPECT_EQ(heard.back(), std::pair(item, amount));
         EXPECT_EQ(CurrentUser::main->Item(item), owned) << "granted as it lands";
-        scene.game.Wait(2);
+        const Ref<SpecialGiftReachEffect> flight = FindObjectOfType<SpecialGiftReachEffect>();
+        ASSERT_TRUE(flight) << "it flies";
+        const Vec2 from = flight->Owner().Position();
+        scene.game.Wait(1.15f);
+        ASSERT_TRUE(flight);
+        const Vec2 at = flight->Owner().Position(), landing = flight->target->Position();
+        EXPECT_NEAR(at.x, landing.x, 1e-3f);
+        EXPECT_NEAR(at.y, landing.y, 1e-3f);
+        EXPECT_NE(from, flight->target->Position());
+        scene.game.Wait(1);
         EXPECT_EQ(CurrentUser::main->Item(item), owned + amount);
+        if (showing == 0) EXPECT_TRUE(IsShown("BoostersMenu")) << "the level's goals come after the gift";
     }
 }
 
@@ -116,8 +154,9 @@ TEST(Ad4GiftBox, CountsDownThreeHoursFromTheLastAdvertGift) {
     EXPECT_EQ(Ad4GiftBox::CountdownText(10800), "03:00:00");
     EXPECT_EQ(Ad4GiftBox::CountdownText(10799), "02:59:59");
     Scene scene;
+    scene.Box();
     AppManager::SetLastestAd4GiftBox(DateTime::UtcNow().UnixSeconds());
-    auto& box = *UIAssistant::main->Owner().Find("Map/FreeGift")->GetComponent<Ad4GiftBox>();
+    auto& box = *FindObjectOfType<Ad4GiftBox>();
     box.Initialize();
     EXPECT_FALSE(box.Available);
     EXPECT_EQ(box.timerText->text, "03:00:00");
@@ -130,12 +169,10 @@ TEST(Ad4GiftBox, CountsDownThreeHoursFromTheLastAdvertGift) {
 }
 
 TEST(SpecialGiftPopup, TheAdvertDoublesTheGiftOnceAndClosingAnnouncesTheDoubledAmount) {
-    Scene scene;
+    GiftLevel scene;
     int announced = 0;
     SpecialGiftPopup::onSpecialGiftClaim->Add(
         UIAssistant::main->Owner(), [&](const SpecialGiftPopup::SpecialGift&, int amount) { announced = amount; });
-    scene.game.Tap("Special");
-    scene.game.Wait(1.2f);
     auto& popup = PanelOf<SpecialGiftPopup>(SpecialGiftPopup::panelName);
     const int amount = popup.rewardAmount;
     popup.OnRewardedReceived("GetCoins");

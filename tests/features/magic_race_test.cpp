@@ -5,6 +5,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/text_field.h"
 #include "features/race/magic_race.h"
+#include "features/whole_game.h"
 #include "playtest/game_driver.h"
 #include "shell/pages/panel.h"
 #include "shell/pages/ui_assistant.h"
@@ -17,25 +18,34 @@ std::int64_t Milliseconds(DateTime local) {
     return local.UnixSeconds() * 1000;
 }
 
-bool IsShown(const char* panel) {
-    const auto found = UIAssistant::main->FindPanel(panel);
-    return found && found->Owner().ActiveInTree();
-}
-
 template <class T>
 T& PanelOf(const char* name) {
     return *UIAssistant::main->FindPanel(name)->GetComponent<T>();
 }
 
-/// The scene "WeeklyEvents" on Friday 12 March 2027 at 21:30, with nine levels won and a name: a race under way.
+/// The map on Friday 12 March 2027 at 21:30, with nine levels won: the race's intro comes after the day's reward.
+void EnterOnFridayNight(GameDriver& game) {
+    EnterTheMap(game, 9);
+    game.Wait(1.2f);
+    game.Tap("DailyReward/Ok");
+    game.WaitUntil([] { return IsShown(MagicRace::panelName); }, "the race's intro");
+}
+
+/// The same with a name: a race under way.
 struct Race {
     Race() : game({.nowUtcMilliseconds = Milliseconds({2027, 3, 12, 21, 30})}) {
-        game.LoadScene("WeeklyEvents");
-        for (int i = 0; i < 9; ++i) game.Tap("Win");
-        game.Wait(1.5f);
+        EnterOnFridayNight(game);
         CurrentUser::main->name = "Ana";
         game.Tap("MagicRace/Start");
+        game.Wait(1.5f);
+        if (IsShown(DailyWheelReward::panelName)) game.Tap("DailyWheelReward/Close");
         game.Wait(0.5f);
+    }
+    /// The next level won with three stars, and the win popup left for the map unless the race opens over it.
+    void Win() {
+        WinTheNextLevel(game);
+        game.Wait(2.5f);
+        if (!IsShown(MagicRaceRanking::panelName)) game.Tap("WinPopup/Close");
     }
     GameDriver game;
 };
@@ -64,7 +74,7 @@ TEST(MagicRace, RunsFromFridayAtNineToSundayAtTen) {
 
 TEST(MagicRace, ARaceIsToClaimOnceItIsOverOrALaterOneHasBegun) {
     GameDriver game;
-    game.LoadScene("WeeklyEvents");
+    EnterTheMap(game);
     const auto record = [](DateTime start) {
         MagicRaceSavedData::main = MagicRaceSavedData{start.ToString(), start.AddDays(2).AddHours(1).ToString(), 4};
     };
@@ -105,7 +115,7 @@ TEST(MagicRace, AStoredRecordThatCannotBeReadIsNone) {
 
 TEST(MagicRace, TheRankingKeepsTiesInTheirOrder) {
     GameDriver game;
-    game.LoadScene("WeeklyEvents");
+    EnterTheMap(game);
     const Ref<MagicRaceCore> core = *MagicRaceCore::main;
     core->fakeTable = MagicRaceCore::RankingTable{};
     for (const auto& [name, score] : {std::pair{"a", 7}, {"b", 12}, {"c", 7}})
@@ -129,6 +139,10 @@ TEST(MagicRace, APlacesPrizeIsItsOwnForTheFirstThreeThenAHammerThenALineBomb) {
     const std::pair<int, int> places[] = {{1, 0}, {2, 1}, {3, 2}, {4, 3}, {10, 3}, {11, 4}, {57, 4}, {100, 4}};
     for (const auto& [place, index] : places)
         EXPECT_EQ(MagicRaceReward::RewardFor(rewards, place), &rewards[static_cast<std::size_t>(index)]) << place;
+    const std::tuple<int, const char*> texts[] = {
+        {2, "<size=110>300</size>"}, {7, "x<size=110>1</size>"}, {57, "x<size=130>1</size>"}};
+    for (const auto& [place, text] : texts)
+        EXPECT_EQ(MagicRaceReward::CounterText(*MagicRaceReward::RewardFor(rewards, place), place), text) << place;
 }
 
 TEST(MagicRace, ANameNeedsThreeCharactersThatAreNotAllBlank) {
@@ -144,10 +158,7 @@ TEST(MagicRace, ANameNeedsThreeCharactersThatAreNotAllBlank) {
 
 TEST(MagicRace, TheIntroAsksForANameAndRefusesOneOfBlanks) {
     GameDriver game({.nowUtcMilliseconds = Milliseconds({2027, 3, 12, 21, 30})});
-    game.LoadScene("WeeklyEvents");
-    for (int i = 0; i < 9; ++i) game.Tap("Win");
-    game.Wait(1.5f);
-    ASSERT_TRUE(IsShown(MagicRace::panelName));
+    EnterOnFridayNight(game);
     game.Tap("MagicRace/Start");
     game.Wait(0.5f);
     auto& popup = PanelOf<MagicRace>(MagicRace::panelName);
@@ -165,14 +176,11 @@ TEST(MagicRace, TheIntroAsksForANameAndRefusesOneOfBlanks) {
 
 TEST(MagicRace, ThePrizeIsGrantedOnceBeforeTheRaceIsCleared) {
     Race race;
-    race.game.Tap("Win");
-    race.game.Wait(1.5f);
-    ASSERT_EQ((*MagicRaceSavedData::main)->totalStarCount, 6) << "the ninth level counted too";
-    race.game.machine.clock->MoveDate(2 * 24 * 3600);  // Sunday 21:30 becomes 22:30 below
-    race.game.machine.clock->MoveDate(3600);
-    race.game.Tap("Win");
-    race.game.Wait(2.5f);
-    ASSERT_TRUE(IsShown(MagicRaceRanking::panelName));
+    race.Win();
+    ASSERT_EQ((*MagicRaceSavedData::main)->totalStarCount, 3);
+    race.game.machine.clock->MoveDate(2 * 24 * 3600 + 3600);  // Sunday 22:30
+    race.Win();
+    ASSERT_TRUE(IsShown(MagicRaceRanking::panelName)) << "a won level leads to the prize of a race that is over";
     race.game.Tap("MagicRaceRanking/Get");
     race.game.Wait(1);
     ASSERT_TRUE(IsShown(MagicRaceReward::panelName));
@@ -194,6 +202,28 @@ TEST(MagicRace, ThePrizeIsGrantedOnceBeforeTheRaceIsCleared) {
     EXPECT_FALSE(Prefs::Has(MagicRaceCore::tableKey));
 }
 
+TEST(MagicRace, ALastWeeksPrizeTakenOnTheMapIsNotCoveredByTheDailyWheel) {
+    Race race;
+    race.Win();
+    race.game.machine.clock->MoveDate(7 * 24 * 3600);  // the next Friday at 21:30
+    race.game.Restart();
+    EnterTheMapAgain(race.game);
+    race.game.Wait(1.2f);
+    race.game.Tap("DailyReward/Ok");
+    race.game.WaitUntil([] { return IsShown(MagicRaceRanking::panelName); }, "last week's ranking");
+    race.game.Wait(1.5f);
+    race.game.Tap("MagicRaceRanking/Get");
+    race.game.Wait(3);
+    ASSERT_TRUE(IsShown(MagicRaceReward::panelName));
+    EXPECT_FALSE(IsShown(DailyWheelReward::panelName)) << "the wheel waits for the prize";
+    const MagicRaceReward::Reward prize = *PanelOf<MagicRaceReward>(MagicRaceReward::panelName).receive;
+    const int before = CurrentUser::main->Item(prize.id);
+    race.game.Tap("MagicRaceReward/Claim");
+    PassTheStarterBundle(race.game);
+    race.game.WaitUntil([] { return IsShown(DailyWheelReward::panelName); }, "the wheel after the prize");
+    EXPECT_EQ(CurrentUser::main->Item(prize.id), before + prize.amount);
+}
+
 TEST(MagicRace, ARowShowsItsPlacesPrizeAndNoneBeyondTheHundredth) {
     Race race;
     auto& ranking = PanelOf<MagicRaceRanking>(MagicRaceRanking::panelName);
@@ -203,6 +233,7 @@ TEST(MagicRace, ARowShowsItsPlacesPrizeAndNoneBeyondTheHundredth) {
     EXPECT_EQ(row.coinBox->LocalScale(), Vec2(1));
     row.Initialize("Ana", 4, 150);
     EXPECT_EQ(row.rankingText->text, "-");
+    EXPECT_FALSE(row.nameText->style.markup) << "a name such as <b>Ana is shown as it was typed";
     EXPECT_EQ(row.coinBox->LocalScale(), Vec2(0));
     EXPECT_EQ(row.boosterBox->LocalScale(), Vec2(0));
 }

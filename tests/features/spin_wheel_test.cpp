@@ -1,12 +1,17 @@
 #include <gmock/gmock.h>
 
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
-#include "features/daily_events.h"
 #include "features/spin_wheel/spin_wheel.h"
+#include "features/whole_game.h"
+#include "platform/headless/headless_network.h"
 #include "playtest/game_driver.h"
+#include "services/time/true_time.h"
 #include "shell/pages/ui_assistant.h"
 #include "shell/profile/current_user.h"
+#include "support/ready_adverts.h"
+#include "support/sntp_responder.h"
 #include "support/test_app.h"
 
 namespace {
@@ -35,6 +40,7 @@ SpinWheel& Wheel() {
 
 /// The spin wheel's page, reached as the debug console does, with the map's daily popups out of the way.
 void OpenSpinWheel(GameDriver& game, int spins) {
+    EnterTheMap(game);
     PassTheDailyPopups(game);
     CurrentUser::main->SetItem(ItemID::spin, spins);
     UIAssistant::main->ShowPage("SpinWheel");
@@ -124,4 +130,25 @@ TEST(PigInAPokeRewarder, GrantsOneGiftByWeightAndSaysWhatItWas) {
     EXPECT_EQ(Hammers(), hammers + 2);
     EXPECT_EQ(gift->Find("Rewarder/Text")->GetComponent<Label>()->text, "Hammer (x2)");
     EXPECT_EQ(gift->Find("Rewarder/Icon")->GetComponent<Image>()->picture.Name(), "items/hammer");
+}
+
+TEST(SpinWheel, TheAdvertButtonComesWithTheTrustedClockAndEarnsOneSpinEveryFourHours) {
+    GameDriver game;
+    ReadyAdverts::Carry();
+    constexpr std::int64_t secondsFrom1900To1970 = 2'208'988'800;
+    static_cast<HeadlessNetwork&>(*game.machine.network).answer = [](const std::string&) {
+        return SntpResponder::Reply(
+            static_cast<std::uint32_t>(DateTime::UtcNow().UnixSeconds() + secondsFrom1900To1970));
+    };
+    OpenSpinWheel(game, 0);
+    game.WaitUntil(TrueTime::IsKnown, "the trusted clock");
+    game.Wait(1.2f);
+    ASSERT_TRUE(Wheel().rewardedSpinButton->Owner().ActiveSelf());
+    EXPECT_FALSE(Wheel().rewardedSpinTimer->ActiveSelf());
+    game.Tap("SpinWheel/Advert");
+    game.Wait(1.2f);
+    EXPECT_EQ(Spins(), 1);
+    EXPECT_FALSE(Wheel().rewardedSpinButton->Owner().ActiveSelf()) << "one advert, then a wait";
+    ASSERT_TRUE(Wheel().rewardedSpinTimer->ActiveSelf());
+    EXPECT_THAT(Wheel().rewardedSpinTimer->Find("Label")->GetComponent<Label>()->text, testing::StartsWith("03:59:"));
 }

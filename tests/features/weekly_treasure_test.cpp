@@ -3,7 +3,10 @@
 #include "engine/base/date_time.h"
 #include "engine/data/resources.h"
 #include "engine/prefs/prefs.h"
+#include "engine/ui/label.h"
+#include "features/rewards/booster_gift_box.h"
 #include "features/weekly/weekly_treasure.h"
+#include "features/whole_game.h"
 #include "playtest/game_driver.h"
 #include "services/purchases/iap_manager.h"
 #include "shell/pages/panel.h"
@@ -42,7 +45,8 @@ struct Bag {
 Bag Shown(const WeeklyTreasureCard& card) {
     using T = WeeklyTreasureCard::RewardType;
     if (card.IsPaid()) {
-        const int each = static_cast<int>(card.Product()) - static_cast<int>(ProductID::WeeklyTreasure1) + 1;
+        const int each = static_cast<int>(WT_RewardCard::GetIAPProduectID(card.type)) -
+                         static_cast<int>(ProductID::WeeklyTreasure1) + 1;
         constexpr int coins[] = {3000, 5000, 10000, 25000, 50000, 100000};
         return {.coins = coins[each - 1], .hammers = each, .simpleBombs = each};
     }
@@ -62,25 +66,30 @@ Bag Shown(const WeeklyTreasureCard& card) {
     }
 }
 
-bool IsShown(const char* panel) {
-    const auto found = UIAssistant::main->FindPanel(panel);
-    return found && found->Owner().ActiveInTree();
-}
-
 WeeklyTreasure& Popup() {
     return *UIAssistant::main->FindPanel(WeeklyTreasure::panelName)->GetComponent<WeeklyTreasure>();
 }
 
-/// The scene "WeeklyEvents" with the path open.
+/// The path opened from its map button, the day's popups taken.
 struct OpenPath {
     explicit OpenPath(std::int64_t now = SimulatedClock::defaultStart) : game({.nowUtcMilliseconds = now}) {
-        game.LoadScene("WeeklyEvents");
-        game.Wait(0.5f);
+        EnterTheMap(game);
+        PassTheDailyPopups(game);
         Open();
     }
     void Open() {
-        game.Tap("Treasure");
+        game.Tap("WeeklyTreasureButton");
         game.Wait(0.5f);
+    }
+    /// Closes the path; each chest won in it opens as it goes, and is claimed.
+    void Close() {
+        game.Tap("WeeklyTreasure/Close");
+        game.Wait(1);
+        while (*BoosterGiftBoxInMain::Playing) {
+            game.Wait(3);
+            game.Tap("Buttons/Claim");
+            game.Wait(2.5f);
+        }
     }
     std::vector<int> ShownCards() {
         std::vector<int> shown;
@@ -120,7 +129,7 @@ TEST(WeeklyTreasure, AnExpiredOrUnreadableWeekStartsAgainAtTheFirstCardAndStores
 
 TEST(WeeklyTreasure, EveryCardShowsWhatItsPlaceGrants) {
     GameDriver game;
-    game.LoadScene("WeeklyEvents");
+    EnterTheMap(game);
     const auto list = WeeklyTreasureCard::ParseList(*Resources::Read("settings/weekly_treasure.json"));
     ASSERT_EQ(list.size(), 40u);
     for (int id = 0; id < 40; ++id) {
@@ -133,7 +142,19 @@ TEST(WeeklyTreasure, EveryCardShowsWhatItsPlaceGrants) {
     const std::vector<int> paid = {4, 10, 16, 22, 28, 34};
     for (int id = 0; id < 40; ++id)
         EXPECT_EQ(list[static_cast<std::size_t>(id)].IsPaid(), std::ranges::count(paid, id) == 1) << "card " << id;
-    EXPECT_EQ(list[16].Product(), ProductID::WeeklyTreasure3);
+    EXPECT_EQ(WT_RewardCard::GetIAPProduectID(list[16].type), ProductID::WeeklyTreasure3);
+    EXPECT_EQ(WT_RewardCard::GetIAPProduectID(WeeklyTreasureCard::RewardType::Coin), ProductID::WeeklyTreasure1);
+}
+
+TEST(WeeklyTreasure, CardsWriteTheirCountsAsTheirKindDoes) {
+    OpenPath path;
+    const auto text = [](int card, const char* label) {
+        return Popup().view->cards[static_cast<std::size_t>(card)]->Owner().Find(label)->GetComponent<Label>()->text;
+    };
+    EXPECT_EQ(text(0, "Root/Reward/Count"), "x<size=56>1</size>");
+    EXPECT_EQ(text(1, "Root/Reward/Count"), "+100");
+    EXPECT_EQ(text(22, "Root/Paid/coin/count"), "+25000");
+    EXPECT_EQ(text(22, "Root/Paid/hammer/count"), "x<size=56>4</size>");
 }
 
 TEST(WeeklyTreasure, ACardListThatCannotBeReadSaysWhere) {
@@ -155,8 +176,11 @@ TEST(WeeklyTreasure, OnlyTheCurrentCardIsClaimedAndOnlyOnceWithItsPlaceStoredAtO
     EXPECT_EQ(Prefs::GetInt(WeeklyTreasure::currentKey), 1) << "stored with the grant";
     EXPECT_FALSE(popup.OnRewarded(0)) << "a second tap";
     EXPECT_EQ(Bag::Now() - before, Bag{.hammers = 1});
-    path.game.Tap("WeeklyTreasure/Close");
-    path.game.Wait(0.5f);
+    path.game.Wait(0.2f);
+    EXPECT_TRUE(FindObjectOfType<WT_RewardItemAnimation>()) << "the reward rises out of its card";
+    path.game.Wait(1.2f);
+    EXPECT_FALSE(FindObjectOfType<WT_RewardItemAnimation>()) << "and goes";
+    path.Close();
     path.Open();
     EXPECT_FALSE(popup.OnRewarded(0)) << "after a quick close";
     EXPECT_EQ(Bag::Now() - before, Bag{.hammers = 1});
@@ -165,8 +189,7 @@ TEST(WeeklyTreasure, OnlyTheCurrentCardIsClaimedAndOnlyOnceWithItsPlaceStoredAtO
 TEST(WeeklyTreasure, APurchaseReportedWhileThePopupIsClosedGrantsTheCurrentPaidCardOnce) {
     OpenPath path;
     for (int i = 0; i < 4; ++i) Popup().OnRewarded(i);
-    path.game.Tap("WeeklyTreasure/Close");
-    path.game.Wait(1);
+    path.Close();
     EXPECT_FALSE(IsShown(WeeklyTreasure::panelName));
     const Bag before = Bag::Now();
     IAPManager::OnPurchasedProductEvent->Invoke(ProductID::WeeklyTreasure2);  // not this card's
@@ -176,19 +199,39 @@ TEST(WeeklyTreasure, APurchaseReportedWhileThePopupIsClosedGrantsTheCurrentPaidC
     EXPECT_EQ(WeeklyTreasure::Current(), 5);
 }
 
+TEST(WeeklyTreasure, APaidCardIsBoughtFromItsButtonAndGrantedOnce) {
+    OpenPath path;
+    for (int i = 0; i < 4; ++i) Popup().OnRewarded(i);
+    path.game.Wait(3);
+    const Bag before = Bag::Now();
+    path.game.Tap("c_4/Button");
+    path.game.Tap("PurchaseSheet/Buy");
+    path.game.Wait(1);
+    EXPECT_EQ(WeeklyTreasure::Current(), 5);
+    EXPECT_EQ(Bag::Now() - before, (Bag{.coins = 3000, .hammers = 1, .simpleBombs = 1}));
+}
+
 TEST(WeeklyTreasure, ChestsWonInOneOpeningOpenAsItCloses) {
     OpenPath path;
     Popup().OnRewarded(0);
     Popup().OnRewarded(1);
     Popup().OnRewarded(2);
     EXPECT_EQ(Popup().chestboxCount, 1);
+    Popup().chestboxCount = 2;  // as after a second chest card
     const Bag before = Bag::Now();
     path.game.Tap("WeeklyTreasure/Close");
-    path.game.Wait(1);
-    const Bag gift = Bag::Now() - before;
-    EXPECT_EQ(gift.hammers + gift.bombs + gift.crossBombs + gift.lineBombs + gift.simpleBombs + gift.rainbows +
-                  gift.coins / 100,
-              1);
+    for (int chest = 1; chest <= 2; ++chest) {
+        path.game.WaitUntil([] { return *BoosterGiftBoxInMain::Playing; }, "a chest");
+        EXPECT_TRUE(IsShown(WeeklyTreasure::panelName)) << "the path waits for its chests";
+        // A player who has won no level finds 100 coins in a chest, granted as it opens.
+        EXPECT_EQ(Bag::Now() - before, Bag{.coins = 100 * chest});
+        path.game.Wait(3);
+        path.game.Tap("Buttons/Claim");
+        path.game.WaitUntil([] { return !*BoosterGiftBoxInMain::Playing; }, "the chest to go");
+    }
+    path.game.Wait(0.5f);
+    EXPECT_FALSE(IsShown(WeeklyTreasure::panelName));
+    EXPECT_EQ(Bag::Now() - before, Bag{.coins = 200});
     EXPECT_EQ(Popup().chestboxCount, 0);
 }
 
@@ -196,8 +239,7 @@ TEST(WeeklyTreasure, ThePathShowsEveryCardFromTheCurrentOneOnAndNoneOnceAllAreCl
     OpenPath path;
     for (int i = 0; i < 5; ++i) Popup().OnRewarded(i);
     path.game.Wait(3);
-    path.game.Tap("WeeklyTreasure/Close");
-    path.game.Wait(1);
+    path.Close();
     path.Open();
     const auto& cards = Popup().view->cards;
     const std::pair<int, Vec2> slots[] = {
@@ -207,8 +249,7 @@ TEST(WeeklyTreasure, ThePathShowsEveryCardFromTheCurrentOneOnAndNoneOnceAllAreCl
     EXPECT_EQ(path.ShownCards().size(), 35u);
 
     // A new week: the cards passed last week come back.
-    path.game.Tap("WeeklyTreasure/Close");
-    path.game.Wait(1);
+    path.Close();
     path.game.machine.clock->MoveDate(2 * 24 * 3600);
     path.Open();
     EXPECT_EQ(path.ShownCards().size(), 40u);

@@ -6,6 +6,7 @@
 #include "shell/profile/spin_tasks.h"
 #include "shell/profile/user_utils.h"
 #include "support/debug_console.h"
+#include "support/ready_adverts.h"
 #include "support/sntp_responder.h"
 #include "support/test_app.h"
 
@@ -117,19 +118,9 @@ TEST_F(SpinTasks, AProfileReplacedWhileItWaitsForTheClockIsForgotten) {
     game->Run(1);
 }
 
-/// An advertising network that always has an advert and pays at once.
-class ReadyNetwork final : public IAdIntegration {
-public:
-    bool IsReady(AdType) override { return true; }
-    void Show(AdType, std::function<void()> onComplete) override { onComplete(); }
-    std::string GetZoneID(AdType) const override { return "zone"; }
-    std::string GetAppID() const override { return "app"; }
-    std::string GetName() const override { return "Ready"; }
-};
-
 TEST_F(SpinTasks, AnAdvertSpinLocksTheNextForFourHoursAlsoOverARestart) {
     Start(DateTime(2027, 3, 10, 12));
-    IAdIntegration::allTypes->push_back({"Ready", [](const std::string&) { return std::make_unique<ReadyNetwork>(); }});
+    ReadyAdverts::Carry();
     game->Spawn<Advertising>();
     CurrentUser& user = Play();
     ASSERT_TRUE(user.rewardedSpin.IsAvailable());
@@ -139,7 +130,7 @@ TEST_F(SpinTasks, AnAdvertSpinLocksTheNextForFourHoursAlsoOverARestart) {
     EXPECT_EQ(user.rewardedSpin.GetTimer(), "04:00:00");
 
     Start(DateTime(2027, 3, 10, 15, 59));
-    IAdIntegration::allTypes->push_back({"Ready", [](const std::string&) { return std::make_unique<ReadyNetwork>(); }});
+    ReadyAdverts::Carry();
     game->Spawn<Advertising>();
     CurrentUser& later = Play();
     ASSERT_TRUE(later.rewardedSpin.nextReward);

@@ -1,4 +1,5 @@
 #include "app/types/types.h"
+#include "features/console/event_buttons.h"
 #include "features/daily/daily_reward_popup.h"
 #include "features/daily/daily_wheel.h"
 #include "features/gifts/gift_boxes.h"
@@ -6,13 +7,12 @@
 #include "features/rewards/booster_gift_box.h"
 #include "features/rewards/collection_coins.h"
 #include "features/spin_wheel/spin_wheel.h"
-#include "features/stand_in/map_entry_stand_in.h"
-#include "features/stand_in/weekend_entry_stand_in.h"
 #include "features/timers/limited_time_item.h"
 #include "features/timers/timer.h"
 #include "features/weekly/weekly_treasure.h"
 
 void ListFeaturesTypes(ComponentTypes& types) {
+    types.Add<EventConsoleButtons>();
     types.Add<LimitedTimeItem>();
     types.Add<Timer>();
 
@@ -22,7 +22,6 @@ void ListFeaturesTypes(ComponentTypes& types) {
     types.Add<DailyRewardPopup>();
     types.Add<DailyWheelButton>();
     types.Add<DailyWheelReward>();
-    types.Add<MapEntryStandIn>();
     types.Add<PigInAPokeRewarder>();
     types.Add<ReceivedDailyRewardPopup>();
     types.Add<Roulette>();
@@ -39,11 +38,13 @@ void ListFeaturesTypes(ComponentTypes& types) {
     types.Add<MagicRaceRankItem>();
     types.Add<MagicRaceRanking>();
     types.Add<MagicRaceReward>();
+    types.Add<WT_IAP>();
     types.Add<WT_RewardCard>();
+    types.Add<WT_RewardItemAnimation>();
     types.Add<WT_RewardView>();
+    types.Add<WT_RewwardItem>();
     types.Add<WeeklyTreasure>();
     types.Add<WeeklyTreasureButton>();
-    types.Add<WeekendEntryStandIn>();
 
     // The gift boxes and the special gift.
     types.Add<Ad4GiftBox>();

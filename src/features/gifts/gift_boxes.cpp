@@ -15,6 +15,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "features/rewards/booster_gift_box.h"
 #include "level_screen/popups/level_clear_popup.h"
 #include "services/ads/ad_manager.h"
 #include "services/ads/no_ad_popup.h"
@@ -69,14 +70,6 @@ void AskForDouble(Popup& popup) {
 }
 
 }  // namespace
-
-void OpenChestPlainly() {
-    if (!Player::Instance) return;
-    constexpr ItemID gifts[] = {ItemID::glove,      ItemID::crossbomb, ItemID::firework, ItemID::linebomb,
-                                ItemID::simplebomb, ItemID::rainbow,   ItemID::coin};
-    const ItemID gift = gifts[Random::Range(0, 7)];
-    Player::Instance->AddAmount(gift, gift == ItemID::coin ? 100 : 1);
-}
 
 bool GiftBox::HasGift() {
     return Player::Instance && Player::Instance->GiftStar() >= CalculateLimitRequirementStars();
@@ -133,7 +126,7 @@ void GiftBox::ShowBox() {
     player.SetReachedGiftCount(player.ReachedGiftCount() + 1);
     // The star change above showed the old need: once both are written the label tells the next one.
     if (AutoUpdate) SetAmount(player.GiftStar());
-    OpenChestPlainly();
+    BoosterGiftBoxInMain::Show();
 }
 
 ItemID GiftRewardPopup::GiftItem(int code) {

@@ -17,9 +17,6 @@ class Button;
 class Image;
 class Label;
 
-/// Until the chest overlay opens over the game, a chest gives one of its gifts at once.
-void OpenChestPlainly();
-
 /// The star gift box: the gift stars collected against those the next gift needs, with a sparkle once a gift is
 /// ready.
 class GiftBox final : public Component {

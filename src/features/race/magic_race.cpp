@@ -82,7 +82,7 @@ bool MagicRaceSavedData::LoadFromDeveice() {
     const std::string text = Prefs::GetString(key);
     auto record = Parse(text);
     if (!record) return false;
-    Log::Info("Loaded MagicRaceSavedData\n{}", text);
+    Log::Info("Loaded <color=red>MagicRaceSavedData</color>\n{}", text);
     main = std::move(record);
     return true;
 }
@@ -201,7 +201,7 @@ void MagicRaceCore::CreateFakeTable() {
     RankingTable rivals;
     for (int i = 0; i < rivalCount; ++i)
         rivals.datas.push_back(std::make_shared<UserRankingData>(
-            UserRankingData{userNames[static_cast<std::size_t>(i)], Random::Range(0, 6), 0}));
+            UserRankingData{userNames[static_cast<std::size_t>(i)], rivalChance.Range(0, 6), 0}));
     fakeTable = std::move(rivals);
 }
 
@@ -245,7 +245,7 @@ void MagicRaceCore::Clear() {
 void MagicRaceCore::ExecuteTableUpdateLogic() {
     if (!table) return;
     for (const auto& row : table->datas)
-        if (row->name != table->me->name) row->score += Random::Range(0, 3);
+        if (row->name != table->me->name) row->score += rivalChance.Range(0, 3);
 }
 
 bool MagicRace::IsValidName(const std::string& name, int length) {
@@ -437,6 +437,12 @@ const MagicRaceReward::Reward* MagicRaceReward::RewardFor(const std::vector<Rewa
     return found == rewards.end() ? nullptr : &*found;
 }
 
+std::string MagicRaceReward::CounterText(const Reward& reward, int place) {
+    // The amount stands out from its "x", more on the smaller prize of a place beyond the tenth.
+    const int size = place <= 10 ? 110 : 130;
+    return fmt::format("{}<size={}>{}</size>", reward.id == ItemID::coin ? "" : "x", size, reward.amount);
+}
+
 void MagicRaceReward::Grant(const Reward& reward) {
     if (reward.amount > 0 && Player::Instance) Player::Instance->AddAmount(reward.id, reward.amount);
 }
@@ -478,8 +484,7 @@ void MagicRaceReward::Initialize() {
     const Ref<SceneObject>& shown = mine.rank <= 10 ? congratulation : participation;
     shown->SetLocalScale(1);
     shown->Find("rewardIcon")->GetComponent<Image>()->picture = reward->sprite;
-    shown->Find("rewardCounter")->GetComponent<Label>()->text =
-        reward->id == ItemID::coin ? std::to_string(reward->amount) : fmt::format("x{}", reward->amount);
+    shown->Find("rewardCounter")->GetComponent<Label>()->text = CounterText(*reward, mine.rank);
 }
 
 void MagicRaceReward::OnClaimClicked() {

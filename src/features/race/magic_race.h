@@ -9,6 +9,7 @@
 #include "engine/base/date_time.h"
 #include "engine/base/event.h"
 #include "engine/base/per_run.h"
+#include "engine/base/random.h"
 #include "engine/draw/picture.h"
 #include "shell/pages/popup.h"
 
@@ -93,6 +94,9 @@ private:
     void OnDestroy() override;
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override { Save(); }
+
+    // The rivals' scores take nothing from the board's chance; they differ from run to run with the clock.
+    RandomStream rivalChance{static_cast<std::uint64_t>(DateTime::UtcNow().UnixSeconds())};
 };
 
 /// The race's first popup: what it is, and once ever, the name the player races under.
@@ -196,6 +200,8 @@ public:
 
     /// The prize of a place: the first three their own, to the tenth a hammer, then a line bomb.
     static const Reward* RewardFor(const std::vector<Reward>& rewards, int place);
+    /// "x<size=110>1</size>" for a booster, "<size=110>300</size>" for coins; 130 beyond the tenth place.
+    static std::string CounterText(const Reward& reward, int place);
     /// Adds a prize to the inventory.
     static void Grant(const Reward& reward);
 

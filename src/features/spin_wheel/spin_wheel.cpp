@@ -18,6 +18,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "level_screen/item_counter.h"
+#include "services/kit/advertising.h"
 #include "shell/localization/localization_assistant.h"
 #include "shell/profile/current_user.h"
 
@@ -106,6 +107,9 @@ void SpinWheel::OnCreate() {
         item->SetInfo(rewards[i]);
         items[static_cast<int>(i)] = item;
     }
+    rewardedSpinButton->onClick.Add(*this, [] {
+        if (CurrentUser::main) CurrentUser::main->rewardedSpin.Get();
+    });
     ItemCounter::refresh->Add(*this, &SpinWheel::RewardedRefresh);
 }
 
@@ -113,6 +117,7 @@ void SpinWheel::OnEnable() {
     RewardedRefresh();
     wheel->SetLocalRotation(Random::Range(0.0f, 360.0f));
     spinButton->Owner().SetLocalScale(1);
+    StartRoutine(CountDownAdvertSpin());
 }
 
 void SpinWheel::OnDisable() {
@@ -121,10 +126,24 @@ void SpinWheel::OnDisable() {
 }
 
 void SpinWheel::RewardedRefresh() {
-    // Advert spins are earned through the profile's advert-spin task, which this build's profile lacks: the wheel
-    // offers none, and so shows no lock either.
-    rewardedSpinButton->Owner().SetActive(false);
-    rewardedSpinTimer->SetActive(false);
+    const bool available = CurrentUser::main && CurrentUser::main->rewardedSpin.IsAvailable();
+    rewardedSpinButton->Owner().SetActive(available);
+    rewardedSpinButton->interactable = Advertising::main && Advertising::main->CountOfReadyAds(AdType::Rewarded) > 0;
+    rewardedSpinTimer->SetActive(!available);
+    ShowAdvertSpinTimer();
+}
+
+void SpinWheel::ShowAdvertSpinTimer() {
+    const auto label = rewardedSpinTimer->Find("Label");
+    if (label && CurrentUser::main) label->GetComponent<Label>()->text = CurrentUser::main->rewardedSpin.GetTimer();
+}
+
+Routine SpinWheel::CountDownAdvertSpin() {
+    // Also brings the advert button once the trusted clock is known, which may take a while after the page shows.
+    while (true) {
+        co_await RealSeconds(1);
+        RewardedRefresh();
+    }
 }
 
 void SpinWheel::Spin() {

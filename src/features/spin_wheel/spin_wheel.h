@@ -91,6 +91,8 @@ private:
     Routine PressButton(float scale, float speed);
     void Sound(float speed);
     void TurnBy(float degrees);
+    void ShowAdvertSpinTimer();
+    Routine CountDownAdvertSpin();
 
     OrderedMap<int, Ref<SpinWhellItem>> items;  // by the prize's place
     Ref<ContentSound> sound;

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "engine/animation/animation_clip.h"
 #include "engine/animation/clip_player.h"
 #include "engine/base/log.h"
 #include "engine/base/time.h"
@@ -12,11 +13,14 @@
 #include "engine/data/resources.h"
 #include "engine/data/templates.h"
 #include "engine/prefs/prefs.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
-#include "features/gifts/gift_boxes.h"
+#include "features/rewards/booster_gift_box.h"
 #include "services/purchases/iap_manager.h"
+#include "services/purchases/shop_item.h"
 #include "shell/pages/ui_assistant.h"
 #include "shell/profile/player.h"
 
@@ -29,7 +33,10 @@ constexpr std::string_view EnumNames(RewardType) {
 namespace {
 
 constexpr const char* neverExpired = "01/01/1970 00:00:00";
-constexpr float moveTime = 1;  // seconds for the path to move up one slot
+constexpr float moveTime = 1;          // seconds for the path to move up one slot
+constexpr int rewardCopyOrder = 1000;  // over the cards, in the popup's layer
+// The chest's own scene: waited for while it is on its way too, so that no chest is asked for while one loads.
+constexpr const char* chestScene = "ChestBoxReward";
 
 /// The picture each kind of card shows.
 std::string PictureOf(RewardType type) {
@@ -84,8 +91,8 @@ bool WeeklyTreasureCard::IsPaid() const {
     return type == RewardType::IAP1 || type >= RewardType::IAP2;
 }
 
-ProductID WeeklyTreasureCard::Product() const {
-    if (type < RewardType::IAP2) return ProductID::WeeklyTreasure1;
+ProductID WT_RewardCard::GetIAPProduectID(RewardType type) {
+    if (type < RewardType::IAP2 || type > RewardType::IAP6) return ProductID::WeeklyTreasure1;
     return static_cast<ProductID>(static_cast<int>(ProductID::WeeklyTreasure2) + static_cast<int>(type) -
                                   static_cast<int>(RewardType::IAP2));
 }
@@ -135,27 +142,78 @@ void WT_RewardCard::Init(int cardId, const WeeklyTreasureCard& item) {
         Picture::Named(item.IsPaid() ? "features/treasure_card_paid" : "features/treasure_card_free");
     productID.reset();
     if (item.IsPaid()) {
-        const PaidCard contents = PaidContents(item.type);
-        paid->Find("Coin/Count")->GetComponent<Label>()->text = fmt::format("+{}", contents.coins);
-        paid->Find("SimpleBomb/Count")->GetComponent<Label>()->text = fmt::format("x{}", contents.each);
-        paid->Find("Hammer/Count")->GetComponent<Label>()->text = fmt::format("x{}", contents.each);
-        productID = item.Product();
+        productID = GetIAPProduectID(item.type);
+        if (!iap) iap = Owner().AddComponent<WT_IAP>();
+        iap->priceText = btnText;
+        iap->productID = *productID;
+        iap->onRewarded = [cardId] { (*onRewarded)(cardId); };
         RefreshPrice();
     } else {
         reward->Find("Icon")->GetComponent<Image>()->picture = Picture::Named(PictureOf(item.type));
-        const auto count = reward->Find("Count")->GetComponent<Label>();
-        count->text = item.type == RewardType::Chestbox ? ""
-                      : item.type == RewardType::Coin   ? fmt::format("+{}", item.count)
-                                                        : fmt::format("x{}", item.count);
     }
+    (item.IsPaid() ? paid : reward)->GetComponent<WT_RewwardItem>()->Init(item);
     claimed->SetActive(false);
 }
 
+void WT_RewwardItem::Init(const WeeklyTreasureCard& item) {
+    using enum RewardType;
+    if (item.IsPaid()) {
+        SetIAP(item.type);
+        return;
+    }
+    switch (item.type) {
+        case Hammer:
+        case Booster:
+        case CrossBomb:
+        case Lamp:
+            for (const Ref<Label>& label : Owner().GetComponentsInChildren<Label>())
+                SetBombCount(label.Get(), item.count);
+            break;
+        case Coin:
+            if (const auto labels = Owner().GetComponentsInChildren<Label>(); !labels.empty())
+                SetCoin(labels.front().Get(), item.count);
+            break;
+        default:  // a chest shows no count
+            break;
+    }
+}
+
+void WT_RewwardItem::SetBombCount(Label* label, int count) {
+    if (label) label->text = fmt::format("x<size=56>{}</size>", count);
+}
+
+void WT_RewwardItem::SetCoin(Label* label, int count) {
+    if (label) label->text = fmt::format("+{}", count);
+}
+
+void WT_RewwardItem::SetIAP(RewardType kind) {
+    const PaidCard contents = PaidContents(kind);
+    const auto label = [this](const char* path) {
+        const auto found = Owner().Find(path);
+        return found ? found->GetComponent<Label>().Get() : nullptr;
+    };
+    SetCoin(label("coin/count"), contents.coins);
+    SetBombCount(label("simplebomb/count"), contents.each);
+    SetBombCount(label("hammer/count"), contents.each);
+}
+
 void WT_RewardCard::RefreshPrice() {
-    if (!productID) return;
-    const ProductMetadata* store =
-        IAPManager::Instance ? IAPManager::Instance->GetProductMetadata(*productID) : nullptr;
-    btnText->text = store ? store->localizedPriceString : "...";
+    if (!iap) return;
+    if (!IAPManager::Instance || !IAPManager::Instance->GetProductMetadata(iap->productID)) btnText->text = "...";
+    iap->InitialLocalizationContent();
+}
+
+void WT_IAP::OnCreate() {
+    ShopItem::OnCreate();
+    IAPManager::OnPurchasedProductEvent->Add(*this, &WT_IAP::OnIAPPurchased);
+}
+
+void WT_IAP::OnDestroy() {
+    IAPManager::OnPurchasedProductEvent->Remove(*this);
+}
+
+void WT_IAP::OnIAPPurchased(ProductID id) {
+    if (id == productID) onRewarded();
 }
 
 void WT_RewardCard::SetStatus(bool active) {
@@ -168,7 +226,35 @@ void WT_RewardCard::Get() {
     claimed->SetActive(true);
     button->interactable = false;
     if (ClipPlayer* player = Anim()) player->Play("Card_Get");
+    ShowRewardLeaving();
     Log::Info("get card[{}]", id);
+}
+
+void WT_RewardCard::ShowRewardLeaving() {
+    const auto shown = Owner().Find(productID ? "Root/Paid" : "Root/Reward");
+    if (!shown) return;
+    const auto copy = Instantiate(*shown, Ref(&Owner()));
+    copy->SetLocalPosition(Vec2(0));
+    copy->SetLocalScale(1);
+    const auto canvas = copy->AddComponent<Canvas>();
+    canvas->sorting = {SortingLayer::Popup, rewardCopyOrder};
+    copy->AddComponent<CanvasGroup>();
+    copy->AddComponent<ClipPlayer>()->clip = AnimationClip::Named("treasure/RewardRise");
+    copy->AddComponent<WT_RewardItemAnimation>();
+}
+
+void WT_RewardItemAnimation::Fields(FieldList& fields) {
+    fields("killOnComplete", killOnComplete)("playOnAwake", playOnAwake);
+}
+
+void WT_RewardItemAnimation::OnStart() {
+    if (playOnAwake) StartRoutine(Get());
+}
+
+Routine WT_RewardItemAnimation::Get() {
+    if (const auto player = GetComponent<ClipPlayer>()) player->Play();
+    co_await Seconds(1);
+    if (killOnComplete) Owner().Destroy();
 }
 
 void WT_RewardCard::Unlock() {
@@ -178,12 +264,13 @@ void WT_RewardCard::Unlock() {
 }
 
 void WT_RewardCard::OnClicked() {
+    // A paid card's button is its shop entry's.
+    if (!productID) OnFreeClicked();
+}
+
+void WT_RewardCard::OnFreeClicked() {
     Log::Info("Click: {}", id);
-    if (productID) {
-        if (IAPManager::Instance) IAPManager::Instance->OnPurchaseClicked(*productID);
-        return;
-    }
-    if (const Ref<WeeklyTreasure> popup = *WeeklyTreasure::main) popup->OnRewarded(id);
+    (*onRewarded)(id);
 }
 
 void WT_RewardView::Fields(FieldList& fields) {
@@ -223,11 +310,10 @@ void WT_RewardView::Show(int current) {
     Log::Info("Weeklytreasure current: {}", current);
     StopAllRoutines();
     for (const auto& card : cards) {
-        const int slot = card->id - current;
-        const bool shown = slot >= 0 && slot < static_cast<int>(cards.size());
-        card->Owner().SetActive(shown);
-        card->Owner().SetLocalPosition(shown ? Slot(slot) : Slot(0));
-        if (shown) card->SetStatus(slot == 0);
+        // Every card from the current one on takes its slot, also those passed in an earlier week.
+        card->Owner().SetActive(true);
+        StartRoutine(MoveCardTo(card, card->id - current, false));
+        if (card->Owner().ActiveSelf()) card->SetStatus(card->id == current);
         card->RefreshPrice();
     }
 }
@@ -245,18 +331,35 @@ Routine WT_RewardView::Reward(int claimed) {
     for (int i = next; i < static_cast<int>(cards.size()); ++i) {
         const auto& card = cards[static_cast<std::size_t>(i)];
         card->Owner().SetActive(i - next < 8);  // only the few on the screen move
-        if (i - next < 8) StartRoutine(MoveCardTo(card, i - next));
+        if (i - next < 8) StartRoutine(MoveCardTo(card, i - next, true));
     }
 }
 
-Routine WT_RewardView::MoveCardTo(Ref<WT_RewardCard> card, int moveTo) {
+Routine WT_RewardView::MoveCardTo(Ref<WT_RewardCard> card, int moveTo, bool animated) {
+    if (moveTo < 0 || moveTo >= static_cast<int>(cards.size())) {
+        card->Owner().SetLocalPosition(Slot(0));
+        card->Owner().SetActive(false);
+        co_return;
+    }
     const Vec2 target = Slot(moveTo);
-    for (float t = 0; t < 1 && card; t += Time::Delta() / moveTime) {
+    for (float t = 0; animated && t < 1 && card; t += Time::Delta() / moveTime) {
         const Vec2 from = card->Owner().LocalPosition();
         card->Owner().SetLocalPosition(from + (target - from) * std::clamp(t, 0.0f, 1.0f));
         co_await NextFrame();
     }
     if (card) card->Owner().SetLocalPosition(target);
+}
+
+void WT_RewardView::OnEnable() {
+    ShopItem::OnItemPurchaseBeganEvent->Add(*this, &WT_RewardView::OnIAPPurchaseBegan);
+}
+
+void WT_RewardView::OnDisable() {
+    ShopItem::OnItemPurchaseBeganEvent->Remove(*this);
+}
+
+void WT_RewardView::OnIAPPurchaseBegan(ProductID productID) {
+    if (IAPManager::Instance) IAPManager::Instance->OnPurchaseClicked(productID);
 }
 
 int WeeklyTreasure::Current() {
@@ -378,10 +481,12 @@ void WeeklyTreasure::Fields(FieldList& fields) {
 void WeeklyTreasure::OnCreate() {
     main = Ref(this);
     IAPManager::OnPurchasedProductEvent->Add(*this, &WeeklyTreasure::OnPurchased);
+    WT_RewardCard::onRewarded->Add(*this, [this](int id) { OnRewarded(id); });
 }
 
 void WeeklyTreasure::OnDestroy() {
     IAPManager::OnPurchasedProductEvent->Remove(*this);
+    WT_RewardCard::onRewarded->Remove(*this);
     if (*main == this) main = Ref<WeeklyTreasure>();
 }
 
@@ -391,7 +496,7 @@ void WeeklyTreasure::OnPurchased(ProductID product) {
     const int current = Current();
     if (current >= static_cast<int>(data.size())) return;
     const WeeklyTreasureCard& card = data[static_cast<std::size_t>(current)];
-    if (card.IsPaid() && card.Product() == product) OnRewarded(current);
+    if (card.IsPaid() && WT_RewardCard::GetIAPProduectID(card.type) == product) OnRewarded(current);
 }
 
 void WeeklyTreasure::LoadData() {
@@ -424,8 +529,16 @@ void WeeklyTreasure::OnUpdate() {
 
 Routine WeeklyTreasure::Hide() {
     if (std::exchange(hiding, true)) co_return;
-    // The chests won here open as the popup goes.
-    for (; chestboxCount > 0; --chestboxCount) OpenChestPlainly();
+    // The chests won here open one after another as the popup goes, over the path faded out.
+    if (const auto group = GetComponent<CanvasGroup>()) group->opacity = 0;
+    while (chestboxCount > 0) {
+        --chestboxCount;
+        BoosterGiftBoxInMain::Show();
+        co_await NextFrame();
+        co_await While([] {
+            return *BoosterGiftBoxInMain::Playing || Scenes::IsLoading(chestScene) || Scenes::IsLoaded(chestScene);
+        });
+    }
     HidePanel();
 }
 

@@ -1,13 +1,16 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/base/date_time.h"
+#include "engine/base/event.h"
 #include "engine/base/math.h"
 #include "engine/base/per_run.h"
 #include "services/purchases/product_id.h"
+#include "services/purchases/shop_item.h"
 #include "shell/pages/popup.h"
 
 class Button;
@@ -23,17 +26,58 @@ struct WeeklyTreasureCard {
     int count = 0;
 
     bool IsPaid() const;
-    /// The product that buys a paid card.
-    ProductID Product() const;
 
     /// The 40 cards in path order; throws with the entry's place when one cannot be read.
     static std::vector<WeeklyTreasureCard> ParseList(const std::string& json);
+};
+
+/// The reward a card shows: the counts on its labels, or the contents of a paid card.
+class WT_RewwardItem final : public Component {
+public:
+    void Init(const WeeklyTreasureCard& item);
+    /// "x<size=56>2</size>"; nothing without a label.
+    static void SetBombCount(Label* label, int count);
+    /// "+100"; nothing without a label.
+    static void SetCoin(Label* label, int count);
+    /// The coins, simple bombs and hammers that a paid card of this kind holds.
+    void SetIAP(WeeklyTreasureCard::RewardType kind);
+};
+
+/// The shop entry of a paid card: its price from the store, its button asking for the product, and the card's claim
+/// once the store reports the product bought.
+class WT_IAP final : public ShopItem {
+public:
+    std::function<void()> onRewarded = [] {};
+
+private:
+    void OnCreate() override;
+    void OnDestroy() override;
+    void OnIAPPurchased(ProductID id);
+};
+
+/// A copy of a claimed card's reward that plays its clip once and then goes.
+class WT_RewardItemAnimation final : public Component {
+public:
+    void Fields(FieldList& fields) override;
+    Routine Get();
+
+    bool killOnComplete = true;
+    bool playOnAwake = true;
+
+private:
+    void OnStart() override;
 };
 
 /// One card: its reward's picture and count, a lock until it is the next to claim, and a button to claim or buy it.
 class WT_RewardCard final : public Component {
 public:
     void Fields(FieldList& fields) override;
+
+    /// The product that buys a paid card of this kind: WeeklyTreasure1 for IAP1 and any kind that is not for sale.
+    static ProductID GetIAPProduectID(WeeklyTreasureCard::RewardType type);
+
+    /// A free card's claim, with its id.
+    static inline PerRun<Event<int>> onRewarded;
 
     void Init(int cardId, const WeeklyTreasureCard& item);
     /// Whether this is the card to claim next: it is unlocked and bobs, the others rest.
@@ -51,10 +95,13 @@ public:
     Ref<Button> button;
     Ref<SceneObject> claimed;
     std::optional<ProductID> productID;  ///< Only for a paid card.
+    Ref<WT_IAP> iap;                     ///< Only for a paid card.
 
 private:
     void OnCreate() override;
     void OnClicked();
+    void OnFreeClicked();
+    void ShowRewardLeaving();
     ClipPlayer* Anim();
 };
 
@@ -77,8 +124,14 @@ public:
     Ref<SceneObject> content;
     std::vector<Ref<WT_RewardCard>> cards;
 
+    /// To slot `moveTo` of the layout, at once or gliding there; a card with no slot is put away.
+    Routine MoveCardTo(Ref<WT_RewardCard> card, int moveTo, bool animated);
+    /// A paid card's button asks for its product through the shop's event; the view passes it on to the store.
+    void OnIAPPurchaseBegan(ProductID productID);
+
 private:
-    Routine MoveCardTo(Ref<WT_RewardCard> card, int moveTo);
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 /// A path of 40 cards claimed one after another through the week: free ones by a tap, paid ones by a purchase. Every

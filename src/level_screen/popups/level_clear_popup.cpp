@@ -121,6 +121,7 @@ void LevelClearPopup::OnCreate() {
     BindButton(*this, "Next", &LevelClearPopup::BtnNextClicked);
     BindButton(*this, "Retry", &LevelClearPopup::BtnRetryClicked);
     BindButton(*this, "Advert", &LevelClearPopup::BtnAd4RewardCoinX5Clicked);
+    BindButton(*this, "GiftAdvert", &LevelClearPopup::BtnAd4GiftBoxClicked);
 }
 
 void LevelClearPopup::OnEnable() {
@@ -153,17 +154,11 @@ void LevelClearPopup::PayWhatIsOwed() {
     AddCoins(std::exchange(owedCoins, 0));
 }
 
-void LevelClearPopup::ShowGiftStars() {
-    const auto label = giftBox ? giftBox->Parent()->Find("Label") : nullptr;
-    if (label && Player::Instance) label->GetComponent<Label>()->text = std::to_string(Player::Instance->GiftStar());
-}
-
 void LevelClearPopup::Initialize() {
     AddCoins(winCoins);
     levelText->text = fmt::format("{} {}", Phrase("level"), RunningLevel());
     scoreText->text = std::to_string(SessionInfo::current ? SessionInfo::current->GetScore() : 0);
     rewardCoinText->text = fmt::format("+{}", winCoins);
-    ShowGiftStars();
     bottomViewIndex = 0;
     UpdateBottomView();
 }
@@ -203,7 +198,6 @@ Routine LevelClearPopup::ShowStars(int starCount, bool isFirst) {
             if (owedGiftStars <= 0) return;
             --owedGiftStars;
             AddGiftStars(1);
-            ShowGiftStars();
             if (starAnimator) starAnimator->Play();
         });
         co_await Seconds(betweenFlights);
@@ -270,6 +264,15 @@ Routine LevelClearPopup::FlyCoins(int coins) {
 
 void LevelClearPopup::OpenGiftBox() {
     BoosterGiftBoxInMain::Show();
+}
+
+void LevelClearPopup::BtnAd4GiftBoxClicked() {
+    ostrel::SoundManager::Shot("UIButton");
+    if (isLeaving) return;
+    AdManager::OfferReward(AdUnitId::REWARD_GIFT_BOX, "GiftBox", AdManager::Reload::AfterReward, *this,
+                           [self = Ref(this)] {
+                               if (self && self->IsActiveAndEnabled()) self->GetGiftBoxFromRewardedVideo();
+                           });
 }
 
 void LevelClearPopup::GetGiftBoxFromRewardedVideo() {

@@ -68,6 +68,8 @@ public:
     void GetGiftBoxFromRewardedVideo();
 
     void BtnAd4RewardCoinX5Clicked();
+    /// The advert gift box: a chest for a rewarded advert, once in three hours.
+    void BtnAd4GiftBoxClicked();
     void BtnRetryClicked();
     void BtnNextClicked();
     void BtnShareClicked();
@@ -95,7 +97,6 @@ private:
     Routine LeaveThen(Ref<CPanel> panel, std::function<void()> next);
     Routine FlyCoins(int coins);
     void PayWhatIsOwed();
-    void ShowGiftStars();
 
     int owedGiftStars = 0;
     int owedCoins = 0;

@@ -7,7 +7,9 @@
 #include "engine/ui/button.h"
 #include "features/daily/daily_reward_popup.h"
 #include "features/daily/daily_wheel.h"
+#include "features/gifts/gift_boxes.h"
 #include "features/rewards/booster_gift_box.h"
+#include "features/rewards/collection_coins.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/offers/offers.h"
 #include "services/purchases/iap_data.h"
@@ -26,6 +28,10 @@ namespace {
 constexpr float settlesBeforeChecks = 1;
 constexpr float comingSoonTime = 1;
 constexpr float settlesBeforeDailyReward = 0.15F;
+constexpr float settlesInRacePopup = 0.5F;
+constexpr float afterRaceCoins = 0.2F;
+constexpr float claimEffectScale = 2;
+constexpr float prizeFlightTime = 1.5F;
 
 void BindIfThere(MainScene& scene, const Ref<SceneObject>& object, void (MainScene::*method)()) {
     if (!object) return;
@@ -43,7 +49,7 @@ void ShowWhenSet(const Ref<SceneObject>& button, const std::string& address) {
 void MainScene::Fields(FieldList& fields) {
     fields("levelIcon", levelIcon)("levelMap", levelMap)("gameCenterBtn", gameCenterBtn);
     fields("socialPageBtn", socialPageBtn)("moreAppsButton", moreAppsButton)("ad4Coins100", ad4Coins100);
-    fields("coinIcon", coinIcon);
+    fields("coinIcon", coinIcon)("magicRaceBtn", magicRaceBtn)("boosterClaimEffect", boosterClaimEffect);
 }
 
 void MainScene::OnCreate() {
@@ -61,6 +67,7 @@ void MainScene::OnCreate() {
 void MainScene::OnEnable() {
     Shop::onStatusChanged->Add(*this, &MainScene::HandleShopStatusChanged);
     AppManager::onRemoveAdsPurchase->Add(*this, &MainScene::HandleRemoveAdsPurchased);
+    MagicRaceReward::onRewarded->Add(*this, &MainScene::HandleRaceRewarded);
     BoosterGiftBoxInMain::onItemEndLocationRequested = [self = Ref(this)](int index) {
         return self ? self->OnChestBoxItemEndPositionRequest(index) : Vec2(0.5f);
     };
@@ -70,6 +77,7 @@ void MainScene::OnEnable() {
 void MainScene::OnDisable() {
     Shop::onStatusChanged->Remove(*this);
     AppManager::onRemoveAdsPurchase->Remove(*this);
+    MagicRaceReward::onRewarded->Remove(*this);
 }
 
 void MainScene::HandleShopStatusChanged(bool visible) {
@@ -90,9 +98,11 @@ Routine MainScene::Enter() {
     co_await Seconds(settlesBeforeChecks);
 
     co_await CheckDailyReward();
-    // The day's first visit of a run offers the starter bundle and the daily wheel; later visits only bring the
-    // reward when one is due.
-    if (sceneCount == 0 && SessionRecoder::IsFirstEnterMainSceneOnToday()) {
+    // The day's first visit of a run opens the race, then offers the starter bundle and the daily wheel; later visits
+    // only bring the reward when one is due and keep the race's button up to date.
+    const bool firstEntry = sceneCount == 0 && SessionRecoder::IsFirstEnterMainSceneOnToday();
+    co_await CheckMagicRace(firstEntry);
+    if (firstEntry) {
         co_await PreviewStarterBundle();
         CheckDailyWheel();
     }
@@ -116,6 +126,47 @@ Routine MainScene::PreviewStarterBundle() {
     UIAssistant::main->SetPanelVisible(StarterIAPButton::previewPanel, true);
     const Ref<BundlePreview> preview = panel->GetComponent<BundlePreview>();
     co_await While([preview] { return preview && preview->Playing(); });
+}
+
+Routine MainScene::CheckMagicRace(bool firstEntry) {
+    const auto panel = MagicRaceFlow::OnMapShown(firstEntry, magicRaceBtn.Get());
+    if (!panel) co_return;
+    co_await Until([name = *panel] { return static_cast<bool>(UIAssistant::main->FindPanel(name)); });
+    UIAssistant::main->SetPanelVisible(*panel, true);
+    co_await Seconds(settlesInRacePopup);
+    co_await While([] { return *MagicRace::Playing || *MagicRaceRanking::Playing; });
+    // A race that is over leads on from its ranking to its prize, which the daily wheel must not cover; nor the
+    // prize's flight to its button.
+    const auto prizeShows = [] {
+        const Ref<CPanel> prize = UIAssistant::main->FindPanel(MagicRaceReward::panelName);
+        return prize && prize->Owner().ActiveInTree();
+    };
+    if (!prizeShows()) co_return;
+    co_await While(prizeShows);
+    co_await Seconds(prizeFlightTime);
+}
+
+void MainScene::HandleRaceRewarded(const MagicRaceReward::Reward& reward) {
+    if (reward.id == ItemID::coin) {
+        StartRoutine(FlyRaceCoins(reward.amount));
+        return;
+    }
+    if ((reward.id != ItemID::glove && reward.id != ItemID::linebomb) || !boosterClaimEffect) return;
+    // From the middle of the map page, drawn on it, to the play button.
+    const Ref<SceneObject> flight = Instantiate(boosterClaimEffect->Owner(), Ref(&Owner()));
+    const Ref<SpecialGiftReachEffect> effect = flight->GetComponent<SpecialGiftReachEffect>();
+    effect->Setup(reward.id, reward.sprite, levelIcon);
+    flight->SetPosition(Owner().Position());
+    flight->SetLocalScale(claimEffectScale);
+    effect->onReach = [] {};
+    effect->Play();
+}
+
+Routine MainScene::FlyRaceCoins(int amount) {
+    const Ref<Camera> camera = Camera::Main();
+    co_await CollectionCoins::Fly(amount,
+                                  camera && coinIcon ? camera->WorldToViewport(coinIcon->Position()) : Vec2(0.5f));
+    co_await Seconds(afterRaceCoins);
 }
 
 void MainScene::CheckDailyWheel() {

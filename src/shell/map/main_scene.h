@@ -2,7 +2,10 @@
 
 #include "engine/scene/component.h"
 
+#include "features/race/magic_race.h"
+
 class LevelMap;
+class SpecialGiftReachEffect;
 
 /// The map page: the level map, the play button for the next level, the coins, the settings and the links. Each
 /// visit brings the map up to date and scrolls to where the player stands.
@@ -19,6 +22,8 @@ public:
     void HandleShopStatusChanged(bool visible);
     /// Every gift of a chest opened over the map lands on the next level's button.
     Vec2 OnChestBoxItemEndPositionRequest(int index) const;
+    /// The race's prize is in the stock already: hammers and line bombs fly to the play button, coins to the purse.
+    void HandleRaceRewarded(const MagicRaceReward::Reward& reward);
     void BtnSocialPageClicked();
     void BtnMoreAppsClicked();
     void BtnGameCenterClicked();
@@ -31,7 +36,9 @@ public:
     Ref<SceneObject> moreAppsButton;
     Ref<SceneObject> ad4Coins100;  ///< Shown once adverts are off.
     Ref<SceneObject> coinIcon;
-    int sceneCount = 0;  ///< Visits in this run.
+    Ref<SceneObject> magicRaceBtn;
+    Ref<SpecialGiftReachEffect> boosterClaimEffect;  ///< template
+    int sceneCount = 0;                              ///< Visits in this run.
 
 private:
     void OnCreate() override;
@@ -41,6 +48,8 @@ private:
     Routine Enter();
     Routine CheckDailyReward();
     Routine PreviewStarterBundle();
+    Routine CheckMagicRace(bool firstEntry);
+    Routine FlyRaceCoins(int amount);
     void CheckDailyWheel();
     Routine ShowComingSoon();
 };
