@@ -5,6 +5,7 @@
 
 #include "engine.h"
 #include "engine/base/date_time.h"
+#include "engine/data/templates.h"
 #include "engine/prefs/prefs.h"
 #include "engine/scene/scene_object.h"
 #include "features/daily/daily_reward_popup.h"
@@ -14,6 +15,11 @@
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     StartEngine();
+    // The race's core as the game's scene holds it, with the rivals' names.
+    Templates::Define(R"(<templates><template name="FuzzedRace">
+                           <MagicRaceCore userNamesAsset="settings/race_rivals.txt"/>
+                         </template></templates>)",
+                      "fuzzed_race.xml");
     return 0;
 }
 
@@ -26,11 +32,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             break;
         case 1: {
             Prefs::SetString(MagicRaceCore::tableKey, text);
-            const Ref<SceneObject> holder = SceneObject::Create("Race");
-            const Ref<MagicRaceCore> core = holder->AddComponent<MagicRaceCore>();
-            core->userNamesAsset = "settings/race_rivals.txt";  // as the game's scene sets it
-            (void)core->LoadFakeTable();
-            holder->DestroyNow();
+            const Ref<SceneObject> race = Instantiate(Templates::Get("FuzzedRace"));
+            (void)race->GetComponent<MagicRaceCore>()->LoadFakeTable();
+            race->DestroyNow();
             break;
         }
         case 2: {
