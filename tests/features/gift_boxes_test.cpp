@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <algorithm>
 
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
@@ -133,6 +134,10 @@ TEST(SpecialGiftPopup, AnnouncesItsGiftOnceForEachShowingAndFliesItToItsTarget) 
         popup.BtnOkClicked();
         popup.BtnOkClicked();
         ASSERT_EQ(heard.size(), static_cast<std::size_t>(showing + 1));
+        const auto& journal = scene.game.machine.journal->lines;
+        EXPECT_TRUE(std::ranges::any_of(journal, [](const std::string& line) {
+            return line.find(R"({"name":"SpecialGift_Ok","level":"20"})") != std::string::npos;
+        })) << "the tap is logged with the level";
         EXPECT_EQ(heard.back(), std::pair(item, amount));
         EXPECT_EQ(CurrentUser::main->Item(item), owned) << "granted as it lands";
         const Ref<SpecialGiftReachEffect> flight = FindObjectOfType<SpecialGiftReachEffect>();

@@ -17,8 +17,10 @@
 #include "engine/ui/label.h"
 #include "features/rewards/booster_gift_box.h"
 #include "level_screen/popups/level_clear_popup.h"
+#include "level_screen/running_level.h"
 #include "services/ads/ad_manager.h"
 #include "services/ads/no_ad_popup.h"
+#include "services/analytics/analytics_manager.h"
 #include "shell/app/app_manager.h"
 #include "shell/pages/ui_assistant.h"
 #include "shell/profile/player.h"
@@ -58,15 +60,16 @@ void PutAway(const Ref<SceneObject>& button, Vec2 initial) {
     button->SetActive(false);
 }
 
-/// Shows the advert that doubles a popup's gift, or says that none is ready.
+/// Shows the advert that doubles a popup's gift, or says that none is ready; whether it showed.
 template <class Popup>
-void AskForDouble(Popup& popup) {
+bool AskForDouble(Popup& popup) {
     const bool shown =
         AdManager::Instance && AdManager::Instance->ShowRewardedAd(AdUnitId::REWARD_GET_DOUBLE, popup,
                                                                    [self = Ref(&popup)](const AdReward& reward) {
                                                                        if (self) self->OnRewardedReceived(reward.type);
                                                                    });
     if (!shown) NoAdPopup::Show();
+    return shown;
 }
 
 }  // namespace
@@ -201,7 +204,7 @@ Routine GiftRewardPopup::Opening() {
 }
 
 void GiftRewardPopup::BtnAdClicked() {
-    AskForDouble(*this);
+    (void)AskForDouble(*this);
 }
 
 void GiftRewardPopup::OnRewardedReceived(const std::string& type) {
@@ -318,15 +321,19 @@ void SpecialGiftPopup::Initialize() {
 void SpecialGiftPopup::BtnOkClicked() {
     ostrel::SoundManager::Shot("UIButton");
     StartRoutine(Hide());
+    AnalyticsManager::LogButtonClickEvent("SpecialGift_Ok", RunningLevel());
 }
 
 void SpecialGiftPopup::BtnAdClicked() {
     ostrel::SoundManager::Shot("UIButton");
-    AskForDouble(*this);
+    if (!AskForDouble(*this)) return;
+    AnalyticsManager::LogButtonClickEvent("SpecialGift_AdX2", RunningLevel());
+    AnalyticsManager::LogCustomEvent("Ad_SpecialGift_Double", RunningLevel());
 }
 
 void SpecialGiftPopup::OnRewardedReceived(const std::string& type) {
     if (type != "GetDouble" || !adButton->interactable) return;
+    AnalyticsManager::LogCustomEvent("Ad_SpecialGift_Double_Rewarded", RunningLevel());
     rewardAmount *= 2;
     rewardAmountText->text = fmt::format("+{}", rewardAmount);
     adButton->interactable = false;
