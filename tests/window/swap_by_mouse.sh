@@ -26,14 +26,17 @@ saved_moves() {
         grep -o 'moves_count="[0-9]*"' | head -1
 }
 for _ in $(seq 300); do [ -n "$(saved_moves)" ] && break; sleep 0.1; done
-# The goals of the level show first, and go by themselves.
+# The goals of the level show first, and go by themselves; on a busy machine they take longer, and a swap made while
+# they still show is ignored, so the player tries again a few times.
 sleep 4
-
-# Cells (4, 4) and (4, 3) of the first level, as a player sees them in a window of 540 x 960.
-xdotool mousemove --window "$window" 337 456 mousedown 1
-for y in 470 485 500 515 525; do xdotool mousemove --window "$window" 337 "$y"; sleep 0.03; done
-xdotool mouseup 1
-sleep 3
+for _ in 1 2 3 4 5; do
+    # Cells (4, 4) and (4, 3) of the first level, as a player sees them in a window of 540 x 960.
+    xdotool mousemove --window "$window" 337 456 mousedown 1
+    for y in 470 485 500 515 525; do xdotool mousemove --window "$window" 337 "$y"; sleep 0.03; done
+    xdotool mouseup 1
+    for _ in $(seq 50); do [ "$(saved_moves)" = 'moves_count="14"' ] && break 2; sleep 0.1; done
+done
+sleep 1
 
 end_game "$game_pid"
 
