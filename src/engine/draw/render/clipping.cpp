@@ -20,25 +20,7 @@ Vertex Between(const Vertex& a, const Vertex& b, float t) {
     return {Lerp(a.position, b.position, t), Lerp(a.uv, b.uv, t), Lerp(a.color, b.color, t)};
 }
 
-/// Keeps the part in which `depth` is not negative.
-template <class Depth>
-Polygon Cut(const Polygon& polygon, Depth depth) {
-    Polygon kept;
-    for (std::size_t i = 0; i < polygon.count; ++i) {
-        const Vertex& a = polygon.corners[i];
-        const Vertex& b = polygon.corners[(i + 1) % polygon.count];
-        const float depthA = depth(a);
-        const float depthB = depth(b);
-        if (depthA >= 0) kept.Add(a);
-        // Always from the inside out, so that two triangles cut their shared edge at the very same point.
-        if (depthA > 0 && depthB < 0) kept.Add(Between(a, b, depthA / (depthA - depthB)));
-        if (depthA < 0 && depthB > 0) kept.Add(Between(b, a, depthB / (depthB - depthA)));
-    }
-    return kept;
-}
-
 /// The parts of a convex polygon on either side of the line where `depth` is zero: the first where it is not negative.
-/// Both are given the very same corners on the line.
 template <class Depth>
 std::pair<Polygon, Polygon> Split(const Polygon& polygon, Depth depth) {
     std::pair<Polygon, Polygon> parts;
@@ -51,6 +33,7 @@ std::pair<Polygon, Polygon> Split(const Polygon& polygon, Depth depth) {
         if (depthA >= 0) ahead.Add(a);
         if (depthA <= 0) behind.Add(a);
         if ((depthA > 0 && depthB < 0) || (depthA < 0 && depthB > 0)) {
+            // Always from the side ahead, so that two triangles, and the two parts, meet at the very same point.
             const Vertex cut =
                 depthA > 0 ? Between(a, b, depthA / (depthA - depthB)) : Between(b, a, depthB / (depthB - depthA));
             ahead.Add(cut);
@@ -58,6 +41,12 @@ std::pair<Polygon, Polygon> Split(const Polygon& polygon, Depth depth) {
         }
     }
     return parts;
+}
+
+/// Keeps the part in which `depth` is not negative.
+template <class Depth>
+Polygon Cut(const Polygon& polygon, Depth depth) {
+    return Split(polygon, depth).first;
 }
 
 void AddFan(const Polygon& polygon, std::vector<Vertex>& result) {
