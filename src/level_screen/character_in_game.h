@@ -39,7 +39,7 @@ public:
     Ref<Particles> hammerPS;
     /// From the middle of the top cell of the board's left column to where the fennec stands, in world units: on the
     /// frame's corner, clear of the cells and of the level's title.
-    Vec2 perchOffset{-0.45f, 0.64f};
+    Vec2 perchOffset{-0.45f, 0.6f};
 
 private:
     void OnEnable() override;
