@@ -144,6 +144,11 @@ Vec2 FieldAssistant::CellPosition(int2 position) {
     return (position.ToVec2() + 0.5f) * Project::main->slot_offset;
 }
 
+Box FieldAssistant::CellBox(const area& cells) {
+    const float cell = Project::main->slot_offset;
+    return {cells.position.ToVec2() * cell, (cells.position + cells.size).ToVec2() * cell};
+}
+
 void FieldAssistant::PutOnBoard(SceneObject& object) const {
     object.SetParent(sceneFolder);
 }

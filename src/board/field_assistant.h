@@ -2,6 +2,7 @@
 
 #include "board/contents/slot_content.h"
 #include "core/content/content.h"
+#include "core/grid/area.h"
 #include "core/singletons.h"
 
 /// Builds the board of the current session, puts new contents into it during play, and removes it.
@@ -16,6 +17,8 @@ public:
     Ref<Slot> CreateSlot(int2 position);
     /// The middle of that cell, in the world.
     static Vec2 CellPosition(int2 position);
+    /// What those cells cover of the world, edge to edge.
+    static Box CellBox(const area& cells);
 
     /// Makes the object a child of the board's root: where it stands, or at the root's origin and unscaled.
     void PutOnBoard(SceneObject& object) const;

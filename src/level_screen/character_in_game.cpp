@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "board/field_assistant.h"
 #include "board/slot.h"
 #include "core/audio/sound_manager.h"
 #include "engine/animation/clip_player.h"
@@ -10,6 +11,7 @@
 #include "engine/data/fields.h"
 #include "engine/draw/drawable.h"
 #include "engine/draw/particles.h"
+#include "level_screen/game_camera.h"
 #include "level_screen/tutorial/dialogue.h"
 #include "rules/session/session_info.h"
 
@@ -40,7 +42,13 @@ void CharacterInGame::OnLateUpdate() {
     Ref<Slot> perch;
     for (const Ref<Slot>& slot : *Slot::allActive)
         if (!perch || slot->x() < perch->x() || (slot->x() == perch->x() && slot->y() > perch->y())) perch = slot;
-    if (perch) Owner().SetPosition(perch->Position() + perchOffset);
+    if (!perch) return;
+    Vec2 place = perch->Position() + perchOffset;
+    // While the camera glides to another window of a deep board, the new corner is still on its way.
+    if (GameCamera::main && SessionInfo::current)
+        place.y +=
+            GameCamera::main->ShownArea().min.y - FieldAssistant::CellBox(SessionInfo::current->activeArea).min.y;
+    Owner().SetPosition(place);
 }
 
 void CharacterInGame::OnEnable() {

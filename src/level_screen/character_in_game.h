@@ -37,9 +37,9 @@ public:
 
     Ref<ClipPlayer> character;  ///< the jointed figure
     Ref<Particles> hammerPS;
-    /// From the middle of the top cell of the board's left column to where the fennec stands, in world units. It
-    /// stands behind the board, so that it peeks over the frame, clear of the level's title.
-    Vec2 perchOffset{-0.1f, 0.35f};
+    /// From the middle of the top cell of the board's left column to where the fennec stands, in world units: on the
+    /// frame's corner, clear of the cells and of the level's title.
+    Vec2 perchOffset{-0.45f, 0.6f};
 
 private:
     void OnEnable() override;

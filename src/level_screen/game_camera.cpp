@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "board/field_area.h"
+#include "board/field_assistant.h"
 #include "engine/base/time.h"
 #include "engine/data/fields.h"
 #include "engine/draw/camera.h"
@@ -50,10 +51,20 @@ float GameCamera::GetTargetSize() const {
 
 Vec2 GameCamera::TargetPositionFor(float size) const {
     const area& cells = *ActiveArea();
-    const float cell = Project::main->slot_offset;
+    const Vec2 middle = (cells.size.ToVec2() * 0.5f + cells.position.ToVec2()) * Project::main->slot_offset;
+    return middle + ViewOffset(size);
+}
+
+Vec2 GameCamera::ViewOffset(float size) const {
     const Vec2 offset = -2.0f * *FieldArea::position / *FieldArea::screen_size;
-    const Vec2 middle = (cells.size.ToVec2() * 0.5f + cells.position.ToVec2()) * cell;
-    return {size * Screen::Aspect() * offset.x + middle.x, size * offset.y + middle.y};
+    return {size * Screen::Aspect() * offset.x, size * offset.y};
+}
+
+Box GameCamera::ShownArea() const {
+    if (!ActiveArea()) return {};
+    const Box cells = FieldAssistant::CellBox(*ActiveArea());
+    if (!FieldArea::main() || !camera) return cells;
+    return Box::Around(Owner().Position() - ViewOffset(camera->orthographicSize), cells.Size());
 }
 
 void GameCamera::OnScreenResize() {

@@ -28,6 +28,10 @@ public:
 
     void SetPosition(float y, float size);
 
+    /// Where the active area shows once the camera is at rest, as the box of the world that lies there now: while
+    /// the camera glides, the cells pass through it.
+    Box ShownArea() const;
+
     /// Ignored while a shake runs.
     void Shake();
 
@@ -49,5 +53,7 @@ private:
 
     void FitTarget();
     Vec2 TargetPositionFor(float size) const;
+    /// From the middle of the active area to the camera, at that size, when it frames the area.
+    Vec2 ViewOffset(float size) const;
     Routine DoShake();
 };

@@ -18,6 +18,7 @@ class BoardCamera final : public IBoardCamera {
     }
     bool IsMoving() const override { return GameCamera::main && GameCamera::main->animate; }
     Routine HideFieldRoutine() override { return GameCamera::main ? GameCamera::main->HideFieldRoutine() : Routine{}; }
+    Box ShownArea() const override { return GameCamera::main ? GameCamera::main->ShownArea() : Box{}; }
 };
 
 class MovesOffer final : public IMovesOffer {

@@ -3,7 +3,10 @@
 #include "board/contents/goal_chips.h"
 #include "board/contents/teleport.h"
 #include "board/extensions/deep_level_edges.h"
+#include "board/field_assistant.h"
 #include "engine/base/time.h"
+#include "engine/draw/draw_order.h"
+#include "engine/draw/sprite.h"
 #include "platform/headless/headless_audio.h"
 #include "rules/goals/flood_goal.h"
 #include "rules/goals/gummy_bear_goal.h"
@@ -83,6 +86,44 @@ TEST(DeepLevelEdges, StandAtTheWindowAndGlideAfterItAtTheirOwnPace) {
     EXPECT_FLOAT_EQ(edges.top->LocalPosition().y, 7 * cell);
     EXPECT_FLOAT_EQ(edges.bottom->LocalPosition().y, 3 * cell);
     Time::SetScale(1);
+}
+
+/// What the drawing inherits on that object: the clip of its first drawable, if any.
+std::optional<Box> ClipOn(const SceneObject& object) {
+    for (const DrawItem& item : DrawOrder())
+        if (item.drawable->Owner().IsInside(object)) return item.clip;
+    ADD_FAILURE() << object.name << " draws nothing";
+    return {};
+}
+
+TEST(DeepLevelWindow, ShowsTheCellsOnlyInTheWindowAndAHintBeyondAndLetsEffectsFlyOn) {
+    Playfield field("generators: top bottom\nwindow: 4\ngoal: Flood count=0\n" + std::string(8, '\n') +
+                    ". . .\n. . .\n. . .\n. . .\n. . .\n. . .\n. . .\n. . .");
+    field.Run(0.1f);
+    const float cell = Project::main->slot_offset;
+    const Box window = *ClipOn(field.Cell({1, 2}).Owner());
+    EXPECT_GT(window.max.y, 4 * cell) << "a hint of the row above";
+    EXPECT_LT(window.max.y, 5 * cell);
+    EXPECT_LT(window.min.y, 0) << "the bottom row's frame";
+    EXPECT_GT(window.min.y, -cell);
+    EXPECT_LT(window.min.x, 0);
+    EXPECT_GT(window.max.x, 3 * cell) << "nothing is cut at the sides";
+
+    const Ref<Sprite> spark = field.Spawn<Sprite>();
+    spark->sorting.layerID = SortingLayer::Effects;
+    FieldAssistant::main->PutOnBoard(spark->Owner());
+    EXPECT_FALSE(ClipOn(spark->Owner())) << "effects may leave the board";
+
+    field.Goal<FloodGoal>().count = 5;
+    field.Session().DeepIndexUpdate(false);
+    field.Run(0.1f);
+    EXPECT_GT(ClipOn(field.Cell({1, 6}).Owner())->min.y, 2 * cell) << "the window has moved up by three rows";
+}
+
+TEST(DeepLevelWindow, LeavesAPlainBoardUncut) {
+    Playfield field(". . .\n. . .");
+    field.Run(0.1f);
+    EXPECT_FALSE(ClipOn(field.Cell({1, 1}).Owner()));
 }
 
 TEST(Monkey, ShrugsOffHitsUntilItLandsOnAnExit) {

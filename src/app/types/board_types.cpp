@@ -13,6 +13,7 @@
 #include "board/effects/collection_effect.h"
 #include "board/effects/stock_effects.h"
 #include "board/extensions/deep_level_edges.h"
+#include "board/extensions/deep_level_window.h"
 #include "board/extensions/walls.h"
 #include "board/field_area.h"
 #include "board/field_assistant.h"
@@ -66,6 +67,7 @@ void ListBoardTypes(ComponentTypes& types) {
     types.Add<AntiGravitation>();
     types.Add<BarrierExtension>();
     types.Add<DeepLevelEdges>();
+    types.Add<DeepLevelWindow>();
     types.Add<GummyBear>();
     types.Add<LifeBuoyChip>();
     types.Add<Monkey>();

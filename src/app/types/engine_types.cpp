@@ -6,6 +6,7 @@
 #include "engine/draw/mesh.h"
 #include "engine/draw/particles.h"
 #include "engine/draw/ribbon.h"
+#include "engine/draw/soft_mask.h"
 #include "engine/draw/sprite.h"
 #include "engine/draw/text/text.h"
 
@@ -16,6 +17,7 @@ void ListEngineTypes(ComponentTypes& types) {
     types.Add<Particles>();
     types.Add<Polyline>();
     types.Add<SortingGroup>();
+    types.Add<SoftMask>();
     types.Add<Sprite>();
     types.Add<Text>();
     types.Add<Trail>();

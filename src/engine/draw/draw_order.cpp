@@ -40,7 +40,7 @@ private:
             auto* drawable = dynamic_cast<Drawable*>(&visual);
             if (!drawable) return;
             const SortingLayerAndOrder sorting = scope.inCanvas ? SortingLayerAndOrder{} : drawable->sorting;
-            groups[scope.group].push_back({sorting, ++arrivals, {drawable, scope.opacity, scope.clip, scope.grey}});
+            groups[scope.group].push_back({sorting, ++arrivals, scope.ItemOf(*drawable)});
         });
         for (const Pin<SceneObject>& child : object.ChildList()) Gather(*child, scope);
     }
@@ -72,6 +72,25 @@ void DrawScope::ClipTo(const Box& world) {
     clip = clip ? Intersection(*clip, world) : world;
 }
 
+void DrawScope::ClipLayersTo(const Box& world, float fade, SortingLayers layers) {
+    if (!layerClip) {
+        layerClip = LayerClip{world, fade, layers};
+        return;
+    }
+    // Within another, each keeps its promise: nothing on its layers shows beyond its box.
+    layerClip =
+        LayerClip{Intersection(layerClip->box, world), std::max(layerClip->fade, fade), layerClip->layers.With(layers)};
+}
+
+DrawItem DrawScope::ItemOf(Drawable& drawable) const {
+    DrawItem item{&drawable, opacity, clip, 0, grey};
+    if (layerClip && layerClip->layers.Has(drawable.sorting.layerID)) {
+        item.clip = clip ? Intersection(*clip, layerClip->box) : layerClip->box;
+        item.fade = layerClip->fade;
+    }
+    return item;
+}
+
 void DrawScope::BeginGroup(SortingLayerAndOrder sorting) {
     group = sorter->AddGroup(inCanvas ? DrawSorter::wholeScene : group, sorting);
     inCanvas = false;
@@ -81,4 +100,5 @@ void DrawScope::BeginCanvas(SortingLayerAndOrder sorting) {
     group = sorter->AddGroup(DrawSorter::wholeScene, sorting);
     inCanvas = true;
     clip.reset();
+    layerClip.reset();
 }

@@ -13,6 +13,7 @@ struct DrawItem {
     Drawable* drawable = nullptr;
     float opacity = 1;
     std::optional<Box> clip;  ///< World coordinates.
+    float fade = 0;           ///< Over this last stretch before the clip's edges, in world units, it fades out.
     bool grey = false;
 };
 
@@ -25,6 +26,8 @@ public:
     void Fade(float factor) { opacity *= factor; }
     void Grey() { grey = true; }
     void ClipTo(const Box& world);
+    /// Clips the drawables on those layers alone, and lets them fade out over the last `fade` units before the edges.
+    void ClipLayersTo(const Box& world, float fade, SortingLayers layers);
 
     /// What follows is sorted among itself and drawn as one unit. In a canvas, the group is lifted out of it.
     void BeginGroup(SortingLayerAndOrder sorting);
@@ -36,10 +39,21 @@ private:
     friend class DrawSorter;
     explicit DrawScope(class DrawSorter& sorter) : sorter(&sorter) {}
 
+    /// What a drawable on this object inherits.
+    DrawItem ItemOf(Drawable& drawable) const;
+
+    /// A clip for some layers only.
+    struct LayerClip {
+        Box box;
+        float fade = 0;
+        SortingLayers layers;
+    };
+
     DrawSorter* sorter;
     int group = 0;
     bool inCanvas = false;
     bool grey = false;
     float opacity = 1;
     std::optional<Box> clip;
+    std::optional<LayerClip> layerClip;
 };

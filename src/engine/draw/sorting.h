@@ -1,6 +1,7 @@
 #pragma once
 
 #include <compare>
+#include <initializer_list>
 #include <string_view>
 
 template <class T>
@@ -12,6 +13,28 @@ enum class SortingLayer { Background, Default, Slots, Chips, Blocks, Effects, UI
 constexpr std::string_view EnumNames(SortingLayer) {
     return "Background Default Slots Chips Blocks Effects UI Popup Top";
 }
+
+/// Some of the layers, such as those that a mask cuts.
+class SortingLayers {
+public:
+    constexpr SortingLayers() = default;
+    constexpr SortingLayers(std::initializer_list<SortingLayer> layers) {
+        for (const SortingLayer layer : layers) bits |= Bit(layer);
+    }
+
+    static constexpr SortingLayers All() { return SortingLayers(~0u); }
+
+    constexpr bool Has(SortingLayer layer) const { return (bits & Bit(layer)) != 0; }
+    constexpr void Add(SortingLayer layer) { bits |= Bit(layer); }
+    /// Those in either.
+    constexpr SortingLayers With(SortingLayers other) const { return SortingLayers(bits | other.bits); }
+
+private:
+    constexpr explicit SortingLayers(unsigned bits) : bits(bits) {}
+    static constexpr unsigned Bit(SortingLayer layer) { return 1u << static_cast<unsigned>(layer); }
+
+    unsigned bits = 0;
+};
 
 /// A place in the drawing order. Equals are drawn in the order of the scene tree.
 struct SortingLayerAndOrder {

@@ -1,5 +1,6 @@
 #include "rules/host/level_host.h"
 
+#include "board/field_assistant.h"
 #include "engine/base/ordered_map.h"
 #include "engine/base/per_run.h"
 #include "engine/base/time.h"
@@ -34,6 +35,9 @@ class FittedCamera final : public IBoardCamera {
     void ShowField(float) override { OnScreenResize(); }
     bool IsMoving() const override { return false; }
     Routine HideFieldRoutine() override { return {}; }
+    Box ShownArea() const override {
+        return SessionInfo::current ? FieldAssistant::CellBox(SessionInfo::current->activeArea) : Box{};
+    }
 };
 
 class NoOffer final : public IMovesOffer {

@@ -36,6 +36,9 @@ public:
     virtual void ShowField(float speed) = 0;
     virtual bool IsMoving() const = 0;
     virtual Routine HideFieldRoutine() = 0;
+    /// Where on the screen the active area shows once the camera is at rest, as the box of the world that lies there
+    /// now: while the camera glides, the cells pass through it.
+    virtual Box ShownArea() const = 0;
 };
 
 /// The offer of more moves when a level is about to be lost.

@@ -10,6 +10,7 @@
 #include "engine/draw/render/picture_data.h"
 #include "engine/draw/renderer.h"
 #include "engine/draw/ribbon.h"
+#include "engine/draw/soft_mask.h"
 #include "engine/draw/sprite.h"
 #include "support/test_app.h"
 
@@ -152,6 +153,30 @@ TEST_F(Drawing, OpacityAndClippingAreInherited) {
     EXPECT_THAT(At(-1, 1), IsAbout(Pixel{64, 0, 0}));
     EXPECT_EQ(At(-3, 1), black);
     EXPECT_EQ(At(-1, -1), black);
+}
+
+TEST_F(Drawing, ASoftMaskCutsItsLayersAloneAndFadesThemTowardsItsEdges) {
+    const Ref<SoftMask> mask = app.Spawn<SoftMask>();
+    mask->Owner().SetLocalScale(2);
+    mask->box = {{-5, -1}, {5, 1}};
+    mask->fade = 0.5f;
+    mask->layers = {SortingLayer::Chips};
+    const Ref<Sprite> cut = Show(Plain(white), {4, 10}, {-2.5f, 0});
+    const Ref<Sprite> spared = Show(Plain(white), {4, 10}, {2.5f, 0});
+    cut->sorting.layerID = SortingLayer::Chips;
+    spared->sorting.layerID = SortingLayer::Effects;
+    for (const Ref<Sprite>& sprite : {cut, spared}) sprite->Owner().SetParent(mask->Owner());
+
+    EXPECT_EQ(At(-2.5f, 0.5f), white);
+    EXPECT_EQ(At(-2.5f, -0.95f), white);
+    // Each sprite is two triangles, cut at the start of the fade, so that it fades evenly.
+    for (const float y : {1.25f, -1.25f, 1.75f, -1.75f}) {
+        const float shown = (2 - std::abs(y)) / 1.0f;
+        EXPECT_NEAR(At(-2.5f, y).r, 255 * shown, 8) << y;
+    }
+    EXPECT_EQ(At(-2.5f, 2.5f), black);
+    EXPECT_EQ(At(-2.5f, -2.5f), black);
+    EXPECT_EQ(At(2.5f, 2.5f), white);
 }
 
 TEST_F(Drawing, AMeshRepeatsItsTilesAndTakesItsFrameFromTheSecondCoordinates) {

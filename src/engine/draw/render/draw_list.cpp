@@ -48,14 +48,18 @@ void BuildItem(const DrawItem& item, float pixelsPerWorldUnit, Geometry& geometr
     }
 }
 
-void AddClipped(const Geometry& source, const Box& clip, Geometry& target) {
+void AddClipped(const Geometry& source, const Box& clip, float fade, Geometry& target) {
     for (std::size_t run = 0; run < source.runs.size(); ++run) {
         target.Use(source.runs[run].picture);
         const std::span<const Vertex> vertices = source.VerticesOf(run);
         for (std::size_t i = 0; i + 2 < vertices.size(); i += 3) {
             const std::span<const Vertex, 3> triangle = vertices.subspan(i).first<3>();
             if (std::all_of(triangle.begin(), triangle.end(), IsBlank)) continue;
-            ClipTriangle(triangle, &Vertex::position, clip, target.vertices);
+            if (fade > 0) {
+                ClipAndFadeTriangle(triangle, clip, fade, target.vertices);
+            } else {
+                ClipTriangle(triangle, &Vertex::position, clip, target.vertices);
+            }
         }
     }
 }
@@ -75,7 +79,7 @@ void DrawList::Record() {
     for (const DrawItem& item : DrawOrder()) {
         try {
             BuildItem(item, pixelsPerWorldUnit, built);
-            AddClipped(built, item.clip.value_or(surroundings), geometry);
+            AddClipped(built, item.clip.value_or(surroundings), item.fade, geometry);
         } catch (const std::exception& failure) {
             Log::Error("{} cannot be drawn: {}", item.drawable->Owner().Path(), failure.what());
         }
