@@ -149,6 +149,10 @@ Routine LevelRule::Settle() {
 
 Routine LevelRule::RunNextReaction() {
     if (IsWaitingFall()) co_yield Mode::Gravity;
+    // A bonus burns the moves left over by the handful, and the board answers the handful once: otherwise rivers
+    // would turn and water sink once for every bonus bomb, long after the level is won.
+    if (targetIsReached && Session().GetMovesCount() < eachMoveReaction)
+        eachMoveReaction = Session().GetMovesCount() + 1;
     for (; Session().GetMovesCount() < eachMoveReaction; --eachMoveReaction)
         for (Reactor& reactor : Reactor::GenerateRectionList(*this, ReactionType::Move))
             reactors.push_back(std::move(reactor));
