@@ -135,7 +135,9 @@ Routine LevelRule::WaitForMove() {
 }
 
 Routine LevelRule::EndMatching() {
-    const bool quiet = ISlotContent::gravityLockers.empty() && matchDate == startMatchingDate;
+    // The last blast of a chain may leave its holes without a match: a board with cells still to fill is not quiet,
+    // and judging its moves now would find none in the gems yet to come.
+    const bool quiet = ISlotContent::gravityLockers.empty() && matchDate == startMatchingDate && IsFalling();
     std::erase(ISlotContent::gravityLockers, Ref<ILiveContent>{});
     co_yield quiet ? Mode::Reaction : Mode::Gravity;
 }
