@@ -164,9 +164,10 @@ TEST(Lawn, ThinsUnderAMatchBesideItAndLetsItsRabbitRunAfterAQuietMove) {
     field.Settle();
     for (const int x : {0, 1, 2}) EXPECT_EQ(field.Block<Lawn>({x, 1}).layer, 1) << x;
     EXPECT_EQ(field.Block<Lawn>({3, 2}).layer, 2);
-    // The move hit a lawn, so the rabbit stayed; but it is out of the grass.
+    // The move hit a lawn, so the rabbit stayed; but it is out of the grass, with a hop that the player hears.
     EXPECT_EQ(rabbit.slot.Get(), &field.Cell({0, 1}));
     EXPECT_TRUE(rabbit.ribbitAnim->ActiveSelf());
+    EXPECT_EQ(field.machine.audio->TimesPlayed("blockers/hop"), 1);
 
     PassAndSettle(field);
     ASSERT_TRUE(rabbit.slot);

@@ -42,7 +42,7 @@ TEST_F(Audio, OnlyTheAssistantDropsRepeats) {
     EXPECT_EQ(heard.TimesPlayed("ui/button"), 2);
 }
 
-TEST_F(Audio, ShotsKeepTheirOwnVolumeAndPitchAndUnknownNamesAreSilent) {
+TEST_F(Audio, ShotsKeepTheirOwnVolumeAndPitchAndUnknownNamesAreSilentButLogged) {
     SoundManager::Shot("Goal/Complete", 0.5f, 2);
     SoundManager::Instance->ShotSFX("Hit", "board/swap", 0, 0.25f);
     for (const char* name : {"", " ", "goal/complete"}) {
@@ -50,6 +50,9 @@ TEST_F(Audio, ShotsKeepTheirOwnVolumeAndPitchAndUnknownNamesAreSilent) {
         AudioAssistant::Shot(name);
     }
     EXPECT_THAT(heard.shots, testing::ElementsAre(Shot{"ui/goal_complete", 0.5f, 2}, Shot{"board/swap", 0.25f, 1}));
+    // A name that the data or the code misspells is a fault to see; no name at all is a wish for silence.
+    const auto misspelt = testing::HasSubstr("no sound \"goal/complete\"");
+    EXPECT_THAT(app.TakeErrors(), testing::ElementsAre(misspelt, misspelt));
 }
 
 TEST_F(Audio, MusicFadesFromTrackToTrack) {

@@ -250,6 +250,21 @@ TEST(LevelScreenCamera, TheBoardFitsItsRectangleOnEveryScreen) {
     }
 }
 
+TEST(LevelScreenCamera, ShortScreensShrinkTheBarsToGiveTheBoardRoomClearOfThem) {
+    for (const PixelSize size : {PixelSize{540, 960}, PixelSize{540, 1200}, PixelSize{768, 1024}}) {
+        GameDriver game({.size = size});
+        game.LoadScene("OmbreliaGame");
+        StartLevel(game, ParseLevelText(threeReds));
+        SCOPED_TRACE(size.width * 10000 + size.height);
+        const auto box = [](const char* path) { return Rect::Of(*GameScene::Instance->Owner().Find(path)).WorldBox(); };
+        const Box board = box("Board");
+        const Vec2 side = Camera::Main()->WorldToScreen(board.max) - Camera::Main()->WorldToScreen(board.min);
+        EXPECT_GE(std::min(std::abs(side.x), std::abs(side.y)), 0.7f * static_cast<float>(size.width));
+        EXPECT_GE(box("Top/LevelTitle").min.y, board.max.y);
+        EXPECT_LE(box("Bottom/Boosters").max.y, board.min.y);
+    }
+}
+
 TEST_F(LevelScreen, EveryPraiseCountsWhileTheFirstStillShows) {
     Start();
     std::vector<std::string> heard;

@@ -6,6 +6,7 @@
 #include "board/slot.h"
 #include "core/content/content.h"
 #include "engine/animation/clip_player.h"
+#include "engine/base/log.h"
 #include "engine/base/time.h"
 #include "engine/data/templates.h"
 #include "engine/ui/button.h"
@@ -237,6 +238,19 @@ TEST_F(Tutorial, TheHandStaysOnItsOneCellAndLeavesAfterTheMove) {
     Swap();
     UntilItEnds();
     EXPECT_FALSE(ILiveContent::Contains<DialogueHelper>());
+}
+
+TEST_F(Tutorial, AHighlightStillShownAsTheGameQuitsGoesQuietly) {
+    Start(R"T(
+        HighlightSlots slots="(2, 2);(2, 3)"
+        Say text="Hello")T");
+    UntilItSpeaks();
+    const auto warnings = std::make_shared<std::vector<std::string>>();
+    Log::OnMessage().Add([warnings](Log::Level level, const std::string& message) {
+        if (level == Log::Level::Warning) warnings->push_back(message);
+    });
+    game.Quit();
+    EXPECT_THAT(*warnings, testing::IsEmpty());
 }
 
 TEST_F(Tutorial, ASwitchedOffLevelGetsItsSwitchesBackUnlessTheScriptKeepsThem) {

@@ -64,26 +64,71 @@ TEST_F(SqlitePrefs, MovesEveryUnreadableFileAsideUntouched) {
     for (const auto& [suffix, bytes] : cases) EXPECT_TRUE(Bytes(file + suffix) == bytes) << suffix;
 }
 
+/// Several pages long, so that a write can be cut in the middle.
+std::string TextOf(int flush) {
+    return std::string(30'000, static_cast<char>('a' + flush % 26)) + std::to_string(flush);
+}
+
+/// Files may grow to no more than so many bytes while it lasts.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &usual);
+        const rlimit tight{bytes, usual.rlim_max};
+        std::signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &tight);
+    }
+    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &usual); }
+
+private:
+    rlimit usual{};
+};
+
 TEST_F(SqlitePrefs, StoresNothingOfAWriteThatRunsOutOfRoom) {
     SqlitePrefsStore store(folder);
     const PrefChanges changes{{"checksum", 1}, {"text", std::string(500'000, 'x')}};
 
-    rlimit usual{};
-    getrlimit(RLIMIT_FSIZE, &usual);
-    const rlimit tight{100'000, usual.rlim_max};
-    std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &tight);
-    EXPECT_THROW(store.Write(changes), std::runtime_error);
-    setrlimit(RLIMIT_FSIZE, &usual);
+    {
+        const FileSizeLimit tight(100'000);
+        EXPECT_THROW(store.Write(changes), std::runtime_error);
+    }
 
     EXPECT_TRUE(store.Read().empty());
     store.Write(changes);
     EXPECT_EQ(store.Read().size(), 2u);
 }
 
-/// Several pages long, so that a write can be cut in the middle.
-std::string TextOf(int flush) {
-    return std::string(30'000, static_cast<char>('a' + flush % 26)) + std::to_string(flush);
+TEST_F(SqlitePrefs, MakesRoomOnAFullDiskByFoldingItsLogIntoTheFile) {
+    SqlitePrefsStore store(folder);
+    for (int flush = 0; flush < 20; ++flush) store.Write({{"text", TextOf(flush)}});
+    ASSERT_GT(std::filesystem::file_size(file + "-wal"), 300'000u);
+    {
+        const FileSizeLimit tight(300'000);
+        EXPECT_NO_THROW(store.Write({{"text", TextOf(99)}}));
+    }
+    EXPECT_TRUE(std::get<std::string>(store.Read().at("text")) == TextOf(99));
+}
+
+TEST_F(SqlitePrefs, RefusesAProfileThatCannotBeWrittenAndLeavesItAsItWas) {
+    // The owner of everything can write anywhere, whatever the modes say.
+    if (geteuid() == 0) GTEST_SKIP() << "run as an ordinary user";
+    namespace fs = std::filesystem;
+    SqlitePrefsStore(folder).Write({{"won", 12}});
+    const std::string kept = Bytes(file);
+
+    const std::pair<std::string, fs::perms> cases[] = {{file, fs::perms::owner_read},
+                                                       {folder, fs::perms::owner_read | fs::perms::owner_exec}};
+    for (const auto& [path, mode] : cases) {
+        const fs::perms usual = fs::status(path).permissions();
+        fs::permissions(path, mode);
+        EXPECT_THAT([&] { SqlitePrefsStore{folder}; },
+                    testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("cannot be kept")))
+            << path;
+        fs::permissions(path, usual);
+        EXPECT_TRUE(Bytes(file) == kept) << path;
+        EXPECT_FALSE(fs::exists(file + ".unreadable")) << path;
+    }
+    EXPECT_EQ(SqlitePrefsStore(folder).Read(), (PrefValues{{"won", 12}}));
 }
 
 [[noreturn]] void WriteUntilKilled(const std::string& folder, int flush, int started) {

@@ -1,9 +1,11 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "core/localized.h"
+#include "engine/data/blueprint.h"
 #include "engine/data/resources.h"
 #include "engine/data/templates.h"
 #include "engine/prefs/prefs.h"
+#include "engine/scene/tree_builder.h"
 #include "engine/ui/label.h"
 #include "shell/localization/dina_label.h"
 #include "shell/localization/language_selector.h"
@@ -20,6 +22,19 @@ TEST(Localization, EveryPhraseThatATemplateNeedsIsInEnglish) {
         for (const auto& user : Templates::Get(name).GetComponentsInChildren<ILocalized>(Search::WithInactive))
             for (const std::string& key : user->RequriedLocalizationKeys())
                 EXPECT_TRUE(english.contains(key)) << name << " needs \"" << key << '"';
+}
+
+TEST(Localization, EveryPhraseThatASceneNeedsIsInEnglish) {
+    TestApp app;
+    const auto english = LocalizationAssistant::Load(SystemLanguage::English);
+    for (const std::string& file : Resources::List("scenes", ".xml")) {
+        const auto root = TreeBuilder::NewSceneRoot(file);
+        Blueprint(DataNode::Load(file, "scene")).BuildInto(*root);
+        for (const auto& user : root->GetComponentsInChildren<ILocalized>(Search::WithInactive))
+            for (const std::string& key : user->RequriedLocalizationKeys())
+                EXPECT_TRUE(english.contains(key)) << file << " needs \"" << key << '"';
+        root->DestroyNow();
+    }
 }
 
 class TwoLanguages : public testing::Test {
@@ -44,7 +59,10 @@ protected:
 TEST_F(TwoLanguages, ALabelGetsItsPhraseEvenWhenItIsCreatedFirst) {
     EXPECT_EQ(scene->GetComponentInChildren<Label>()->text, "asobu");
     EXPECT_EQ(scene->GetComponentInChildren<Label>()->style.fontSize, 40);
+    // A missing phrase shows as its key, which the log tells once.
     EXPECT_EQ(Phrase("note"), "note");
+    EXPECT_EQ(Phrase("note"), "note");
+    EXPECT_THAT(app.TakeErrors(), testing::ElementsAre(testing::HasSubstr("\"note\" is missing from the Japanese")));
 }
 
 TEST_F(TwoLanguages, TheSelectorGoesRoundBothWays) {
@@ -52,6 +70,7 @@ TEST_F(TwoLanguages, TheSelectorGoesRoundBothWays) {
     selector->Select(+1);
     EXPECT_EQ(Prefs::GetString("Language"), "Korean");
     EXPECT_EQ(Phrase("play"), "play");
+    EXPECT_THAT(app.TakeErrors(), testing::ElementsAre(testing::HasSubstr("\"play\" is missing from the Korean")));
     selector->Select(-1);
     EXPECT_EQ(Phrase("play"), "asobu");
 

@@ -23,6 +23,18 @@ TEST(PlaytestLevels, ASeedGivesTheSamePlayWhicheverWorkerGetsIt) {
     EXPECT_EQ(Plays(3), alone);
 }
 
+TEST(PlaytestLevels, TheMarkdownFormHasARowForEachLevelAndTheCampaignsRates) {
+    std::ostringstream out;
+    RunLevels({}, {.levels = "2-3", .seeds = 2, .markdown = true}, out);
+    const std::string text = out.str();
+    EXPECT_THAT(text, testing::StartsWith("| level | plays | won |"));
+    EXPECT_THAT(text, testing::ContainsRegex("\\| 2 \\| 2 \\| [0-9]+% \\| 0 \\|"));
+    EXPECT_THAT(text, testing::ContainsRegex("\\| 3 \\| 2 \\| [0-9]+% \\| 0 \\|"));
+    EXPECT_THAT(text, testing::HasSubstr("- Levels 1-10: the lowest win rate is"));
+    EXPECT_THAT(text, testing::HasSubstr("- Levels 3-3: the average win rate is"));
+    EXPECT_THAT(text, testing::HasSubstr("- Plays: 4, of which 0 had an error or stalled."));
+}
+
 TEST(PlaytestLevels, ACrashCostsOnlyItsOwnTask) {
     const auto work = [](std::size_t task) {
         if (task == 2) std::_Exit(1);

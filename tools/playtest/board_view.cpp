@@ -28,7 +28,12 @@ std::string WordOf(const ISlotContent& content) {
 }  // namespace
 
 bool RestWatch::IsAtRest() {
-    stillFrames = IsStill() ? stillFrames + 1 : 0;
+    // The board also keeps its place on the screen: a deep level's window slides after the move that moves it.
+    const bool shown = FieldAssistant::main && Camera::Main();
+    const std::optional<Vec2> place = shown ? std::optional(CellOnScreen(int2::zero)) : std::nullopt;
+    const bool keepsItsPlace = place == lastPlace;
+    lastPlace = place;
+    stillFrames = IsStill() && keepsItsPlace ? stillFrames + 1 : 0;
     return stillFrames > framesOfRest;
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/grid/int2.h"
+#include "engine/base/math.h"
 
 /// Tells when the level has nothing left to do but wait for the player. Ask it once a frame: the loop passes through
 /// moments that look like rest, so the board must have been still for a few frames.
@@ -13,6 +15,7 @@ public:
 
 private:
     int stillFrames = 0;
+    std::optional<Vec2> lastPlace;  ///< of the board on the screen
 };
 
 /// Whether the level is won, lost, left, or offering more moves.

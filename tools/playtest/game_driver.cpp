@@ -1,6 +1,7 @@
 #include "playtest/game_driver.h"
 
 #include <algorithm>
+#include <iostream>
 
 #include "app/start_up.h"
 #include "app/types/types.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "platform/imaging/sdl_imaging.h"
+#include "playtest/told_stores.h"
 #include "shell/pages/panel.h"
 
 namespace {
@@ -55,13 +57,17 @@ bool AnswersTo(const SceneObject& object, const std::string& name) {
 }  // namespace
 
 GameDriver::GameDriver(const PlayOptions& options)
-    : machine(MachineFor(options)), graphics(options.graphics), frameTime(1.0f / static_cast<float>(options.fps)) {
+    : machine(MachineFor(options)),
+      graphics(options.graphics),
+      tellStores(options.tellStores),
+      frameTime(1.0f / static_cast<float>(options.fps)) {
     Launch();
 }
 
 void GameDriver::Launch() {
     Platform platform = machine.Make();
     if (graphics) platform.graphics = graphics;
+    if (tellStores) platform.prefs = std::make_shared<ToldPrefsStore>(platform.prefs, std::cout);
     application.emplace(std::move(platform), ListComponentTypes);
     hasScene = false;
     Log::OnMessage().Add([this](Log::Level level, const std::string& message) {
@@ -139,7 +145,7 @@ void GameDriver::Tap(const std::string& name) {
             break;
         }
     }
-    throw PlayFailure(fmt::format("the button \"{}\" {}", name, obstacle));
+    throw Unreachable(fmt::format("the button \"{}\" {}", name, obstacle));
 }
 
 void GameDriver::TapAt(Vec2 position) {

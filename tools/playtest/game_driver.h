@@ -23,12 +23,18 @@ struct PlayOptions {
     std::string profileFolder;                 ///< Empty for a profile that is thrown away.
     std::string dataFolder;                    ///< Empty for the data beside the program.
     bool debugBuild = false;                   ///< Plays as a debug build of the game would, with its console.
+    bool tellStores = false;                   ///< Prints a line for each write to the profile.
     std::shared_ptr<GraphicsDevice> graphics;  ///< A window to draw in, in place of the headless screen.
 };
 
 /// The game logged an error, or could not do what was asked of it.
 struct PlayFailure : std::runtime_error {
     using std::runtime_error::runtime_error;
+};
+
+/// A button to be tapped did not come within reach.
+struct Unreachable : PlayFailure {
+    using PlayFailure::PlayFailure;
 };
 
 /// What was waited for did not come.
@@ -90,6 +96,7 @@ private:
     void ThrowLoggedError();
 
     std::shared_ptr<GraphicsDevice> graphics;
+    bool tellStores;
     float frameTime;
     std::int64_t framesRun = 0;
     bool hasScene = false;

@@ -121,20 +121,97 @@ std::string Percentile(const std::vector<Json>& reports, const char* field, doub
     return values.empty() ? "-" : std::to_string(values[static_cast<std::size_t>(share * values.size())]);
 }
 
-void PrintTable(const std::vector<Json>& reports, std::ostream& out) {
-    constexpr const char* row = "{:>5} {:>6} {:>5} {:>7} {:>12} {:>9} {:>7} {:>7} {:>6}\n";
-    out << fmt::format(row, "level", "plays", "won", "broken", "moves spared", "score 10%", "50%", "90%", "stars");
+struct LevelRow {
+    int level = 0;
+    std::size_t plays = 0, wins = 0, broken = 0;
+    std::vector<std::string> cells;  ///< what the table shows of it
+};
+
+std::vector<LevelRow> RowsOf(const std::vector<Json>& reports) {
     OrderedMap<int, std::vector<Json>> byLevel;
     for (const Json& report : reports) byLevel[report["level"]].push_back(report);
 
+    std::vector<LevelRow> rows;
     for (const auto& [level, plays] : byLevel) {
         const auto wins = Utils::Where(plays, [](const Json& report) { return report["result"] == "won"; });
-        out << fmt::format(row, level, plays.size(), fmt::format("{}%", 100 * wins.size() / plays.size()),
-                           plays.size() - Utils::Count(plays, Ended), Percentile(wins, "moves_left", 0.5),
-                           Percentile(wins, "score", 0.1), Percentile(wins, "score", 0.5),
-                           Percentile(wins, "score", 0.9), Percentile(wins, "stars", 0.5));
+        LevelRow row{level, plays.size(), wins.size(), plays.size() - Utils::Count(plays, Ended)};
+        row.cells = {std::to_string(level),
+                     std::to_string(plays.size()),
+                     fmt::format("{}%", 100 * wins.size() / plays.size()),
+                     std::to_string(row.broken),
+                     Percentile(wins, "moves_left", 0.5),
+                     Percentile(wins, "score", 0.1),
+                     Percentile(wins, "score", 0.5),
+                     Percentile(wins, "score", 0.9),
+                     Percentile(wins, "stars", 0.5)};
+        rows.push_back(std::move(row));
     }
-    out << "Moves, scores and stars are those of the wins; the median unless a percentile is named.\n";
+    return rows;
+}
+
+/// The rates by which a campaign is judged: how safe its start is, how hard its hardest level, how hard its later
+/// half, and how the stars fall.
+std::vector<std::string> SummaryOf(const std::vector<Json>& reports, const std::vector<LevelRow>& rows) {
+    if (rows.empty()) return {};
+    const auto rate = [](std::size_t part, std::size_t whole) { return whole ? 100.0 * part / whole : 0.0; };
+    const auto rateOf = [&](const LevelRow& row) { return rate(row.wins, row.plays); };
+
+    std::vector<std::string> lines;
+    const auto opening = Utils::Where(rows, [](const LevelRow& row) { return row.level <= 10; });
+    if (!opening.empty()) {
+        const LevelRow& worst = *std::ranges::min_element(opening, {}, rateOf);
+        lines.push_back(
+            fmt::format("Levels 1-10: the lowest win rate is {:.0f}%, on level {}.", rateOf(worst), worst.level));
+    }
+    const LevelRow& hardest = *std::ranges::min_element(rows, {}, rateOf);
+    lines.push_back(
+        fmt::format("Every level: the lowest win rate is {:.0f}%, on level {}.", rateOf(hardest), hardest.level));
+    const std::vector<LevelRow> later(rows.begin() + static_cast<std::ptrdiff_t>(rows.size() / 2), rows.end());
+    double sum = 0;
+    for (const LevelRow& row : later) sum += rateOf(row);
+    lines.push_back(fmt::format("Levels {}-{}: the average win rate is {:.0f}%.", later.front().level,
+                                later.back().level, sum / static_cast<double>(later.size())));
+
+    const auto wins = Utils::Where(reports, [](const Json& report) { return report["result"] == "won"; });
+    const auto starred = Utils::Count(wins, [](const Json& report) { return report["stars"] >= 1; });
+    const auto threeStars = Utils::Count(wins, [](const Json& report) { return report["stars"] >= 3; });
+    lines.push_back(fmt::format("Wins with a star: {:.0f}%; with three stars: {:.0f}%.", rate(starred, wins.size()),
+                                rate(threeStars, wins.size())));
+    const auto broken = reports.size() - Utils::Count(reports, Ended);
+    lines.push_back(fmt::format("Plays: {}, of which {} had an error or stalled.", reports.size(), broken));
+    return lines;
+}
+
+constexpr const char* columns[] = {"level",     "plays", "won", "broken", "moves spared",
+                                   "score 10%", "50%",   "90%", "stars"};
+constexpr const char* note = "Moves, scores and stars are those of the wins; the median unless a percentile is named.";
+
+void PrintTable(const std::vector<Json>& reports, std::ostream& out) {
+    constexpr const char* row = "{:>5} {:>6} {:>5} {:>7} {:>12} {:>9} {:>7} {:>7} {:>6}\n";
+    const auto print = [&](const auto& cells) {
+        out << fmt::format(row, cells[0], cells[1], cells[2], cells[3], cells[4], cells[5], cells[6], cells[7],
+                           cells[8]);
+    };
+    print(columns);
+    const std::vector<LevelRow> rows = RowsOf(reports);
+    for (const LevelRow& level : rows) print(level.cells);
+    out << note << '\n';
+    for (const std::string& line : SummaryOf(reports, rows)) out << line << '\n';
+}
+
+/// The same, as a table and a list for a document.
+void PrintMarkdown(const std::vector<Json>& reports, std::ostream& out) {
+    const auto print = [&](const auto& cells) {
+        for (const auto& cell : cells) out << "| " << cell << ' ';
+        out << "|\n";
+    };
+    print(columns);
+    for (std::size_t i = 0; i < std::size(columns); ++i) out << (i == 0 ? "|---|" : "---:|");
+    out << '\n';
+    const std::vector<LevelRow> rows = RowsOf(reports);
+    for (const LevelRow& level : rows) print(level.cells);
+    out << '\n' << note << "\n\n";
+    for (const std::string& line : SummaryOf(reports, rows)) out << "- " << line << '\n';
 }
 
 }  // namespace
@@ -143,6 +220,8 @@ void RunLevels(const PlayOptions& common, const LevelsOptions& options, std::ost
     const std::vector<Json> reports = PlayAll(common, options, PlanPlays(common, options));
     if (options.json)
         for (const Json& report : reports) out << report.dump() << '\n';
+    else if (options.markdown)
+        PrintMarkdown(reports, out);
     else
         PrintTable(reports, out);
 

@@ -11,6 +11,7 @@ struct LevelsOptions {
     int seeds = 10;      ///< plays of each level, with the seeds from the common one upward
     int jobs = 1;
     bool json = false;
+    bool markdown = false;  ///< the table and the campaign's rates, for a document
     /// Each worker plays its share in one run of the game, which shows what one level leaves behind for the next.
     bool oneRun = false;
 };

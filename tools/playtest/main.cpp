@@ -9,6 +9,7 @@
 #include "engine/base/log.h"
 #include "engine/ui/button.h"
 #include "playtest/bench.h"
+#include "playtest/campaign.h"
 #include "playtest/game_driver.h"
 #include "playtest/level_start.h"
 #include "playtest/levels.h"
@@ -34,6 +35,7 @@ void AddCommonOptions(CLI::App& app, PlayOptions& options) {
     app.add_option("--profile", options.profileFolder, "Keep the profile in this folder");
     app.add_option("--data", options.dataFolder, "Read the built data from here")->check(CLI::ExistingDirectory);
     app.add_flag("--debug-build", options.debugBuild, "Play as a debug build, with the developers' console");
+    app.add_flag("--tell-stores", options.tellStores, "Print a line as each write to the profile begins and ends");
     app.add_flag_callback("--verbose", [] { Log::PrintFrom(Log::Level::Info); }, "Print the whole log");
 }
 
@@ -94,8 +96,24 @@ void AddLevels(CLI::App& app, const PlayOptions& options) {
         ->capture_default_str();
     command.add_option("--jobs", own->jobs, "Worker processes")->check(CLI::Range(1, 64))->capture_default_str();
     command.add_flag("--one-run", own->oneRun, "Play one level after another without restarting the game");
-    command.add_flag("--json", own->json, "One line for each play, in place of the table");
+    CLI::Option* json = command.add_flag("--json", own->json, "One line for each play, in place of the table");
+    command.add_flag("--markdown", own->markdown, "The table and the campaign's rates in Markdown")->excludes(json);
     command.callback([&options, own] { RunLevels(options, *own, std::cout); });
+}
+
+void AddCampaign(CLI::App& app, const PlayOptions& options) {
+    CLI::App& command = *app.add_subcommand("campaign", "Play from a first start through the last level");
+    const auto own = std::make_shared<CampaignOptions>();
+    command.add_option("--last", own->last, "End with the win of this level; the last unless given")
+        ->check(CLI::PositiveNumber);
+    command.add_option("--hours", own->hoursPerLevel, "The date moves on so far after each win")
+        ->check(CLI::NonNegativeNumber)
+        ->capture_default_str();
+    command.callback([&options, own] {
+        GameDriver game(options);
+        RunCampaign(game, *own, std::cout);
+        game.Quit();
+    });
 }
 
 void AddBench(CLI::App& app, const PlayOptions& options) {
@@ -115,6 +133,7 @@ int main(int argc, char** argv) {
     AddScript(app, options);
     AddLevels(app, options);
     AddMonkey(app, options);
+    AddCampaign(app, options);
     AddBench(app, options);
 
     try {

@@ -1,6 +1,5 @@
 #include "app/types/types.h"
 #include "services/ads/ad_manager.h"
-#include "services/ads/banner_space.h"
 #include "services/ads/free_play_ads.h"
 #include "services/ads/native_ad_view.h"
 #include "services/ads/no_ad_popup.h"
@@ -22,7 +21,6 @@ void ListServicesTypes(ComponentTypes& types) {
     types.Add<AdManager>();
     types.Add<Advertising>();
     types.Add<AnalyticsManager>();
-    types.Add<BannerSpace>();
     types.Add<ContentVibration>();
     types.Add<FreePlayAds>();
     types.Add<IAPManager>();

@@ -15,11 +15,13 @@
 #include "shell/map/home_scene.h"
 #include "shell/map/level_map.h"
 #include "shell/map/main_scene.h"
+#include "shell/pages/banner_room.h"
 #include "shell/pages/button_aids.h"
 #include "shell/pages/hole_rect_image.h"
 #include "shell/pages/panel.h"
 #include "shell/pages/popup.h"
 #include "shell/pages/screen_fit.h"
+#include "shell/pages/short_screen_fit.h"
 #include "shell/pages/ui_assistant.h"
 #include "shell/profile/player.h"
 #include "shell/profile/profile_assistant.h"
@@ -30,6 +32,7 @@
 void ListShellTypes(ComponentTypes& types) {
     types.Add<AdaptiveResolution>();
     types.Add<AndroidBackButton>();
+    types.Add<BannerRoom>();
     types.Add<BaseBlurBackgroundPopup>();
     types.Add<BasePopup>();
     types.Add<CPanel>();
@@ -43,6 +46,7 @@ void ListShellTypes(ComponentTypes& types) {
     types.Add<Player>();
     types.Add<ProfileAssistant>();
     types.Add<ScaleUI>();
+    types.Add<ShortScreenFit>();
     types.Add<TouchMask>();
     types.Add<UIAnimationIssue>();
     types.Add<UIAssistant>();

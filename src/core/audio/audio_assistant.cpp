@@ -2,8 +2,10 @@
 
 #include "core/utils/collections.h"
 #include "engine/audio/audio_source.h"
+#include "engine/base/log.h"
 #include "engine/base/time.h"
 #include "engine/data/fields.h"
+#include "engine/data/parse.h"
 #include "engine/prefs/prefs.h"
 
 namespace {
@@ -56,6 +58,7 @@ void AudioAssistant::OnUpdate() {
 void AudioAssistant::Shot(std::string_view name, std::optional<int> index) {
     if (!main || !main->sfx || Utils::Has(main->mixBuffer, name)) return;
     const auto sound = main->GetSoundByName(name);
+    if (!sound && !Trimmed(name).empty()) Log::Error("There is no sound \"{}\"", name);
     if (!sound || sound->clips.empty()) return;
     const int choice = index ? *index : main->chance.Range(0, static_cast<int>(sound->clips.size()));
     main->sfx->PlayOneShot(sound->clips.at(choice));

@@ -3,6 +3,7 @@
 #include "core/audio/audio_asset.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/mixer.h"
+#include "engine/base/log.h"
 #include "engine/data/fields.h"
 
 namespace ostrel {
@@ -30,7 +31,10 @@ void SoundManager::ShotSFX(const AudioClip& clip, float volume, float pitch) {
 }
 
 void SoundManager::ShotSFX(std::string_view name, int /*index*/, float volume, float pitch) {
-    if (const AudioClip clip = TryGetAudioClip(name)) ShotSFX(clip, volume, pitch);
+    if (const AudioClip clip = TryGetAudioClip(name))
+        ShotSFX(clip, volume, pitch);
+    else if (!Trimmed(name).empty())
+        Log::Error("There is no sound \"{}\"", name);
 }
 
 void SoundManager::ShotSFX(std::string_view /*key*/, std::string_view name, int index, float value) {

@@ -316,10 +316,13 @@ void ActionHighlightSlots::OnDialogueStart() {
 
 void ActionHighlightSlots::OnDialogueComplete() {
     // One that has already gone dark stays for the next dialogue.
-    if (highlight && highlight->IsShown()) {
+    if (!highlight || !highlight->IsShown()) return;
+    // As the game quits, the board has gone dark before the dialogue: there is nothing left to fade out.
+    if (highlight->Owner().ActiveInTree())
         highlight->HideAndKill();
-        highlight = {};
-    }
+    else
+        highlight->Kill();
+    highlight = {};
 }
 
 Routine ActionHighlightSlots::Logic() {

@@ -1,7 +1,6 @@
 #include "platform/sdl/desktop_platform.h"
 
 #include <random>
-#include <stdexcept>
 
 #include "platform/imaging/sdl_imaging.h"
 #include "platform/network/socket_network.h"
@@ -18,9 +17,6 @@ Platform MakeDesktopPlatform(std::string dataFolder, std::string profileFolder) 
 
     Platform platform;
     platform.files = std::make_shared<DataFolder>(dataFolder);
-    if (!platform.files->Read("pictures/index.txt")) {
-        throw std::runtime_error("This folder does not hold the game's built data: " + dataFolder);
-    }
     platform.prefs = std::make_shared<SqlitePrefsStore>(profileFolder);
     platform.clock = std::make_shared<SystemClock>();
     platform.imaging = MakeSdlImaging(platform.files);

@@ -9,6 +9,8 @@ namespace fs = std::filesystem;
 DataFolder::DataFolder(std::string path) : root(std::move(path)) {
     std::error_code error;
     if (!fs::is_directory(root, error)) throw std::runtime_error("The game's data folder is missing: " + root);
+    if (!fs::is_regular_file(fs::path(root) / "pictures" / "index.txt", error))
+        throw std::runtime_error("This folder does not hold the game's built data: " + root);
 }
 
 std::string DataFolder::DefaultPath() {

@@ -1,7 +1,11 @@
 #include "platform/storage/sqlite_prefs_store.h"
 
+#include <fmt/core.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <stdexcept>
 
@@ -10,7 +14,7 @@
 namespace {
 
 struct SqliteError : std::runtime_error {
-    SqliteError(int code, const char* message) : runtime_error(message), code(code) {}
+    SqliteError(int code, const std::string& message) : runtime_error(message), code(code) {}
 
     /// The connection's latest failure.
     explicit SqliteError(sqlite3* database) : SqliteError(sqlite3_errcode(database), sqlite3_errmsg(database)) {}
@@ -85,13 +89,24 @@ SqlitePrefsStore::SqlitePrefsStore(const std::string& folder)
             Open();
             return;
         } catch (const SqliteError& error) {
-            if (fresh || error.IsPassing()) throw std::runtime_error(file + " cannot be opened: " + error.what());
+            if (fresh || error.IsPassing()) {
+                throw std::runtime_error(fmt::format(
+                    "The profile in {} cannot be kept ({}). Let the game write there and make room, or choose "
+                    "another folder with --profile DIR.",
+                    folder, error.what()));
+            }
             MoveAside(error.what());
         }
     }
 }
 
 void SqlitePrefsStore::Open() {
+    // A profile that can be read but not written would let the player play on, and lose all that follows.
+    const std::string folder = std::filesystem::path(file).parent_path();
+    for (const std::string& path : {folder, file, file + "-wal", file + "-shm"})
+        if (access(path.c_str(), W_OK) != 0 && errno != ENOENT)
+            throw SqliteError(SQLITE_READONLY, fmt::format("{}: {}", path, std::strerror(errno)));
+
     sqlite3* opened = nullptr;
     const int result = sqlite3_open(file.c_str(), &opened);
     database.reset(opened);
@@ -125,6 +140,18 @@ PrefValues SqlitePrefsStore::Read() {
 }
 
 void SqlitePrefsStore::Write(const PrefChanges& changes) {
+    try {
+        Transact(changes);
+    } catch (const SqliteError& error) {
+        if (error.code != SQLITE_FULL && error.code != SQLITE_IOERR) throw;
+        // The write-ahead log grows until it is folded into the file, after which it is written again from its
+        // start. On a full disk, folding it now lets the write reuse the room that the log already holds.
+        Run(database.get(), "PRAGMA wal_checkpoint(RESTART)");
+        Transact(changes);
+    }
+}
+
+void SqlitePrefsStore::Transact(const PrefChanges& changes) {
     Run(database.get(), "BEGIN IMMEDIATE");
     try {
         for (const auto& [key, value] : changes) Apply(database.get(), key, value);

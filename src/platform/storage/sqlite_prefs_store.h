@@ -19,6 +19,7 @@ public:
 
 private:
     void Open();
+    void Transact(const PrefChanges& changes);
     void MoveAside(const std::string& reason);
 
     ProfileLock lock;

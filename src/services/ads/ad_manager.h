@@ -21,10 +21,9 @@ public:
 
     void ShowBanner();
     void HideBanner();
+    bool IsBannerShown() const { return bannerView && bannerView->IsShown(); }
     /// In place of any earlier one.
     void RequestBanner();
-    /// One has loaded, whether it shows now or not.
-    bool HasBanner() const { return bannerView && bannerView->IsLoaded(); }
 
     /// Nothing when none is ready.
     void ShowInterstitialAd();

@@ -29,6 +29,8 @@ public:
 
     /// Only for a banner.
     virtual void Hide() {}
+    /// Only for a banner: whether it lies over the screen now, so that the pages can keep clear of it.
+    virtual bool IsShown() const { return false; }
     virtual void Destroy() = 0;
 
     Event<> onLoaded;

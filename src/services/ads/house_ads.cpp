@@ -61,6 +61,7 @@ class HouseBanner final : public HouseAd {
 public:
     void Show() override { SetHidden(false); }
     void Hide() override { SetHidden(true); }
+    bool IsShown() const override { return view && !isHidden; }
 
     void Destroy() override {
         HouseAd::Destroy();

@@ -17,7 +17,10 @@ void LocalizationAssistant::OnConstruct() {
 }
 
 const std::string& LocalizationAssistant::Item(const std::string& key) {
-    return phrases.try_emplace(key, key).first->second;
+    const auto [phrase, isNew] = phrases.try_emplace(key, key);
+    // A player would read the key itself; said once, since from now on the key is its own phrase.
+    if (isNew) Log::Error("The phrase \"{}\" is missing from the {} phrases", key, EnumName(current_language));
+    return phrase->second;
 }
 
 void LocalizationAssistant::SetItem(const std::string& key, std::string text) {

@@ -15,7 +15,8 @@ public:
 
     void Fields(FieldList& fields) override;
 
-    /// A key without a phrase becomes its own phrase, so that it shows on the screen.
+    /// A key without a phrase becomes its own phrase, so that it shows on the screen, and is logged as an error once:
+    /// every playtest run fails on a phrase that a player would read as its key.
     const std::string& Item(const std::string& key);
     void SetItem(const std::string& key, std::string text);
 

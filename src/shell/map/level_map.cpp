@@ -146,6 +146,8 @@ void LevelHorizontalContainer::ScrollCellIndex(int index) {
         button.name = std::to_string(level);
         const bool shown = i < capacity && level <= LevelMap::TOTAL_LEVEL;
         button.SetActive(shown);
+        // The road winds through the rows, so every other row is read from the right.
+        if (i < capacity) button.SetSiblingIndex(index % 2 == 0 ? i : capacity - 1 - i);
         if (shown) elements[i]->Initialize(level, StarsOf(level), StatusOf(level), GoalPicture(level), {});
     }
 

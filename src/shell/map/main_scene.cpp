@@ -127,7 +127,11 @@ void MainScene::CheckDailyWheel() {
 
 void MainScene::BtnLevelStartClicked() {
     const int level = Player::Instance->GetLatestLevelNumber() + 1;
-    if (!LevelManager::Instance->Exist(level)) return;
+    if (!LevelManager::Instance->Exist(level)) {
+        // Past the last level of the campaign: say that more are coming, rather than leave the button dead.
+        UIAssistant::main->ShowPage("MoreLevels");
+        return;
+    }
     GameController::Instance()->StartLevel(level);
     AnalyticsManager::LogButtonClickEvent("Main_Play", level);
 }

@@ -12,8 +12,10 @@
 #include "engine/data/resources.h"
 #include "engine/prefs/prefs.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/rect.h"
 #include "platform/storage/data_folder.h"
 #include "rules/session/session_info.h"
 #include "services/purchases/iap_manager.h"
@@ -21,7 +23,9 @@
 #include "shell/app/app_manager.h"
 #include "shell/app/logo_scene.h"
 #include "shell/flow/game_controller.h"
+#include "shell/map/home_scene.h"
 #include "shell/map/level_map.h"
+#include "shell/map/main_scene.h"
 #include "shell/pages/ui_assistant.h"
 #include "shell/profile/current_user.h"
 #include "shell/profile/player.h"
@@ -212,6 +216,36 @@ TEST(LevelMap, ShowsTheWayAheadAndNoStarsForAWonLevelThatTheCatalogueLacks) {
     EXPECT_EQ(Game::Page(), "LevelList");
 }
 
+TEST(MainScene, PlayPastTheLastLevelSaysThatMoreAreComingAndLeadsBack) {
+    Game game;
+    for (int level = 1; level <= LevelManager::Instance->Count(); ++level)
+        CurrentUser::main->UpdateLevelStatistic(level, [](User::LevelStatistic& won) { won.bestScore = 1000000; });
+    game.GoToMap();
+    MainScene::Instance->BtnLevelStartClicked();
+    ASSERT_TRUE(game.Rests("MoreLevels"));
+    UIAssistant::main->Owner().Find("MoreLevels/Layout/Map")->GetComponent<Button>()->OnPointerClick();
+    EXPECT_TRUE(game.Rests("LevelList"));
+}
+
+TEST(LevelMap, WindsFromOneLevelToTheNextAcrossTheRowsAndUpAtTheirEnds) {
+    Game game;
+    game.GoToMap();
+    game.Run(1);
+    const auto centre = [](int number) {
+        for (const auto& shown : FindObjectsOfType<LevelMapItem>())
+            if (shown->Number == number) return Rect::Of(shown->Owner()).WorldCentre();
+        ADD_FAILURE() << "level " << number << " is not in sight";
+        return Vec2(0);
+    };
+    for (const int level : {1, 2, 3, 4, 11, 12}) EXPECT_LT(centre(level).x, centre(level + 1).x) << level;
+    for (const int level : {6, 7, 8, 9}) EXPECT_GT(centre(level).x, centre(level + 1).x) << level;
+    // Up the side of the map to the next row.
+    for (const int level : {5, 10}) {
+        EXPECT_NEAR(centre(level).x, centre(level + 1).x, 0.01f) << level;
+        EXPECT_LT(centre(level).y, centre(level + 1).y) << level;
+    }
+}
+
 TEST(LevelMap, FitsAsManyButtonsToARowAsItsWidthHolds) {
     TestApp app;
     const LevelMap& map = *app.Spawn<LevelMap>();
@@ -245,6 +279,17 @@ TEST(AppManager, PutsTheStoredSwitchesBackOnTheMixerAtEachStart) {
     EXPECT_FALSE(AppManager::BGMEnable());
     EXPECT_EQ(Prefs::GetString("install_date"), installed);
     EXPECT_FALSE(installed.empty());
+}
+
+TEST(HomeScene, ChimesAsItsSignGoesUpForAReturningPlayer) {
+    Game game;
+    CurrentUser::main->UpdateLevelStatistic(1, [](User::LevelStatistic& won) { won.bestScore = 1000; });
+    CurrentUser::main->Save();
+    game.Restart();
+    Scenes::Load("OmbreliaGame");
+    ASSERT_TRUE(game.RunUntil([] { return *HomeScene::Showing; }));
+    game.Run(2);
+    EXPECT_EQ(game.machine.audio->TimesPlayed("ui/logo"), 1);
 }
 
 TEST(LogoScene, FillsItsBarToTheEndBeforeTheGameTakesOver) {

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+/// Keeps a page's element clear of the advert banner, which lies over the top of the screen while it shows. The
+/// element moves down by the banner's height; with `shrink`, it keeps its lower edge and gives up its top instead,
+/// and the board is fitted again to the room that is left. The room is given back when the page is left.
+class BannerRoom final : public Component {
+public:
+    void Fields(FieldList& fields) override;
+
+    float room = 200;  ///< Canvas units: the banner's height.
+    bool shrink = false;
+
+private:
+    void OnEnable() override { Follow(); }
+    void OnLateUpdate() override { Follow(); }
+    void OnDisable() override;
+
+    void Follow();
+    void Make(bool wanted);
+
+    bool isMade = false;
+};
