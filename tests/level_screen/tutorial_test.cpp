@@ -155,6 +155,19 @@ TEST_F(Tutorial, CellsAreLockedUntilTheLimitRunsAndFreedWhenItEnds) {
     EXPECT_FALSE(Slot::interactive->has_value());
 }
 
+TEST_F(Tutorial, ALimitThatHoldsNoSwapIsLiftedRatherThanHoldThePlayer) {
+    // As when the gems that fell after a lesson's first move took those that its second needed.
+    Start(R"T(
+        Say text="Swap these"
+        LimitInteraction slots="(0, 0)"
+        WaitNextMove)T");
+    ReadOn();
+    game.Wait(0.5f);
+    EXPECT_FALSE(Slot::interactive->has_value());
+    Swap();
+    UntilItEnds();
+}
+
 TEST_F(Tutorial, AScriptWithoutALimitLocksNoCell) {
     Start(R"T(Say text="Just so you know")T");
     UntilItSpeaks();
