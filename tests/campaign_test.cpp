@@ -27,7 +27,7 @@ using testing::IsEmpty;
 using Names = std::set<std::string>;
 
 /// Registered contents that no level of the campaign has yet. Each leaves this list with the first level that has it.
-const Names awaitingALevel = {"GeneratorExtended", "LockBlock"};
+const Names awaitingALevel = {};
 
 Names WordsOf(std::string_view text) {
     static const std::regex word("[A-Za-z_][A-Za-z0-9_]*");

@@ -135,7 +135,9 @@ Routine LevelRule::WaitForMove() {
 }
 
 Routine LevelRule::EndMatching() {
-    const bool quiet = ISlotContent::gravityLockers.empty() && matchDate == startMatchingDate;
+    // The last blast of a chain may leave its holes without a match: a board with cells still to fill is not quiet,
+    // and judging its moves now would find none in the gems yet to come.
+    const bool quiet = ISlotContent::gravityLockers.empty() && matchDate == startMatchingDate && IsFalling();
     std::erase(ISlotContent::gravityLockers, Ref<ILiveContent>{});
     co_yield quiet ? Mode::Reaction : Mode::Gravity;
 }
@@ -149,6 +151,10 @@ Routine LevelRule::Settle() {
 
 Routine LevelRule::RunNextReaction() {
     if (IsWaitingFall()) co_yield Mode::Gravity;
+    // A bonus burns the moves left over by the handful, and the board answers the handful once: otherwise rivers
+    // would turn and water sink once for every bonus bomb, long after the level is won.
+    if (targetIsReached && Session().GetMovesCount() < eachMoveReaction)
+        eachMoveReaction = Session().GetMovesCount() + 1;
     for (; Session().GetMovesCount() < eachMoveReaction; --eachMoveReaction)
         for (Reactor& reactor : Reactor::GenerateRectionList(*this, ReactionType::Move))
             reactors.push_back(std::move(reactor));

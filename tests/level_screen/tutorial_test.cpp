@@ -140,19 +140,28 @@ TEST(TutorialScript, AnOldMisspeltPathNamesItsTutorialForTheTitle) {
 }
 
 TEST_F(Tutorial, CellsAreLockedUntilTheLimitRunsAndFreedWhenItEnds) {
-    Start(R"T(
-        Say text="Swap these"
-        LimitInteraction slots="(2, 2);(2, 3)"
-        WaitNextMove)T");
-    UntilItSpeaks();
-    ASSERT_TRUE(Slot::interactive->has_value());
-    EXPECT_TRUE((*Slot::interactive)->empty());
+    struct Case {
+        const char* slots;
+        bool kept;
+    };
+    // A limit that holds no swap is lifted rather than hold the player for ever, as when the gems that fell after a
+    // lesson's first move took those that its second needed.
+    for (const Case test : {Case{"(2, 2);(2, 3)", true}, Case{"(0, 0)", false}}) {
+        SCOPED_TRACE(test.slots);
+        Start(std::string("Say text=\"Swap these\"\nLimitInteraction slots=\"") + test.slots + "\"\nWaitNextMove");
+        UntilItSpeaks();
+        ASSERT_TRUE(Slot::interactive->has_value());
+        EXPECT_TRUE((*Slot::interactive)->empty());
 
-    ReadOn();
-    EXPECT_THAT(**Slot::interactive, ElementsAre(int2{2, 2}, int2{2, 3}));
-    Swap();
-    UntilItEnds();
-    EXPECT_FALSE(Slot::interactive->has_value());
+        ReadOn();
+        if (test.kept)
+            EXPECT_THAT(**Slot::interactive, ElementsAre(int2{2, 2}, int2{2, 3}));
+        else
+            EXPECT_FALSE(Slot::interactive->has_value());
+        Swap();
+        UntilItEnds();
+        EXPECT_FALSE(Slot::interactive->has_value());
+    }
 }
 
 TEST_F(Tutorial, AScriptWithoutALimitLocksNoCell) {

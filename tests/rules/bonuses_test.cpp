@@ -54,3 +54,22 @@ TEST(Bonuses, ABombThatAnEarlierBlastHasTakenIsNotSetOffAgain) {
     field.Settle();
     EXPECT_TRUE(field.IsWon());
 }
+
+TEST(Bonuses, TheBoardAnswersTheMovesThatABonusBurnsOnce) {
+    // Each move makes the water sink what stands on it and the river turn, and either takes a while to watch. Thirty
+    // bonus bombs are one answer, not thirty.
+    Playfield field;
+    const double start = Time::Now();
+    field.Play(R"(
+        goal: none
+        colors: r g b y p o
+        bonus: Bombs
+        moves: 30
+        g    b    y    p
+        R>+o Rv+r b    y
+        R^+y R<+b p    o
+        b    y    ~    ~)");
+    field.Settle();
+    EXPECT_TRUE(field.IsWon());
+    EXPECT_LT(Time::Now() - start, 15);
+}

@@ -2,6 +2,7 @@
 
 #include <pugixml.hpp>
 
+#include "board/contents/board_lock.h"
 #include "core/content/content.h"
 #include "engine/base/time.h"
 #include "engine/data/parse.h"
@@ -296,3 +297,29 @@ TEST(SessionAssistant, DebugActionsEndTheLevelAndAMissingLevelStartsNothing) {
 }
 
 }  // namespace
+
+TEST(Shuffle, WaitsForTheCellsThatABlastLeftEmptyToFill) {
+    // The top row goes in a blast; the two rows left have no move in any deal. Only the gems yet to fall can make
+    // one, so the board is judged once they have come, at whatever point of the rule's round the blast ends.
+    for (int late = 0; late < 4; ++late) {
+        SCOPED_TRACE(late);
+        Playfield field;
+        HeldOffer& offer = HeldOffer::Install();
+        field.shuffles = true;
+        field.Play("goal: colors r=99\ncolors: r g\n r g\n r g\n g r");
+        {
+            // As a blast does: the board is held while the gems go, and their cells empty as it lets go.
+            const BoardLock hold(field.Cell({0, 0}));
+            ++field.Rule().matchDate;
+            field.Frames(10 + late);
+            for (int x = 0; x < 2; ++x) {
+                const Ref<IChip> gem = field.Cell({x, 2}).chip();
+                field.Cell({x, 2}).SetChip({});
+                gem->Hide();
+            }
+        }
+        field.Settle();
+        EXPECT_THAT(offer.offers, testing::IsEmpty());
+        EXPECT_TRUE(field.Rule().IsThereAnyMoves());
+    }
+}

@@ -8,10 +8,12 @@
 #include "board/meshes/slot_highlight.h"
 #include "board/slot.h"
 #include "core/content/content.h"
+#include "core/utils/collections.h"
 #include "engine/data/parse.h"
 #include "engine/ui/rect.h"
 #include "level_screen/tutorial/dialogue_pieces.h"
 #include "rules/session/session_info.h"
+#include "rules/swap/match_three_swap_rule.h"
 #include "shell/localization/localization_assistant.h"
 
 namespace {
@@ -77,6 +79,16 @@ SessionInfo::Settings* Switches() {
 
 int MovesLeft() {
     return SessionInfo::current ? SessionInfo::current->GetMovesCount() : 0;
+}
+
+/// Whether the cells that a tutorial leaves open hold no swap, on a board that waits for a move.
+bool LimitAllowsNoSwap() {
+    if (!Slot::interactive->has_value() || !LevelRule::Current()) return false;
+    const Ref<MatchThreeSwapRule> rule = LevelRule::Current().As<MatchThreeSwapRule>();
+    if (!rule || rule->GetMode() != PlayingMode::Wait || !rule->IsFalling()) return false;
+    return !Utils::Contains(rule->FindMoves(), [](const MatchThreeSwapRule::Move& move) {
+        return Slot::IsInteractive(Slot::all->Get(move.from)) && Slot::IsInteractive(Slot::all->Get(move.to));
+    });
 }
 
 /// Puts a new piece of the dialogue below the board's root, where its cells are.
@@ -418,6 +430,11 @@ void ActionWaitNextMove::Deserialize(pugi::xml_node element) {
 
 Routine ActionWaitNextMove::Logic() {
     const int moves = MovesLeft();
-    co_await While([moves] { return MovesLeft() == moves; });
+    co_await While([moves] {
+        // The gems that fell after the last move may have taken those that the lesson's cells needed: rather than
+        // hold the player there for ever, any move goes on with it.
+        if (LimitAllowsNoSwap()) Slot::interactive->reset();
+        return MovesLeft() == moves;
+    });
     co_await Seconds(0.1f);
 }
