@@ -3,6 +3,7 @@
 #include "board/contents/chip.h"
 #include "core/utils/collections.h"
 #include "engine/ui/button.h"
+#include "engine/ui/pointer.h"
 #include "level_screen/tutorial/dialogue.h"
 #include "level_screen/tutorial/dialogue_pieces.h"
 #include "playtest/blasts.h"
@@ -20,6 +21,7 @@ constexpr float longestCascade = 180;
 constexpr float inputDeafness = 0.25f;  // the board ignores the pointer for a little less than this after a pause
 
 constexpr int mostRefusals = 10;
+constexpr int longestCover = 240;         // looks, while a popup or an advert lies over the board
 constexpr float readingTime = 0.4f;       // seconds from a tutorial's tap to the next look at the board
 constexpr int longestTutorialWait = 100;  // looks
 
@@ -201,7 +203,7 @@ void Settle(GameDriver& game) {
 
 void Bot::PlayToTheEnd() {
     Settle(game);
-    for (int refusals = 0, tutorialWaits = 0; !IsLevelOver();) {
+    for (int refusals = 0, tutorialWaits = 0, coveredLooks = 0; !IsLevelOver();) {
         if (const Ref<Button> speech = WaitingSpeech()) {
             game.TapAt(GameDriver::MiddleOf(*speech));
             game.Wait(readingTime);
@@ -217,6 +219,13 @@ void Bot::PlayToTheEnd() {
             continue;
         }
         tutorialWaits = 0;
+        // A popup or an advert over the board takes the gesture's presses: the player waits for it to go.
+        if (!gesture.empty() && !Pointer::Raycast(CellOnScreen(gesture.front())).empty()) {
+            if (++coveredLooks > longestCover) throw Stall("stalled: something lies over the board and stays");
+            game.Wait(readingTime);
+            continue;
+        }
+        coveredLooks = 0;
         if (!gesture.empty()) Perform(game, gesture);
         movesSpared = movesBefore - 1;
         Settle(game);
