@@ -39,6 +39,7 @@
 #include "services/analytics/analytics_manager.h"
 #include "services/purchases/iap_data.h"
 #include "shell/app/app_manager.h"
+#include "shell/flow/game_controller.h"
 #include "shell/localization/localization_assistant.h"
 #include "shell/pages/panel.h"
 #include "shell/pages/ui_assistant.h"
@@ -262,6 +263,7 @@ void GameScene::Pulse(const Ref<Label>& label) {
 }
 
 void GameScene::OnLevelCompleted() {
+    if (const Ref<GameController> flow = FindObjectOfType<GameController>()) ++flow->TotalPlayCount;
     if (Running()) AnalyticsManager::LogLevelClearEvent(Running()->level());
     if (UIAssistant::main) UIAssistant::main->SetPanelVisible("WinPopup", true);
 }

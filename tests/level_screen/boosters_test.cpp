@@ -3,6 +3,7 @@
 #include "blockers/blocks.h"
 #include "board/contents/chip.h"
 #include "board/contents/goal_chips.h"
+#include "board/effects/strike_effect.h"
 #include "board/field_assistant.h"
 #include "board/sample_contents.h"
 #include "board/slot.h"
@@ -257,6 +258,17 @@ TEST_F(Boosters, TheBarHonoursTheLessonsSwitchesForEachFamily) {
     game.Wait(3);
     EXPECT_EQ(Stock(ItemID::extramoves), 1);
     Choose("Hammer");
+}
+
+TEST_F(Boosters, ExtraMovesFlyFromTheBottomOfThePageAndCountAsTheyLand) {
+    Start();
+    CurrentUser::main->SetItem(ItemID::extramoves, 1);
+    game.Tap("ExtraMoves");
+    game.Wait(0.5f);
+    const int landed = SessionInfo::current->GetMovesCount() - 10;
+    EXPECT_FALSE(FindObjectsOfType<StrikeEffect>().empty()) << "no move is on its way to the counter";
+    EXPECT_LT(landed, 5) << "the moves were there before any of them arrived";
+    game.WaitUntil([] { return SessionInfo::current->GetMovesCount() == 15; }, "all five moves to land", 5);
 }
 
 TEST_F(Boosters, ThePlainButtonsCountTheStockOnEveryLevel) {

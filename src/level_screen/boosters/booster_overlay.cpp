@@ -327,6 +327,11 @@ Routine ExtraMovesEffect::Animation() {
         UIAssistant::main->SetPanelVisible("ExtraMovesEffect", false);
 }
 
+Ref<SceneObject> ExtraMovesEffect::BottomDeep() {
+    if (!bottomDeep) bottomDeep = ObjectTag::GetFirst("BottomDeep");
+    return bottomDeep;
+}
+
 void ExtraMovesEffect::MoveStep() {
     AddExtraMove(pending--);
 }
@@ -334,7 +339,7 @@ void ExtraMovesEffect::MoveStep() {
 Routine ExtraMovesEffect::Moves(int movesCount) {
     int count = std::min(movesCount, 5);
     moveCounter = ObjectTag::GetFirst("MovesCounter");
-    if (!bottomDeep) bottomDeep = ObjectTag::GetFirst("BottomDeep");
+    BottomDeep();
     co_await Seconds(beforeMovesFly);
     pending = count;
     while (count-- > 0) {

@@ -129,6 +129,8 @@ public:
     static void Bring(int movesCount);
     /// Until the last move of the batch has landed.
     bool MovesComing() const { return pending > 0; }
+    /// Where the moves set off: the anchor at the bottom of the level page.
+    Ref<SceneObject> BottomDeep();
 
     Ref<ClipPlayer> anim;
     Ref<SceneObject> bottomDeep;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/content/sds_mask.h"
 #include "core/localized.h"
 #include "core/singletons.h"
 #include "engine/base/date_time.h"
@@ -133,4 +134,12 @@ protected:
 
 private:
     static Routine Share();
+};
+
+/// The symbol that a build lists among its features when it carries the social module.
+class ONLINE_sdsymbol final : public IScriptingDefineSymbol {
+public:
+    std::string GetSybmol() const override { return "ONLINE"; }
+    std::string GetDescription() const override { return "The social module: the players' list, avatars and sharing"; }
+    std::string GetPlovetLink() const override { return {}; }
 };

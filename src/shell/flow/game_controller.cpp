@@ -13,6 +13,7 @@
 #include "engine/data/fields.h"
 #include "engine/data/templates.h"
 #include "engine/ui/rect.h"
+#include "level_screen/boosters/booster_overlay.h"
 #include "level_screen/game_scene.h"
 #include "level_screen/pre_level_chain.h"
 #include "level_screen/score_bar.h"
@@ -229,7 +230,9 @@ void GameController::OnTheStarReached() {
 }
 
 void GameController::OnMoveCounterAccess(const std::string& target, const std::function<void(Ref<SceneObject>)>& use) {
-    if (target == "MovesCounter" && use) use(moveCounter);
+    if (!use) return;
+    if (target == "MovesCounter") use(moveCounter);
+    if (target == "BottomDeep" && ExtraMovesEffect::main) use(ExtraMovesEffect::main->BottomDeep());
 }
 
 void GameController::OnBombCombined(const std::vector<Ref<ISlotContent>>& contents) {
