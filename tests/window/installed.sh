@@ -5,6 +5,7 @@
 set -euo pipefail
 build=$1
 work=$(mktemp -d)
+source "$(dirname "$0")/display.sh"
 trap 'kill "$display_pid" 2>/dev/null || true; rm -rf "$work"' EXIT
 
 cmake --install "$build" --prefix "$work/prefix" >"$work/install.log"
@@ -13,33 +14,17 @@ for file in share/applications/ombrelia.desktop share/icons/hicolor/scalable/app
 done
 grep -qx 'Exec=ombrelia' "$work/prefix/share/applications/ombrelia.desktop"
 
-display=":$((100 + RANDOM % 800))"
-Xvfb "$display" -screen 0 1024x1280x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-display_pid=$!
-export DISPLAY=$display SDL_AUDIODRIVER=dummy
-for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
+open_display
 
 # Started from somewhere else, so that nothing but the prefix can lead it to its data.
 (cd "$work" && exec "$work/prefix/bin/ombrelia" --profile "$work/profile" --size 540x960) 2>"$work/game.log" &
 game_pid=$!
 
-window=""
-for _ in $(seq 100); do
-    window=$(xdotool search --name '^Ombrelia$' 2>/dev/null | head -1) && [ -n "$window" ] && break
-    sleep 0.1
-done
-[ -n "$window" ] || { echo "the installed game's window did not open" >&2; cat "$work/game.log" >&2; exit 1; }
+await_window
 
 stored() { sqlite3 "$work/profile/preferences.db" "select count(*) from prefs where key = 'install_date'" 2>/dev/null; }
 for _ in $(seq 100); do [ "$(stored)" = 1 ] && break; sleep 0.1; done
 [ "$(stored)" = 1 ] || { echo "the installed game stored no profile" >&2; cat "$work/game.log" >&2; exit 1; }
 
-kill -TERM "$game_pid"
-status=0
-wait "$game_pid" || status=$?
-if [ "$status" -ne 0 ] || [ -s "$work/game.log" ]; then
-    echo "the installed game did not end cleanly (status $status):" >&2
-    cat "$work/game.log" >&2
-    exit 1
-fi
+quit_game
 echo "installed, started from its prefix and closed cleanly"

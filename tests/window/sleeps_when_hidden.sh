@@ -6,22 +6,14 @@
 set -euo pipefail
 game=$1
 work=$(mktemp -d)
-trap 'kill "$game_pid" "$display_pid" 2>/dev/null || true; rm -rf "$work"' EXIT
+source "$(dirname "$0")/display.sh"
+trap 'kill "${game_pid:-}" "$display_pid" 2>/dev/null || true; rm -rf "$work"' EXIT
 
-display=":$((100 + RANDOM % 800))"
-Xvfb "$display" -screen 0 1024x1280x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-display_pid=$!
-export DISPLAY=$display SDL_AUDIODRIVER=dummy
-for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
+open_display
 
 "$game" --profile "$work/profile" --size 540x960 2>"$work/game.log" &
 game_pid=$!
-window=""
-for _ in $(seq 100); do
-    window=$(xdotool search --name '^Ombrelia$' 2>/dev/null | head -1) && [ -n "$window" ] && break
-    sleep 0.1
-done
-[ -n "$window" ] || { echo "the game's window did not open" >&2; cat "$work/game.log" >&2; exit 1; }
+await_window
 
 # Milliseconds of processor time that the game takes in three seconds.
 ticks=$(getconf CLK_TCK)
@@ -44,14 +36,7 @@ sleep 1
 again=$(spent)
 echo "in 3 s the game took ${shown} ms of processor time in sight, ${hidden} ms hidden, ${again} ms in sight again"
 
-kill -TERM "$game_pid"
-status=0
-wait "$game_pid" || status=$?
-if [ "$status" -ne 0 ] || [ -s "$work/game.log" ]; then
-    echo "the game did not end cleanly (status $status):" >&2
-    cat "$work/game.log" >&2
-    exit 1
-fi
+quit_game
 if [ "$hidden" -gt 300 ]; then
     echo "out of sight, the game kept working" >&2
     exit 1

@@ -5,13 +5,10 @@
 set -euo pipefail
 game=$1
 work=$(mktemp -d)
+source "$(dirname "$0")/display.sh"
 trap 'kill "$display_pid" 2>/dev/null || true; rm -rf "$work"' EXIT
 
-display=":$((100 + RANDOM % 800))"
-Xvfb "$display" -screen 0 1024x1280x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-display_pid=$!
-export DISPLAY=$display SDL_AUDIODRIVER=dummy
-for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
+open_display
 
 # The game's own data, but for the fennec's lesson on level 1, which would take the first swaps and keep the level unsaved.
 cp -rs "$(cd "$(dirname "$game")/data" && pwd -P)/." "$work/data"
@@ -21,12 +18,7 @@ sed '/<extensions>/,/<\/extensions>/c\  <extensions/>' "$(dirname "$game")/data/
 "$game" --profile "$work/profile" --data "$work/data" --size 540x960 2>"$work/game.log" &
 game_pid=$!
 
-window=""
-for _ in $(seq 100); do
-    window=$(xdotool search --name '^Ombrelia$' 2>/dev/null | head -1) && [ -n "$window" ] && break
-    sleep 0.1
-done
-[ -n "$window" ] || { echo "the game's window did not open" >&2; cat "$work/game.log" >&2; exit 1; }
+await_window
 
 # The logo, the loading and the way into level 1: the level is stored once it takes a move, and the gate opens.
 saved_moves() {
@@ -43,14 +35,7 @@ for y in 470 485 500 515 525; do xdotool mousemove --window "$window" 337 "$y"; 
 xdotool mouseup 1
 sleep 3
 
-kill -TERM "$game_pid"
-status=0
-wait "$game_pid" || status=$?
-if [ "$status" -ne 0 ] || [ -s "$work/game.log" ]; then
-    echo "the game did not end cleanly (status $status):" >&2
-    cat "$work/game.log" >&2
-    exit 1
-fi
+quit_game
 
 moves=$(saved_moves)
 if [ "$moves" != 'moves_count="14"' ]; then

@@ -1,0 +1,32 @@
+# What the tests of the real window share; sourced by them, with `work` set to their scratch folder.
+
+# Starts a virtual display of its own and points the game at it, with no sound.
+open_display() {
+    local display=":$((100 + RANDOM % 800))"
+    Xvfb "$display" -screen 0 1024x1280x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+    display_pid=$!
+    export DISPLAY=$display SDL_AUDIODRIVER=dummy
+    for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
+}
+
+# Sets `window` once the game started as `game_pid` shows its window; fails with the game's log otherwise.
+await_window() {
+    window=""
+    for _ in $(seq 100); do
+        window=$(xdotool search --name '^Ombrelia$' 2>/dev/null | head -1) && [ -n "$window" ] && break
+        sleep 0.1
+    done
+    [ -n "$window" ] || { echo "the game's window did not open" >&2; cat "$work/game.log" >&2; exit 1; }
+}
+
+# Asks the game to quit, as the desktop does, and fails unless it ends cleanly and logged nothing.
+quit_game() {
+    kill -TERM "$game_pid"
+    local status=0
+    wait "$game_pid" || status=$?
+    if [ "$status" -ne 0 ] || [ -s "$work/game.log" ]; then
+        echo "the game did not end cleanly (status $status):" >&2
+        cat "$work/game.log" >&2
+        exit 1
+    fi
+}
