@@ -1,12 +1,27 @@
-# What the tests of the real window share; sourced by them, with `work` set to their scratch folder.
+# What the tests of the real window share; sourced by them, with `work` set to their scratch folder. On the way out, the
+# game, the display and the folder go, whatever happened.
+trap 'kill "${game_pid:-}" "${display_pid:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
 
-# Starts a virtual display of its own and points the game at it, with no sound.
+# Starts a virtual display of its own and points the game at it, with no sound. Tests run side by side, so a display
+# number that another has taken is given up for the next.
 open_display() {
-    local display=":$((100 + RANDOM % 800))"
-    Xvfb "$display" -screen 0 1024x1280x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-    display_pid=$!
-    export DISPLAY=$display SDL_AUDIODRIVER=dummy
-    for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
+    for _ in 1 2 3; do
+        local display=":$((100 + RANDOM % 800))"
+        Xvfb "$display" -screen 0 1024x1280x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+        display_pid=$!
+        for _ in $(seq 100); do
+            if DISPLAY=$display xdotool getmouselocation >/dev/null 2>&1; then
+                export DISPLAY=$display SDL_AUDIODRIVER=dummy
+                return
+            fi
+            kill -0 "$display_pid" 2>/dev/null || break
+            sleep 0.1
+        done
+        kill "$display_pid" 2>/dev/null || true
+    done
+    echo "no virtual display could be started:" >&2
+    cat "$work/xvfb.log" >&2
+    exit 1
 }
 
 # Sets `window` once the game started as `game_pid` shows its window; fails with the game's log otherwise.

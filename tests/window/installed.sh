@@ -6,7 +6,6 @@ set -euo pipefail
 build=$1
 work=$(mktemp -d)
 source "$(dirname "$0")/display.sh"
-trap 'kill "$display_pid" 2>/dev/null || true; rm -rf "$work"' EXIT
 
 cmake --install "$build" --prefix "$work/prefix" >"$work/install.log"
 for file in share/applications/ombrelia.desktop share/icons/hicolor/scalable/apps/ombrelia.svg; do

@@ -7,7 +7,6 @@ set -euo pipefail
 game=$1
 work=$(mktemp -d)
 source "$(dirname "$0")/display.sh"
-trap 'kill "${game_pid:-}" "$display_pid" 2>/dev/null || true; rm -rf "$work"' EXIT
 
 open_display
 
