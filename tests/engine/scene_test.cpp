@@ -140,6 +140,23 @@ TEST_F(Scene, DestructionWaitsForTheEndOfTheFrameAndLeavesHandlesSafe) {
     EXPECT_EQ(pin->Owner().Position(), Vec2(3, 4));
 }
 
+TEST_F(Scene, ADestroyedTreeLeavesNothingBehindButTheRecordsOfItsHandles) {
+    SceneObject::Create("first");  // with the scene's root, which stays
+    const long objects = Object::LiveObjects();
+    const long lifelines = Object::LiveLifelines();
+    std::optional<Ref<SceneObject>> kept = SceneObject::Create("parent");
+    Dormant("child", *kept)->SetActive(true);
+    Dormant("never created", *kept);
+    EXPECT_GT(Object::LiveObjects(), objects);
+
+    (*kept)->Destroy();
+    app.Frames();
+    EXPECT_EQ(Object::LiveObjects(), objects);
+    EXPECT_EQ(Object::LiveLifelines(), lifelines + 1);  // the kept handle's, until it goes
+    kept.reset();
+    EXPECT_EQ(Object::LiveLifelines(), lifelines);
+}
+
 TEST_F(Scene, AFailingCallbackIsLoggedAndHoldsNobodyUp) {
     onEntry = [](Component& self, const std::string& what) {
         if (self.Owner().name == "a" && what == "start") throw std::runtime_error("broken");

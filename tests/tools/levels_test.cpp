@@ -14,7 +14,8 @@ namespace {
 std::string Plays(int jobs) {
     std::ostringstream out;
     RunLevels({}, {.levels = "2-3", .seeds = 2, .jobs = jobs, .json = true}, out);
-    return std::regex_replace(out.str(), std::regex("\"cpu_ms\":\\d+"), "");
+    // What the process spent and holds differs from worker to worker; the play itself may not.
+    return std::regex_replace(out.str(), std::regex("\"(cpu_ms|rss_mb|objects)\":[\\d.]+"), "");
 }
 
 TEST(PlaytestLevels, ASeedGivesTheSamePlayWhicheverWorkerGetsIt) {

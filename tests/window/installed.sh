@@ -3,10 +3,9 @@
 # open its window, store a fresh profile and end cleanly when asked to quit. The desktop entry and icon come along.
 # Usage: installed.sh BUILD_FOLDER
 set -euo pipefail
-source "$(dirname "$0")/display.sh"
 build=$1
 work=$(mktemp -d)
-trap 'kill "$display_pid" 2>/dev/null || true; rm -rf "$work"' EXIT
+source "$(dirname "$0")/display.sh"
 
 cmake --install "$build" --prefix "$work/prefix" >"$work/install.log"
 for file in share/applications/ombrelia.desktop share/icons/hicolor/scalable/apps/ombrelia.svg; do
@@ -14,17 +13,17 @@ for file in share/applications/ombrelia.desktop share/icons/hicolor/scalable/app
 done
 grep -qx 'Exec=ombrelia' "$work/prefix/share/applications/ombrelia.desktop"
 
-start_display
+open_display
 
 # Started from somewhere else, so that nothing but the prefix can lead it to its data.
 (cd "$work" && exec "$work/prefix/bin/ombrelia" --profile "$work/profile" --size 540x960) 2>"$work/game.log" &
 game_pid=$!
 
-wait_for_window
+await_window
 
 stored() { sqlite3 "$work/profile/preferences.db" "select count(*) from prefs where key = 'install_date'" 2>/dev/null; }
 for _ in $(seq 100); do [ "$(stored)" = 1 ] && break; sleep 0.1; done
 [ "$(stored)" = 1 ] || { echo "the installed game stored no profile" >&2; cat "$work/game.log" >&2; exit 1; }
 
-end_game "$game_pid"
+quit_game
 echo "installed, started from its prefix and closed cleanly"

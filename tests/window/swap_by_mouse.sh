@@ -3,12 +3,11 @@
 # asks the game to quit. The saved level must then have one move fewer, and the game must have ended cleanly.
 # Usage: swap_by_mouse.sh OMBRELIA_PROGRAM
 set -euo pipefail
-source "$(dirname "$0")/display.sh"
 game=$1
 work=$(mktemp -d)
-trap 'kill "$display_pid" 2>/dev/null || true; rm -rf "$work"' EXIT
+source "$(dirname "$0")/display.sh"
 
-start_display
+open_display
 
 # The game's own data, but for the fennec's lesson on level 1, which would take the first swaps and keep the level unsaved.
 cp -rs "$(cd "$(dirname "$game")/data" && pwd -P)/." "$work/data"
@@ -18,7 +17,7 @@ sed '/<extensions>/,/<\/extensions>/c\  <extensions/>' "$(dirname "$game")/data/
 "$game" --profile "$work/profile" --data "$work/data" --size 540x960 2>"$work/game.log" &
 game_pid=$!
 
-wait_for_window
+await_window
 
 # The logo, the loading and the way into level 1: the level is stored once it takes a move, and the gate opens.
 saved_moves() {
@@ -38,7 +37,7 @@ for _ in 1 2 3 4 5; do
 done
 sleep 1
 
-end_game "$game_pid"
+quit_game
 
 moves=$(saved_moves)
 if [ "$moves" != 'moves_count="14"' ]; then

@@ -16,6 +16,8 @@
 #include "playtest/bot.h"
 #include "playtest/game_driver.h"
 #include "playtest/level_start.h"
+#include "rules/session/session_assistant.h"
+#include "shell/flow/game_controller.h"
 
 namespace {
 
@@ -43,12 +45,45 @@ double Percentile99(Samples samples) {
     return samples.at(samples.size() * 99 / 100);
 }
 
-/// As a level file. Its goal cannot be met, so gems fly to the counters until the last move.
-std::string BenchLevel(GameDriver& game, int moves) {
-    PrepareForLevels(game);
-    std::string text = fmt::format("moves: {}\ngoal: colors r=9999 b=9999\n", moves);
-    for (int cell = 1; cell <= boardSize * boardSize; ++cell) text += cell % boardSize == 0 ? ".\n" : ". ";
-    return ParseLevelText(text).ToXml();
+/// A full board with a floor of glass under it and ice, chains, honey, stones and bombs over it: busier than any
+/// level of the campaign. Its gem goal cannot be met, so gems fly to the counters until the last move.
+constexpr const char* busyBoard = R"(
+goal: colors r=9999 b=9999
+goal: Glass
+goal: Ice
+
+.     .     I     .     S     .     I     .     .
+.     H     .     I2    .     I2    .     V     .
+I     .     Honey .     A     .     Honey .     I
+.     I     .     K     .     K     .     I     .
+S     .     A     .     X     .     A     .     S
+.     I     .     K     .     K     .     I     .
+I     .     Honey .     A     .     Honey .     I
+.     V     .     I2    .     I2    .     H     .
+.     .     I     .     S     .     I     .     .
+
+G     G2    G     G2    G     G2    G     G2    G
+G2    G     G2    G     G2    G     G2    G     G2
+G     G2    G     G2    G     G2    G     G2    G
+G2    G     G2    G     G2    G     G2    G     G2
+G     G2    G     G2    G     G2    G     G2    G
+G2    G     G2    G     G2    G     G2    G     G2
+G     G2    G     G2    G     G2    G     G2    G
+G2    G     G2    G     G2    G     G2    G     G2
+G     G2    G     G2    G     G2    G     G2    G
+)";
+
+/// The level to play, with so many moves: the busy board, or the one in the bench's file.
+LevelDesign BenchLevel(GameDriver& game, const BenchOptions& bench, int moves) {
+    LevelDesign design =
+        bench.file.empty() ? ParseLevelText(busyBoard, "the bench's board") : FindLevel(game, bench.file);
+    design.movesCount = moves;
+    return design;
+}
+
+/// The whole game, past its start and into the level screen, so that the level plays with the screen's HUD around it.
+void EnterGame(GameDriver& game) {
+    game.WaitUntil([] { return *GameController::Initialized && SessionAssistant::main; }, "the level screen");
 }
 
 /// The time of each frame of the running level, with whatever `afterFrame` does.
@@ -65,11 +100,12 @@ Samples TimeFrames(GameDriver& game, const std::function<void()>& afterFrame) {
     return samples;
 }
 
-void MeasureLogic(const PlayOptions& options, Json& figures) {
+void MeasureLogic(const PlayOptions& options, const BenchOptions& bench, Json& figures) {
     GameDriver game(options);
-    const std::string file = BenchLevel(game, movesUndrawn);
+    EnterGame(game);
+    const LevelDesign design = BenchLevel(game, bench, movesUndrawn);
     const double start = Now();
-    StartLevel(game, LevelDesign::Preload(file));
+    StartLevel(game, design);
     figures["level_load_ms"] = Now() - start;
 
     const Samples frames = TimeFrames(game, [] {});
@@ -107,7 +143,7 @@ double MeasureFloor(SdlGraphics& device) {
     return Mean(frames);
 }
 
-void MeasureDrawing(const PlayOptions& options, SdlGraphics& device, Json& figures) {
+void MeasureDrawing(const PlayOptions& options, const BenchOptions& bench, SdlGraphics& device, Json& figures) {
     const auto draw = [&] {
         Renderer::Current().DrawFrame();
         device.Present();
@@ -120,7 +156,8 @@ void MeasureDrawing(const PlayOptions& options, SdlGraphics& device, Json& figur
         figures["first_frame_ms"] = Now() - start;
     }
     GameDriver game(options);
-    StartLevel(game, LevelDesign::Preload(BenchLevel(game, movesDrawn)));
+    EnterGame(game);
+    StartLevel(game, BenchLevel(game, bench, movesDrawn));
     const Samples frames = TimeFrames(game, draw);
     game.Quit();
     figures["frame_ms_mean"] = Mean(frames);
@@ -140,17 +177,17 @@ std::unique_ptr<Window> OpenWindow(const PlayOptions& options) {
 
 }  // namespace
 
-void RunBench(const PlayOptions& options, bool json, std::ostream& out) {
+void RunBench(const PlayOptions& options, const BenchOptions& bench, std::ostream& out) {
     Json figures;
     for (const char* name : {"logic_ms_mean", "logic_ms_p99", "frame_ms_mean", "frame_ms_p99", "floor_ms",
                              "level_load_ms", "first_frame_ms", "rss_mb"})
         figures[name] = nullptr;
 
-    MeasureLogic(options, figures);
+    MeasureLogic(options, bench, figures);
     if (const auto window = OpenWindow(options)) {
         PlayOptions windowed = options;
         windowed.graphics = window->Graphics();
-        MeasureDrawing(windowed, *window->Graphics(), figures);
+        MeasureDrawing(windowed, bench, *window->Graphics(), figures);
     }
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -158,7 +195,7 @@ void RunBench(const PlayOptions& options, bool json, std::ostream& out) {
 
     for (Json& figure : figures)
         if (figure.is_number()) figure = std::round(figure.get<double>() * 1000) / 1000;
-    if (json) {
+    if (bench.json) {
         out << figures.dump() << '\n';
         return;
     }

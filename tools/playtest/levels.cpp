@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <ctime>
 #include <iostream>
 #include <nlohmann/json.hpp>
@@ -12,6 +13,7 @@
 #include "core/utils/collections.h"
 #include "engine/data/parse.h"
 #include "playtest/bot.h"
+#include "playtest/footprint.h"
 #include "playtest/game_driver.h"
 #include "playtest/level_start.h"
 #include "playtest/workers.h"
@@ -55,8 +57,8 @@ std::vector<Play> PlanPlays(const PlayOptions& common, const LevelsOptions& opti
 }
 
 Json Blank(const Play& play) {
-    return {{"level", play.number}, {"seed", play.seed}, {"result", "error"}, {"moves_left", 0},
-            {"score", 0},           {"stars", 0},        {"frames", 0},       {"cpu_ms", 0}};
+    return {{"level", play.number}, {"seed", play.seed}, {"result", "error"}, {"moves_left", 0}, {"score", 0},
+            {"stars", 0},           {"frames", 0},       {"cpu_ms", 0},       {"rss_mb", 0},     {"objects", 0}};
 }
 
 bool Ended(const Json& report) {
@@ -85,6 +87,10 @@ Json PlayOnce(GameDriver& game, const Play& play) {
     }
     report["frames"] = game.FramesRun() - firstFrame;
     report["cpu_ms"] = (std::clock() - started) * 1000 / CLOCKS_PER_SEC;
+    // After the play, with the level still up: in one run these should level off rather than climb.
+    const Footprint footprint = MeasureFootprint();
+    report["rss_mb"] = std::round(footprint.residentMb * 10) / 10;
+    report["objects"] = footprint.objects;
     return report;
 }
 

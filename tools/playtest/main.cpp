@@ -118,9 +118,11 @@ void AddCampaign(CLI::App& app, const PlayOptions& options) {
 
 void AddBench(CLI::App& app, const PlayOptions& options) {
     CLI::App& command = *app.add_subcommand("bench", "Measure the logic, the drawing and the loading");
-    const auto json = std::make_shared<bool>(false);
-    command.add_flag("--json", *json, "One object, in place of the table");
-    command.callback([&options, json] { RunBench(options, *json, std::cout); });
+    const auto own = std::make_shared<BenchOptions>();
+    command.add_option("--file", own->file, "A level text or XML in place of the busy 9 x 9 board")
+        ->check(CLI::ExistingFile);
+    command.add_flag("--json", own->json, "One object, in place of the table");
+    command.callback([&options, own] { RunBench(options, *own, std::cout); });
 }
 
 }  // namespace

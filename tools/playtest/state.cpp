@@ -1,5 +1,6 @@
 #include "playtest/state.h"
 
+#include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "board/contents/capabilities.h"
@@ -10,6 +11,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "playtest/board_view.h"
+#include "playtest/footprint.h"
 #include "playtest/game_driver.h"
 #include "rules/control_assistant.h"
 #include "rules/goals/target_counter.h"
@@ -123,10 +125,18 @@ void DescribeBoosters(const GameDriver&, Json& state) {
     if (ControlAssistant::main) state["input"] = EnumName(ControlAssistant::main->GetMode());
 }
 
+/// What the game holds now, for finding leaks: `"footprint": {"rss_mb": 171.2, "objects": 5210, "lifelines": 5388}`.
+void DescribeFootprint(const GameDriver&, Json& state) {
+    const Footprint footprint = MeasureFootprint();
+    state["footprint"] = {{"rss_mb", std::round(footprint.residentMb * 10) / 10},
+                          {"objects", footprint.objects},
+                          {"lifelines", footprint.lifelines}};
+}
+
 /// Each adds its fields, in the order in which the line shows them.
 constexpr void (*describers[])(const GameDriver&, Json&) = {
     DescribePages, DescribeControls,  DescribeLevel,    DescribeMap,   DescribeSwitches,
-    DescribeStock, DescribeInventory, DescribeBoosters, DescribeTexts,
+    DescribeStock, DescribeInventory, DescribeBoosters, DescribeTexts, DescribeFootprint,
 };
 
 }  // namespace

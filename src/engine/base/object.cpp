@@ -1,18 +1,40 @@
 #include "engine/base/object.h"
 
+#include <atomic>
 #include <stdexcept>
 
 #include "engine/base/type_name.h"
 
-Object::Object() : lifeline(new detail::Lifeline{this}) {}
+namespace {
+
+// Only counted, never read by the game: its runs stay the same whatever else lives in the process.
+std::atomic<long> liveObjects;
+std::atomic<long> liveLifelines;
+
+}  // namespace
+
+Object::Object() : lifeline(new detail::Lifeline{this}) {
+    ++liveObjects;
+    ++liveLifelines;
+}
 
 Object::~Object() {
+    --liveObjects;
     lifeline->alive = false;
     lifeline->object = nullptr;
     detail::Release(lifeline);
 }
 
+long Object::LiveObjects() {
+    return liveObjects;
+}
+
+long Object::LiveLifelines() {
+    return liveLifelines;
+}
+
 void detail::Free(Lifeline* line) {
+    --liveLifelines;
     delete line;
 }
 

@@ -50,6 +50,11 @@ public:
     /// False once destroyed. Only code that holds a `Pin` can see that.
     bool IsAlive() const { return lifeline->alive; }
 
+    /// How many objects exist in this process, and how many lifelines, which outlive their objects while handles
+    /// remain: two figures that should not climb while the game plays on. For measuring leaks.
+    static long LiveObjects();
+    static long LiveLifelines();
+
 protected:
     Object();
 
