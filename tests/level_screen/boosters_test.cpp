@@ -3,6 +3,7 @@
 #include "blockers/blocks.h"
 #include "board/contents/chip.h"
 #include "board/contents/goal_chips.h"
+#include "board/effects/strike_effect.h"
 #include "board/field_assistant.h"
 #include "board/sample_contents.h"
 #include "board/slot.h"
@@ -257,6 +258,17 @@ TEST_F(Boosters, TheBarHonoursTheLessonsSwitchesForEachFamily) {
     game.Wait(3);
     EXPECT_EQ(Stock(ItemID::extramoves), 1);
     Choose("Hammer");
+}
+
+TEST_F(Boosters, ExtraMovesFlyUpToTheCounterOneByOne) {
+    Start();
+    CurrentUser::main->SetItem(ItemID::extramoves, 1);
+    game.Tap("ExtraMoves");
+    game.WaitUntil([] { return !FindObjectsOfType<StrikeEffect>().empty(); }, "the first move to take off", 1);
+    EXPECT_LT(SessionInfo::current->GetMovesCount(), 15) << "the moves land as they arrive, not all at once";
+    game.Wait(3);
+    EXPECT_EQ(SessionInfo::current->GetMovesCount(), 15);
+    EXPECT_EQ(Stock(ItemID::extramoves), 0);
 }
 
 TEST_F(Boosters, ThePlainButtonsCountTheStockOnEveryLevel) {

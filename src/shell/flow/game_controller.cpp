@@ -7,12 +7,14 @@
 #include "board/field_assistant.h"
 #include "board/item_color.h"
 #include "board/level/level_manager.h"
+#include "core/content/object_tag.h"
 #include "core/screen_effects/effect_controller.h"
 #include "engine/base/log.h"
 #include "engine/base/time.h"
 #include "engine/data/fields.h"
 #include "engine/data/templates.h"
 #include "engine/ui/rect.h"
+#include "level_screen/boosters/booster_overlay.h"
 #include "level_screen/game_scene.h"
 #include "level_screen/pre_level_chain.h"
 #include "level_screen/score_bar.h"
@@ -229,7 +231,14 @@ void GameController::OnTheStarReached() {
 }
 
 void GameController::OnMoveCounterAccess(const std::string& target, const std::function<void(Ref<SceneObject>)>& use) {
-    if (target == "MovesCounter" && use) use(moveCounter);
+    if (!use) return;
+    if (target == "MovesCounter") {
+        use(moveCounter);
+    } else if (target == "BottomDeep") {
+        // Bought moves fly from where the extra-moves effect sends its own.
+        const Ref<SceneObject> origin = ExtraMovesEffect::main ? ExtraMovesEffect::main->bottomDeep : nullptr;
+        use(origin ? origin : ObjectTag::GetFirst("BottomDeep"));
+    }
 }
 
 void GameController::OnBombCombined(const std::vector<Ref<ISlotContent>>& contents) {
