@@ -132,8 +132,9 @@ TEST_F(Profile, UnlockingWalksTheCatalogueAndKeepsRealScores) {
 TEST_F(Profile, ClearingLeavesNothingBehind) {
     Load(stored);
     int refreshes = 0;
-    ItemCounter::refresh->Add([&refreshes] { ++refreshes; });
+    const ListenerId counting = ItemCounter::refresh->Add([&refreshes] { ++refreshes; });
     ProfileAssistant::main->ClearData();
+    ItemCounter::refresh->Remove(counting);
     EXPECT_TRUE(CurrentUser::main->IsEmpty());
     EXPECT_EQ(refreshes, 1) << "the counters on screen still show the cleared coins";
     Restart();
