@@ -3,11 +3,15 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/label.h"
 #include "services/ads/ad_manager.h"
+#include "services/ads/ad_service.h"
 #include "services/ads/house_ads.h"
+#include "services/ads/native_ad_view.h"
 #include "services/service_settings.h"
 #include "services/system_sheet.h"
 #include "support/test_app.h"
+#include "support/ui_screen.h"
 
 namespace {
 
@@ -165,3 +169,13 @@ TEST(EmptyAdverts, HaveNothingToShow) {
 }
 
 }  // namespace
+
+TEST(NativeAdView, AnAdvertsPictureKeepsItsShapeInThePanel) {
+    UiScreen screen(R"(<object name="Panel" template="NativeAd"/>)");
+    NativeAdView& view = *screen["Panel"].GetComponent<NativeAdView>();
+    view.Fill(
+        NativeAd{.image = Picture::Named("kit/toggle_on"), .headline = "Sail", .registerImage = [](SceneObject&) {}});
+    // The panel is 1120 x 400; the picture, 132 x 68, takes the panel's height.
+    EXPECT_EQ(screen.Edges("Picture"), "-388 -200 388 200");
+    EXPECT_EQ(screen.Get<Label>("Headline").text, "Sail");
+}

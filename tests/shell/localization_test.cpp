@@ -65,6 +65,15 @@ TEST_F(TwoLanguages, ALabelGetsItsPhraseEvenWhenItIsCreatedFirst) {
     EXPECT_THAT(app.TakeErrors(), testing::ElementsAre(testing::HasSubstr("\"note\" is missing from the Japanese")));
 }
 
+TEST_F(TwoLanguages, ALabelOfLiveWordsFollowsTheChosenLanguage) {
+    app.Define(R"(<template name="Live"><Label/><DinaLabel localized="true" key="play"/></template>)");
+    const auto label = app.Spawn("Live")->GetComponent<Label>();
+    EXPECT_EQ(label->text, "asobu");
+    app.Spawn<LanguageSelector>()->Select(+1);
+    app.TakeErrors();
+    EXPECT_EQ(label->text, "play");
+}
+
 TEST_F(TwoLanguages, TheSelectorGoesRoundBothWays) {
     const auto selector = app.Spawn<LanguageSelector>();
     selector->Select(+1);

@@ -3,6 +3,7 @@
 #include "board/level/level_manager.h"
 #include "core/utils/text.h"
 #include "engine/prefs/prefs.h"
+#include "level_screen/item_counter.h"
 #include "shell/profile/current_user.h"
 #include "shell/profile/player.h"
 #include "shell/profile/profile_assistant.h"
@@ -130,8 +131,12 @@ TEST_F(Profile, UnlockingWalksTheCatalogueAndKeepsRealScores) {
 
 TEST_F(Profile, ClearingLeavesNothingBehind) {
     Load(stored);
+    int refreshes = 0;
+    const ListenerId counting = ItemCounter::refresh->Add([&refreshes] { ++refreshes; });
     ProfileAssistant::main->ClearData();
+    ItemCounter::refresh->Remove(counting);
     EXPECT_TRUE(CurrentUser::main->IsEmpty());
+    EXPECT_EQ(refreshes, 1) << "the counters on screen still show the cleared coins";
     Restart();
     EXPECT_TRUE(CurrentUser::main->IsEmpty());
 }

@@ -22,6 +22,8 @@
 #include "rules/session/session_info.h"
 #include "services/ads/ad_manager.h"
 #include "services/analytics/analytics_manager.h"
+#include "services/purchases/iap_manager.h"
+#include "services/purchases/shop_item.h"
 #include "shell/app/app_manager.h"
 #include "shell/flow/game_controller.h"
 #include "shell/localization/localization_assistant.h"
@@ -141,10 +143,12 @@ void LevelClearPopup::OnEnable() {
     };
     // The banner would cover the popup's foot.
     if (AdManager::Instance) AdManager::Instance->HideBanner();
+    ShopItem::OnItemPurchaseBeganEvent->Add(*this, &LevelClearPopup::OnItemPurchaseBegan);
     StartRoutine(Show());
 }
 
 void LevelClearPopup::OnDisable() {
+    ShopItem::OnItemPurchaseBeganEvent->Remove(*this, &LevelClearPopup::OnItemPurchaseBegan);
     PayWhatIsOwed();
     AppManager::ShowBannerAd();
 }
@@ -321,6 +325,11 @@ void LevelClearPopup::BtnRetryClicked() {
 
 void LevelClearPopup::BtnShareClicked() {
     AnalyticsManager::LogButtonClickEvent("LevelClear_Share", RunningLevel());
+}
+
+void LevelClearPopup::OnItemPurchaseBegan(ProductID product) {
+    ostrel::SoundManager::Shot("UIButton");
+    if (IAPManager::Instance) IAPManager::Instance->OnPurchaseClicked(product);
 }
 
 Routine LevelClearPopup::LeaveThen(Ref<CPanel> panel, std::function<void()> next) {

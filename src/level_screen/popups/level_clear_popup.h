@@ -6,6 +6,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/base/event.h"
 #include "engine/base/per_run.h"
+#include "services/purchases/product_id.h"
 #include "shell/pages/popup.h"
 
 class AudioSource;
@@ -73,6 +74,8 @@ public:
     void BtnRetryClicked();
     void BtnNextClicked();
     void BtnShareClicked();
+    /// A product card on the popup was tapped: the store takes over.
+    void OnItemPurchaseBegan(ProductID product);
     void BtnBottomViewPreClicked();
     void BtnBottomViewNextClicked();
 

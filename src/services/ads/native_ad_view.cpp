@@ -8,6 +8,7 @@
 #include "services/ads/ad_manager.h"
 #include "services/ads/house_ads.h"
 #include "services/service_settings.h"
+#include "shell/display/display_components.h"
 
 void NativeAdView::Fields(FieldList& fields) {
     fields("iconRawImage", iconRawImage)("headlineText", headlineText)("bodyText", bodyText);
@@ -40,7 +41,7 @@ void NativeAdView::Fill(const NativeAd& ad) {
     Registered = true;
     if (ad.image) {
         imageRawImage->picture = ad.image;
-        imageRawImage->GetRect().FillParent();
+        RawImageExtension::SizeToParent(*imageRawImage);
         ad.registerImage(imageRawImage->Owner());
     }
     iconRawImage->picture = ad.icon;

@@ -7,6 +7,7 @@
 #include "board/field_assistant.h"
 #include "board/item_color.h"
 #include "board/level/level_manager.h"
+#include "core/content/object_tag.h"
 #include "core/screen_effects/effect_controller.h"
 #include "engine/base/log.h"
 #include "engine/base/time.h"

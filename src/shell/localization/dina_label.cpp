@@ -7,6 +7,7 @@
 #include "engine/data/fields.h"
 #include "engine/draw/text/text.h"
 #include "engine/ui/label.h"
+#include "level_screen/item_counter.h"
 #include "rules/session/session_info.h"
 #include "shell/conditions/reference.h"
 #include "shell/localization/localization_assistant.h"
@@ -82,6 +83,10 @@ void DinaLabel::Fields(FieldList& fields) {
 std::vector<std::string> DinaLabel::RequriedLocalizationKeys() const {
     if (!localized) return {};
     return {key};
+}
+
+void DinaLabel::OnCreate() {
+    ItemCounter::refresh->Add(*this, &DinaLabel::UpdateLabel);
 }
 
 void DinaLabel::OnUpdate() {

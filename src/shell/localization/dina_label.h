@@ -22,6 +22,7 @@ public:
     void Set(const std::string& shown);
 
 private:
+    void OnCreate() override;
     void OnEnable() override { UpdateLabel(); }
     void OnUpdate() override;
 

@@ -3,6 +3,7 @@
 #include "core/utils/collections.h"
 #include "engine/data/fields.h"
 #include "engine/ui/button.h"
+#include "level_screen/item_counter.h"
 #include "shell/localization/localization_assistant.h"
 
 void LanguageSelector::Fields(FieldList& fields) {
@@ -20,4 +21,6 @@ void LanguageSelector::Select(int direction) {
     if (count == 0) return;
     const int index = Utils::IndexOf(assistant.languages, assistant.current_language) + (direction > 0 ? 1 : -1);
     assistant.LearnLanguage(assistant.languages[index < 0 ? count - 1 : index % count]);
+    // The labels that spell out counts read their words from the new language too.
+    ItemCounter::RefreshAll();
 }

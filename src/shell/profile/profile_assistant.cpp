@@ -2,6 +2,7 @@
 
 #include "board/level/level_manager.h"
 #include "engine/data/fields.h"
+#include "level_screen/item_counter.h"
 #include "rules/session/session_info.h"
 #include "services/debug/debug_panel.h"
 #include "shell/pages/ui_assistant.h"
@@ -57,6 +58,7 @@ void ProfileAssistant::ClearData() {
     SessionInfo::RemoveSavedSession();
     UserUtils::RemoveProfileFromDevice();
     CurrentUser::SetMain(Pin<CurrentUser>::Make());
+    ItemCounter::RefreshAll();
 }
 
 void ProfileAssistant::UnlockAllLevels() {
@@ -75,4 +77,5 @@ void ProfileAssistant::AddCoins() {
 void ProfileAssistant::AddSomeStuff() {
     for (const auto& [item, name] : allItems)
         if (item != ItemID::life && item != ItemID::lifeslot) Grant(item, 10);
+    ItemCounter::RefreshAll();
 }
