@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "engine/base/date_time.h"
@@ -155,6 +156,10 @@ TEST(WeeklyTreasure, CardsWriteTheirCountsAsTheirKindDoes) {
     EXPECT_EQ(text(1, "root/Reward/Count"), "+100");
     EXPECT_EQ(text(22, "root/Reward/coin/count"), "+25000");
     EXPECT_EQ(text(22, "root/Reward/hammer/count"), "x<size=56>4</size>");
+    // A booster card holds three kinds of bomb, each as many as its count.
+    for (const char* bomb : {"Line", "Simple", "Rainbow"})
+        EXPECT_EQ(text(6, fmt::format("root/Reward/{}/Count", bomb).c_str()), "x<size=56>2</size>") << bomb;
+    EXPECT_TRUE(Popup().view->cards[2]->rewardObj->GetComponentsInChildren<Label>().empty()) << "a chest has no count";
 }
 
 TEST(WeeklyTreasure, ACardListThatCannotBeReadSaysWhere) {
