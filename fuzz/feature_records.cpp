@@ -53,7 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             break;
         default:
             try {
-                (void)WeeklyTreasureCard::ParseList(text);
+                (void)WeeklyTreasure::RewardData::Parse(text);
             } catch (const std::invalid_argument&) {
             }
             (void)DateTime::Parse(text);

@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "engine/base/date_time.h"
@@ -42,15 +43,15 @@ struct Bag {
 };
 
 /// What a card of the list shows, as the same bag.
-Bag Shown(const WeeklyTreasureCard& card) {
-    using T = WeeklyTreasureCard::RewardType;
+Bag Shown(const WeeklyTreasure::RewardItem& card) {
+    using T = WeeklyTreasure::RewardType;
     if (card.IsPaid()) {
-        const int each = static_cast<int>(WT_RewardCard::GetIAPProduectID(card.type)) -
+        const int each = static_cast<int>(WT_RewardCard::GetIAPProduectID(card.Type())) -
                          static_cast<int>(ProductID::WeeklyTreasure1) + 1;
         constexpr int coins[] = {3000, 5000, 10000, 25000, 50000, 100000};
         return {.coins = coins[each - 1], .hammers = each, .simpleBombs = each};
     }
-    switch (card.type) {
+    switch (card.Type()) {
         case T::Hammer:
             return {.hammers = card.count};
         case T::Coin:
@@ -130,20 +131,20 @@ TEST(WeeklyTreasure, AnExpiredOrUnreadableWeekStartsAgainAtTheFirstCardAndStores
 TEST(WeeklyTreasure, EveryCardShowsWhatItsPlaceGrants) {
     GameDriver game;
     EnterTheMap(game);
-    const auto list = WeeklyTreasureCard::ParseList(*Resources::Read("settings/weekly_treasure.json"));
+    const auto list = WeeklyTreasure::RewardData::Parse(*Resources::Read("settings/weekly_treasure.json")).list;
     ASSERT_EQ(list.size(), 40u);
     for (int id = 0; id < 40; ++id) {
         const Bag before = Bag::Now();
         const int chests = WeeklyTreasure::SaveReward(id);
-        const WeeklyTreasureCard& card = list[static_cast<std::size_t>(id)];
-        EXPECT_EQ(chests, card.type == WeeklyTreasureCard::RewardType::Chestbox ? 1 : 0) << "card " << id;
+        const WeeklyTreasure::RewardItem& card = list[static_cast<std::size_t>(id)];
+        EXPECT_EQ(chests, card.Type() == WeeklyTreasure::RewardType::Chestbox ? 1 : 0) << "card " << id;
         EXPECT_EQ(Bag::Now() - before, Shown(card)) << "card " << id;
     }
     const std::vector<int> paid = {4, 10, 16, 22, 28, 34};
     for (int id = 0; id < 40; ++id)
         EXPECT_EQ(list[static_cast<std::size_t>(id)].IsPaid(), std::ranges::count(paid, id) == 1) << "card " << id;
-    EXPECT_EQ(WT_RewardCard::GetIAPProduectID(list[16].type), ProductID::WeeklyTreasure3);
-    EXPECT_EQ(WT_RewardCard::GetIAPProduectID(WeeklyTreasureCard::RewardType::Coin), ProductID::WeeklyTreasure1);
+    EXPECT_EQ(WT_RewardCard::GetIAPProduectID(list[16].Type()), ProductID::WeeklyTreasure3);
+    EXPECT_EQ(WT_RewardCard::GetIAPProduectID(WeeklyTreasure::RewardType::Coin), ProductID::WeeklyTreasure1);
 }
 
 TEST(WeeklyTreasure, CardsWriteTheirCountsAsTheirKindDoes) {
@@ -151,16 +152,21 @@ TEST(WeeklyTreasure, CardsWriteTheirCountsAsTheirKindDoes) {
     const auto text = [](int card, const char* label) {
         return Popup().view->cards[static_cast<std::size_t>(card)]->Owner().Find(label)->GetComponent<Label>()->text;
     };
-    EXPECT_EQ(text(0, "Root/Reward/Count"), "x<size=56>1</size>");
-    EXPECT_EQ(text(1, "Root/Reward/Count"), "+100");
-    EXPECT_EQ(text(22, "Root/Paid/coin/count"), "+25000");
-    EXPECT_EQ(text(22, "Root/Paid/hammer/count"), "x<size=56>4</size>");
+    EXPECT_EQ(text(0, "root/Reward/Count"), "x<size=56>1</size>");
+    EXPECT_EQ(text(1, "root/Reward/Count"), "+100");
+    EXPECT_EQ(text(22, "root/Reward/coin/count"), "+25000");
+    EXPECT_EQ(text(22, "root/Reward/hammer/count"), "x<size=56>4</size>");
+    // A booster card holds three kinds of bomb, each as many as its count.
+    for (const char* bomb : {"Line", "Simple", "Rainbow"})
+        EXPECT_EQ(text(6, fmt::format("root/Reward/{}/Count", bomb).c_str()), "x<size=56>2</size>") << bomb;
+    EXPECT_TRUE(Popup().view->cards[2]->rewardObj->GetComponentsInChildren<Label>().empty()) << "a chest has no count";
 }
 
 TEST(WeeklyTreasure, ACardListThatCannotBeReadSaysWhere) {
-    EXPECT_THROW(WeeklyTreasureCard::ParseList("[]"), std::invalid_argument);
+    EXPECT_THROW(WeeklyTreasure::RewardData::Parse("[]"), std::invalid_argument);
     try {
-        WeeklyTreasureCard::ParseList(R"({"list": [{"type": "Hammer", "count": 1}, {"type": "hammer", "count": 1}]})");
+        WeeklyTreasure::RewardData::Parse(
+            R"({"list": [{"type": "Hammer", "count": 1}, {"type": "hammer", "count": 1}]})");
         FAIL();
     } catch (const std::invalid_argument& error) {
         EXPECT_THAT(error.what(), testing::HasSubstr("card 1"));

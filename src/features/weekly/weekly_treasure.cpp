@@ -4,7 +4,6 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
-#include "engine/animation/animation_clip.h"
 #include "engine/animation/clip_player.h"
 #include "engine/base/log.h"
 #include "engine/base/time.h"
@@ -12,6 +11,7 @@
 #include "engine/data/parse.h"
 #include "engine/data/resources.h"
 #include "engine/data/templates.h"
+#include "engine/draw/particles.h"
 #include "engine/prefs/prefs.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
@@ -21,10 +21,12 @@
 #include "features/rewards/booster_gift_box.h"
 #include "services/purchases/iap_manager.h"
 #include "services/purchases/shop_item.h"
+#include "shell/localization/dina_label.h"
 #include "shell/pages/ui_assistant.h"
 #include "shell/profile/player.h"
 
-using RewardType = WeeklyTreasureCard::RewardType;
+using RewardType = WeeklyTreasure::RewardType;
+using RewardItem = WeeklyTreasure::RewardItem;
 
 constexpr std::string_view EnumNames(RewardType) {
     return "Hammer Coin Chestbox IAP1 Booster CrossBomb Lamp IAP2 IAP3 IAP4 IAP5 IAP6";
@@ -37,26 +39,6 @@ constexpr float moveTime = 1;          // seconds for the path to move up one sl
 constexpr int rewardCopyOrder = 1000;  // over the cards, in the popup's layer
 // The chest's own scene: waited for while it is on its way too, so that no chest is asked for while one loads.
 constexpr const char* chestScene = "ChestBoxReward";
-
-/// The picture each kind of card shows.
-std::string PictureOf(RewardType type) {
-    switch (type) {
-        case RewardType::Hammer:
-            return "items/hammer";
-        case RewardType::Coin:
-            return "items/coin";
-        case RewardType::Chestbox:
-            return "features/chest_closed";
-        case RewardType::Booster:
-            return "items/surprise";
-        case RewardType::CrossBomb:
-            return "items/cross_bomb";
-        case RewardType::Lamp:
-            return "items/firework";
-        default:
-            return "items/coin";
-    }
-}
 
 /// What a paid card holds: coins, and as many simple bombs as hammers.
 struct PaidCard {
@@ -87,8 +69,13 @@ void Add(ItemID item, int count) {
 
 }  // namespace
 
-bool WeeklyTreasureCard::IsPaid() const {
-    return type == RewardType::IAP1 || type >= RewardType::IAP2;
+RewardType RewardItem::Type() const {
+    return ParseEnum<RewardType>(type);
+}
+
+bool RewardItem::IsPaid() const {
+    const RewardType kind = Type();
+    return kind == RewardType::IAP1 || kind >= RewardType::IAP2;
 }
 
 ProductID WT_RewardCard::GetIAPProduectID(RewardType type) {
@@ -97,27 +84,30 @@ ProductID WT_RewardCard::GetIAPProduectID(RewardType type) {
                                   static_cast<int>(RewardType::IAP2));
 }
 
-std::vector<WeeklyTreasureCard> WeeklyTreasureCard::ParseList(const std::string& text) {
+WeeklyTreasure::RewardData WeeklyTreasure::RewardData::Parse(const std::string& text) {
     const auto json = nlohmann::json::parse(text, nullptr, false);
     if (!json.is_object() || !json.contains("list") || !json["list"].is_array())
         throw std::invalid_argument("the card list has no array \"list\"");
-    std::vector<WeeklyTreasureCard> list;
+    RewardData data;
     for (const auto& entry : json["list"]) {
-        const auto where = fmt::format("card {}", list.size());
+        const auto where = fmt::format("card {}", data.list.size());
         if (!entry.is_object() || !entry.contains("type") || !entry["type"].is_string() || !entry.contains("count") ||
             !entry["count"].is_number_integer())
             throw std::invalid_argument(where + " needs a \"type\" and a whole \"count\"");
+        RewardItem item{entry["type"].get<std::string>(), entry["count"].get<int>()};
         try {
-            list.push_back({ParseEnum<RewardType>(entry["type"].get<std::string>()), entry["count"].get<int>()});
+            (void)item.Type();
         } catch (const std::invalid_argument& error) {
             throw std::invalid_argument(fmt::format("{}: {}", where, error.what()));
         }
+        data.list.push_back(std::move(item));
     }
-    return list;
+    return data;
 }
 
 void WT_RewardCard::Fields(FieldList& fields) {
-    fields("locked", locked)("btnText", btnText)("button", button)("claimed", claimed);
+    fields("locked", locked)("lockedDestroyPs", lockedDestroyPs)("btnText", btnText)("button", button);
+    fields("claimed", claimed);
 }
 
 void WT_RewardCard::OnCreate() {
@@ -129,39 +119,42 @@ ClipPlayer* WT_RewardCard::Anim() {
     return player ? player.Get() : nullptr;
 }
 
-void WT_RewardCard::Init(int cardId, const WeeklyTreasureCard& item) {
-    id = cardId;
-    Owner().name = fmt::format("c_{}", cardId);
-    const auto reward = Owner().Find("Root/Reward");
-    const auto paid = Owner().Find("Root/Paid");
-    reward->SetActive(!item.IsPaid());
-    paid->SetActive(item.IsPaid());
-    button->Owner().Find("Free")->SetActive(!item.IsPaid());
-    btnText->Owner().SetActive(item.IsPaid());
+void WT_RewardCard::Init(const Ref<SceneObject>& template_, const RewardItem& item) {
+    const bool paid = item.IsPaid();
+    if (rewardObj) rewardObj->Destroy();
+    rewardObj = Instantiate(*template_, Owner().Find("root"));
+    rewardObj->name = "Reward";
+    rewardObj->SetActive(true);
+    rewardObj->SetLocalPosition(Vec2(0));
+    rewardObj->SetLocalScale(1);
+    rewardObj->GetComponent<WT_RewwardItem>()->Init(item);
+
+    button->Owner().Find("Free")->SetActive(!paid);
+    btnText->Owner().SetActive(paid);
     Owner().Find("Plate")->GetComponent<Image>()->picture =
-        Picture::Named(item.IsPaid() ? "features/treasure_card_paid" : "features/treasure_card_free");
+        Picture::Named(paid ? "features/treasure_card_paid" : "features/treasure_card_free");
     productID.reset();
-    if (item.IsPaid()) {
-        productID = GetIAPProduectID(item.type);
+    if (paid) {
+        productID = GetIAPProduectID(item.Type());
         if (!iap) iap = Owner().AddComponent<WT_IAP>();
         iap->priceText = btnText;
+        // The price is the store's, in the player's currency: never a phrase to translate.
+        if (const auto dynamic = btnText->GetComponent<DinaLabel>()) dynamic->SetEnabled(false);
         iap->productID = *productID;
-        iap->onRewarded = [cardId] { (*onRewarded)(cardId); };
+        iap->onRewarded = [cardId = id] { (*onRewarded)(cardId); };
         RefreshPrice();
-    } else {
-        reward->Find("Icon")->GetComponent<Image>()->picture = Picture::Named(PictureOf(item.type));
     }
-    (item.IsPaid() ? paid : reward)->GetComponent<WT_RewwardItem>()->Init(item);
     claimed->SetActive(false);
 }
 
-void WT_RewwardItem::Init(const WeeklyTreasureCard& item) {
+void WT_RewwardItem::Init(const RewardItem& item) {
     using enum RewardType;
+    const RewardType kind = item.Type();
     if (item.IsPaid()) {
-        SetIAP(item.type);
+        SetIAP(kind);
         return;
     }
-    switch (item.type) {
+    switch (kind) {
         case Hammer:
         case Booster:
         case CrossBomb:
@@ -231,15 +224,11 @@ void WT_RewardCard::Get() {
 }
 
 void WT_RewardCard::ShowRewardLeaving() {
-    const auto shown = Owner().Find(productID ? "Root/Paid" : "Root/Reward");
-    if (!shown) return;
-    const auto copy = Instantiate(*shown, Ref(&Owner()));
+    if (!rewardObj) return;
+    const auto copy = Instantiate(*rewardObj, Ref(&Owner()));
     copy->SetLocalPosition(Vec2(0));
     copy->SetLocalScale(1);
-    const auto canvas = copy->AddComponent<Canvas>();
-    canvas->sorting = {SortingLayer::Popup, rewardCopyOrder};
-    copy->AddComponent<CanvasGroup>();
-    copy->AddComponent<ClipPlayer>()->clip = AnimationClip::Named("treasure/RewardRise");
+    copy->AddComponent<Canvas>()->sorting = {SortingLayer::Popup, rewardCopyOrder};
     copy->AddComponent<WT_RewardItemAnimation>();
 }
 
@@ -258,9 +247,14 @@ Routine WT_RewardItemAnimation::Get() {
 }
 
 void WT_RewardCard::Unlock() {
-    locked->SetActive(false);
+    DestroyLocked();
     button->interactable = true;
     if (ClipPlayer* player = Anim()) player->Play("Card_Active");
+}
+
+void WT_RewardCard::DestroyLocked() {
+    locked->SetActive(false);
+    if (lockedDestroyPs) lockedDestroyPs->Play();
 }
 
 void WT_RewardCard::OnClicked() {
@@ -274,7 +268,29 @@ void WT_RewardCard::OnFreeClicked() {
 }
 
 void WT_RewardView::Fields(FieldList& fields) {
-    fields("cardTemplate", cardTemplate)("content", content);
+    fields("hammerTemplate", hammerTemplate)("coinTemplate", coinTemplate)("chestboxTemplate", chestboxTemplate);
+    fields("iapTemplate", iapTemplate)("boosterTemplate", boosterTemplate)("crossbombTemplate", crossbombTemplate);
+    fields("lampTemplate", lampTemplate)("cardTemplate", cardTemplate)("content", content);
+    fields("weeklyTreasure", weeklyTreasure);
+}
+
+Ref<SceneObject> WT_RewardView::GetRewardTemplate(RewardType type) const {
+    switch (type) {
+        case RewardType::Hammer:
+            return hammerTemplate;
+        case RewardType::Coin:
+            return coinTemplate;
+        case RewardType::Chestbox:
+            return chestboxTemplate;
+        case RewardType::Booster:
+            return boosterTemplate;
+        case RewardType::CrossBomb:
+            return crossbombTemplate;
+        case RewardType::Lamp:
+            return lampTemplate;
+        default:
+            return iapTemplate;
+    }
 }
 
 Vec2 WT_RewardView::Slot(int index) {
@@ -293,16 +309,28 @@ Vec2 WT_RewardView::Slot(int index) {
     }
 }
 
-void WT_RewardView::CreateCards(const std::vector<WeeklyTreasureCard>& list) {
+void WT_RewardView::CreateCards() {
     for (const auto& card : cards)
         if (card) card->Owner().Destroy();
     cards.clear();
-    for (int i = 0; i < static_cast<int>(list.size()); ++i) {
+    for (int i = 0; i < WeeklyTreasure::cardCount; ++i) {
         const auto card = Instantiate(Templates::Get(cardTemplate), content)->GetComponent<WT_RewardCard>();
+        card->id = i;
         card->originalPosition = Slot(i);
+        card->Owner().name = fmt::format("c_{}", i);
         card->Owner().SetLocalPosition(card->originalPosition);
-        card->Init(i, list[static_cast<std::size_t>(i)]);
+        card->Owner().SetLocalScale(1);
+        card->Owner().SetActive(false);
         cards.push_back(card);
+    }
+}
+
+void WT_RewardView::InitCardsWithData() {
+    const auto& list = weeklyTreasure->Data().list;
+    const std::size_t count = std::min(list.size(), cards.size());
+    for (std::size_t i = 0; i < count; ++i) {
+        cards[i]->Init(GetRewardTemplate(list[i].Type()), list[i]);
+        cards[i]->Owner().SetActive(true);
     }
 }
 
@@ -363,7 +391,7 @@ void WT_RewardView::OnIAPPurchaseBegan(ProductID productID) {
 }
 
 int WeeklyTreasure::Current() {
-    return std::clamp(Prefs::GetInt(currentKey, 0), 0, WT_RewardView::cardCount);
+    return std::clamp(Prefs::GetInt(currentKey, 0), 0, cardCount);
 }
 
 void WeeklyTreasure::SetCurrent(int current) {
@@ -402,7 +430,7 @@ DateTime WeeklyTreasure::RenewIfExpired() {
 }
 
 int WeeklyTreasure::SaveReward(int id) {
-    if (!Player::Instance || id < 0 || id >= WT_RewardView::cardCount) return 0;
+    if (!Player::Instance || id < 0 || id >= cardCount) return 0;
     const auto grantBlock = [](int offset, int k) {
         constexpr int bigCoins[] = {3000, 5000, 10000, 25000, 50000, 100000};
         switch (offset) {
@@ -467,7 +495,7 @@ std::string WeeklyTreasure::CountdownText(DateTime end, DateTime now) {
 bool WeeklyTreasure::OnRewarded(int id) {
     const int current = Current();
     // Only the next card, and only once: a second tap finds the place already moved on.
-    if (id != current || current >= WT_RewardView::cardCount) return false;
+    if (id != current || current >= cardCount) return false;
     chestboxCount += SaveReward(id);
     SetCurrent(current + 1);
     if (IsActiveAndEnabled() && view) view->StartRoutine(view->Reward(id));
@@ -494,17 +522,19 @@ void WeeklyTreasure::OnPurchased(ProductID product) {
     // A purchase may be reported after the popup has closed: it is the current card's all the same.
     LoadData();
     const int current = Current();
-    if (current >= static_cast<int>(data.size())) return;
-    const WeeklyTreasureCard& card = data[static_cast<std::size_t>(current)];
-    if (card.IsPaid() && WT_RewardCard::GetIAPProduectID(card.type) == product) OnRewarded(current);
+    if (current >= static_cast<int>(data.list.size())) return;
+    const RewardItem& card = data.list[static_cast<std::size_t>(current)];
+    if (card.IsPaid() && WT_RewardCard::GetIAPProduectID(card.Type()) == product) OnRewarded(current);
 }
 
 void WeeklyTreasure::LoadData() {
-    if (!data.empty()) return;
+    if (!data.list.empty()) return;
     const auto text = Resources::Read(dataRaw);
     if (!text) throw std::runtime_error(fmt::format("no card list \"{}\"", dataRaw));
-    data = WeeklyTreasureCard::ParseList(*text);
-    if (view) view->CreateCards(data);
+    data = RewardData::Parse(*text);
+    if (!view) return;
+    view->CreateCards();
+    view->InitCardsWithData();
 }
 
 void WeeklyTreasure::OnEnable() {
@@ -523,7 +553,7 @@ Routine WeeklyTreasure::Show() {
 }
 
 void WeeklyTreasure::OnUpdate() {
-    doneText->SetActive(Current() >= WT_RewardView::cardCount);
+    doneText->SetActive(Current() >= cardCount);
     timerText->text = CountdownText(endDate, DateTime::Now());
 }
 

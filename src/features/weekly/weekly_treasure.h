@@ -16,123 +16,9 @@
 class Button;
 class ClipPlayer;
 class Label;
-class WeeklyTreasure;
+class Particles;
 
-/// What a card of the path shows. Only the card's place on the path decides what it grants.
-struct WeeklyTreasureCard {
-    enum class RewardType { Hammer, Coin, Chestbox, IAP1, Booster, CrossBomb, Lamp, IAP2, IAP3, IAP4, IAP5, IAP6 };
-
-    RewardType type = RewardType::Hammer;
-    int count = 0;
-
-    bool IsPaid() const;
-
-    /// The 40 cards in path order; throws with the entry's place when one cannot be read.
-    static std::vector<WeeklyTreasureCard> ParseList(const std::string& json);
-};
-
-/// The reward a card shows: the counts on its labels, or the contents of a paid card.
-class WT_RewwardItem final : public Component {
-public:
-    void Init(const WeeklyTreasureCard& item);
-    /// "x<size=56>2</size>"; nothing without a label.
-    static void SetBombCount(Label* label, int count);
-    /// "+100"; nothing without a label.
-    static void SetCoin(Label* label, int count);
-    /// The coins, simple bombs and hammers that a paid card of this kind holds.
-    void SetIAP(WeeklyTreasureCard::RewardType kind);
-};
-
-/// The shop entry of a paid card: its price from the store, its button asking for the product, and the card's claim
-/// once the store reports the product bought.
-class WT_IAP final : public ShopItem {
-public:
-    std::function<void()> onRewarded = [] {};
-
-private:
-    void OnCreate() override;
-    void OnDestroy() override;
-    void OnIAPPurchased(ProductID id);
-};
-
-/// A copy of a claimed card's reward that plays its clip once and then goes.
-class WT_RewardItemAnimation final : public Component {
-public:
-    void Fields(FieldList& fields) override;
-    Routine Get();
-
-    bool killOnComplete = true;
-    bool playOnAwake = true;
-
-private:
-    void OnStart() override;
-};
-
-/// One card: its reward's picture and count, a lock until it is the next to claim, and a button to claim or buy it.
-class WT_RewardCard final : public Component {
-public:
-    void Fields(FieldList& fields) override;
-
-    /// The product that buys a paid card of this kind: WeeklyTreasure1 for IAP1 and any kind that is not for sale.
-    static ProductID GetIAPProduectID(WeeklyTreasureCard::RewardType type);
-
-    /// A free card's claim, with its id.
-    static inline PerRun<Event<int>> onRewarded;
-
-    void Init(int cardId, const WeeklyTreasureCard& item);
-    /// Whether this is the card to claim next: it is unlocked and bobs, the others rest.
-    void SetStatus(bool active);
-    /// The claimed reward rises out of the card.
-    void Get();
-    void Unlock();
-    /// A paid card shows its price once the store knows it.
-    void RefreshPrice();
-
-    int id = 0;
-    Vec2 originalPosition;
-    Ref<SceneObject> locked;
-    Ref<Label> btnText;
-    Ref<Button> button;
-    Ref<SceneObject> claimed;
-    std::optional<ProductID> productID;  ///< Only for a paid card.
-    Ref<WT_IAP> iap;                     ///< Only for a paid card.
-
-private:
-    void OnCreate() override;
-    void OnClicked();
-    void OnFreeClicked();
-    void ShowRewardLeaving();
-    ClipPlayer* Anim();
-};
-
-/// Lays the 40 cards out in a zig-zag of two columns, keeps the next one on top and moves the path on after a claim.
-class WT_RewardView final : public Component {
-public:
-    static constexpr int cardCount = 40;
-
-    void Fields(FieldList& fields) override;
-
-    void CreateCards(const std::vector<WeeklyTreasureCard>& list);
-    /// Every card from the current one on, in its slot; those behind are hidden, and at the end of the path all are.
-    void Show(int current);
-    /// The claimed card shows its reward, the next unlocks and the path moves up one slot.
-    Routine Reward(int claimed);
-
-    static Vec2 Slot(int index);
-
-    std::string cardTemplate;
-    Ref<SceneObject> content;
-    std::vector<Ref<WT_RewardCard>> cards;
-
-    /// To slot `moveTo` of the layout, at once or gliding there; a card with no slot is put away.
-    Routine MoveCardTo(Ref<WT_RewardCard> card, int moveTo, bool animated);
-    /// A paid card's button asks for its product through the shop's event; the view passes it on to the store.
-    void OnIAPPurchaseBegan(ProductID productID);
-
-private:
-    void OnEnable() override;
-    void OnDisable() override;
-};
+class WT_RewardView;
 
 /// A path of 40 cards claimed one after another through the week: free ones by a tap, paid ones by a purchase. Every
 /// Thursday night the path starts again at its first card.
@@ -141,10 +27,34 @@ public:
     static constexpr const char* panelName = "WeeklyTreasure";
     static constexpr const char* currentKey = "WeeklyTreasure";
     static constexpr const char* expireKey = "WeeklyTreasureExpireDate";
+    static constexpr int cardCount = 40;
+
+    /// The kind of a card, which decides what it looks like. Only the card's place on the path decides what it grants.
+    enum class RewardType { Hammer, Coin, Chestbox, IAP1, Booster, CrossBomb, Lamp, IAP2, IAP3, IAP4, IAP5, IAP6 };
+
+    /// One card of the list: its kind by name and the count it shows.
+    struct RewardItem {
+        std::string type;
+        int count = 0;
+
+        /// Throws for a name that is no kind.
+        RewardType Type() const;
+        bool IsPaid() const;
+    };
+
+    /// The cards in path order.
+    struct RewardData {
+        std::vector<RewardItem> list;
+
+        /// Throws with the entry's place when one cannot be read.
+        static RewardData Parse(const std::string& json);
+    };
 
     /// The place of the card to claim next, 0 to 40.
     static int Current();
     static void SetCurrent(int current);
+    /// The card list, read at the first opening.
+    const RewardData& Data() const { return data; }
 
     /// The stored expiry, local time; one that cannot be read is the long past.
     static DateTime LoadExpireDate();
@@ -185,8 +95,128 @@ private:
     void OnPurchased(ProductID product);
     void LoadData();
 
-    std::vector<WeeklyTreasureCard> data;
+    RewardData data;
     bool hiding = false;
+};
+
+/// The reward a card shows, made from the display of its kind: the counts on its labels, or a paid card's contents.
+class WT_RewwardItem final : public Component {
+public:
+    void Init(const WeeklyTreasure::RewardItem& item);
+    /// "x<size=56>2</size>"; nothing without a label.
+    static void SetBombCount(Label* label, int count);
+    /// "+100"; nothing without a label.
+    static void SetCoin(Label* label, int count);
+    /// The coins, simple bombs and hammers that a paid card of this kind holds, on the labels "coin/count",
+    /// "simplebomb/count" and "hammer/count".
+    void SetIAP(WeeklyTreasure::RewardType kind);
+};
+
+/// The shop entry of a paid card: its price from the store, its button asking for the product, and the card's claim
+/// once the store reports the product bought.
+class WT_IAP final : public ShopItem {
+public:
+    std::function<void()> onRewarded = [] {};
+
+private:
+    void OnCreate() override;
+    void OnDestroy() override;
+    void OnIAPPurchased(ProductID id);
+};
+
+/// A copy of a claimed card's reward that plays its display's clip once and then goes.
+class WT_RewardItemAnimation final : public Component {
+public:
+    void Fields(FieldList& fields) override;
+    Routine Get();
+
+    bool killOnComplete = true;
+    bool playOnAwake = true;
+
+private:
+    void OnStart() override;
+};
+
+/// One card: its reward's display, a lock until it is the next to claim, and a button to claim or buy it.
+class WT_RewardCard final : public Component {
+public:
+    void Fields(FieldList& fields) override;
+
+    /// The product that buys a paid card of this kind: WeeklyTreasure1 for IAP1 and any kind that is not for sale.
+    static ProductID GetIAPProduectID(WeeklyTreasure::RewardType type);
+
+    /// A card's claim, with its id: a free card's tap, or a paid card's purchase.
+    static inline PerRun<Event<int>> onRewarded;
+
+    /// Makes the reward's display from the template of its kind under "root"; a paid card becomes a shop entry.
+    void Init(const Ref<SceneObject>& template_, const WeeklyTreasure::RewardItem& item);
+    /// Whether this is the card to claim next: it is unlocked and bobs, the others rest.
+    void SetStatus(bool active);
+    /// The claimed reward rises out of the card.
+    void Get();
+    void Unlock();
+    /// The lock bursts open.
+    void DestroyLocked();
+    /// A paid card shows its price once the store knows it.
+    void RefreshPrice();
+
+    int id = 0;
+    Vec2 originalPosition;
+    Ref<SceneObject> locked;
+    Ref<Particles> lockedDestroyPs;
+    Ref<Label> btnText;
+    Ref<Button> button;
+    Ref<SceneObject> claimed;
+    Ref<SceneObject> rewardObj;
+    std::optional<ProductID> productID;  ///< Only for a paid card.
+    Ref<WT_IAP> iap;                     ///< Only for a paid card.
+
+private:
+    void OnCreate() override;
+    void OnClicked();
+    void OnFreeClicked();
+    void ShowRewardLeaving();
+    ClipPlayer* Anim();
+};
+
+/// Lays the 40 cards out in a zig-zag of two columns, keeps the next one on top and moves the path on after a claim.
+class WT_RewardView final : public Component {
+public:
+    void Fields(FieldList& fields) override;
+
+    /// Forty blank cards in their slots, hidden until they are given their rewards.
+    void CreateCards();
+    /// Each card of the popup's list gets the display of its kind and shows.
+    void InitCardsWithData();
+    /// Every card from the current one on, in its slot; those behind are hidden, and at the end of the path all are.
+    void Show(int current);
+    /// The claimed card shows its reward, the next unlocks and the path moves up one slot.
+    Routine Reward(int claimed);
+
+    static Vec2 Slot(int index);
+    /// The display of a kind of card; every paid kind shares one.
+    Ref<SceneObject> GetRewardTemplate(WeeklyTreasure::RewardType type) const;
+
+    Ref<SceneObject> hammerTemplate;
+    Ref<SceneObject> coinTemplate;
+    Ref<SceneObject> chestboxTemplate;
+    Ref<SceneObject> iapTemplate;
+    Ref<SceneObject> boosterTemplate;
+    Ref<SceneObject> crossbombTemplate;
+    Ref<SceneObject> lampTemplate;
+    std::string cardTemplate;
+    Ref<SceneObject> content;
+    std::vector<Ref<WT_RewardCard>> cards;
+    Ref<WeeklyTreasure> weeklyTreasure;
+
+    /// To slot `moveTo` of the layout, at once or gliding there; a card with no slot is put away.
+    Routine MoveCardTo(Ref<WT_RewardCard> card, int moveTo, bool animated);
+    /// A paid card's button asks for its product through the shop's event; the view passes it on to the store.
+    void OnIAPPurchaseBegan(ProductID productID);
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 /// The map's way to the path, with the time left in the week.
