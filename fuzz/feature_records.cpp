@@ -35,6 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             const Ref<SceneObject> race = Instantiate(Templates::Get("FuzzedRace"));
             (void)race->GetComponent<MagicRaceCore>()->LoadFakeTable();
             race->DestroyNow();
+            RunFrames(1);  // what the race let go of is freed at the end of a frame
             break;
         }
         case 2: {
