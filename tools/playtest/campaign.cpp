@@ -127,7 +127,8 @@ public:
                 lastProgress = game.FramesRun();
                 continue;
             }
-            state.erase("texts");  // a countdown is no way on
+            state.erase("texts");      // a countdown is no way on
+            state.erase("footprint");  // nor is memory that comes and goes
             if (state != lastState) lastProgress = game.FramesRun();
             lastState = std::move(state);
             game.Wait(lookEvery);

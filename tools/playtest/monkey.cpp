@@ -100,7 +100,8 @@ private:
 
     void CheckProgress() {
         auto state = DescribeState(game);
-        state.erase("texts");  // a countdown is no way out
+        state.erase("texts");      // a countdown is no way out
+        state.erase("footprint");  // nor is memory that comes and goes
         for (const auto& panel : state["panels"]) panels.insert(panel.get<std::string>());
 
         if (state != lastState) {
