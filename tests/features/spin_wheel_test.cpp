@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "board/effects/collection_effect.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -80,6 +81,9 @@ TEST(SpinWheel, ASpinCostsOneSpinAndGrantsItsPrizeBeforeTheWheelTurns) {
     EXPECT_EQ(Hammers(), hammers + 7);
     game.WaitUntil([] { return !Wheel().IsSpinning(); }, "the wheel to rest", 20);
     EXPECT_EQ(Hammers(), hammers + 7);
+    game.WaitUntil([] { return !FindObjectsOfType<CollectionFlight>().empty(); }, "the prize's icons", 5);
+    for (const Ref<CollectionFlight>& flight : FindObjectsOfType<CollectionFlight>())
+        EXPECT_THAT(flight->target->Path(), testing::HasSubstr("SpinWheel")) << "the icons fly to the wheel's tray";
 
     // No spin left: nothing changes but a word and a shallow press.
     CurrentUser::main->SetItem(ItemID::spin, 0);

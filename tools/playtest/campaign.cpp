@@ -49,6 +49,7 @@ constexpr WayOn waysOn[] = {
     {"MagicRace", "Start"},
     {"MagicRace", "Confirm", "Mira"},
     {"MagicRaceReward", "Claim"},
+    {"MagicRaceRanking", "Get"},
     {"MagicRaceRanking", "Ok"},
     {"BoosterSelector", "Play"},
     {"Title", "Play"},

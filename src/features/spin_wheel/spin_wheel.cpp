@@ -24,6 +24,15 @@
 
 namespace {
 
+/// Where the prize's icons fly: the wheel page's own tray. The level screen's anchor carries the same tag and is made
+/// first, so the first of the tag would send them off the page.
+Ref<SceneObject> PrizeLanding(const SceneObject& page) {
+    for (const Ref<SceneObject>& tagged : ObjectTag::Get("BottomDeep"))
+        for (const SceneObject* above = tagged.Get(); above; above = above->Above())
+            if (above == &page) return tagged;
+    return ObjectTag::GetFirst("BottomDeep");
+}
+
 constexpr int prizesOnWheel = 12;
 constexpr float degreesPerPrize = 360.0f / prizesOnWheel;
 constexpr float coastTime = 2;       // seconds at top speed
@@ -197,7 +206,7 @@ Routine SpinWheel::Spinning() {
         co_await NextFrame();
     }
 
-    if (const auto item = items.find(reward->index)) (*item)->Rewarded(ObjectTag::GetFirst("BottomDeep"));
+    if (const auto item = items.find(reward->index)) (*item)->Rewarded(PrizeLanding(Owner()));
     ItemCounter::RefreshAll();
     spinnig = false;
 }
