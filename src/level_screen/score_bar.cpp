@@ -1,5 +1,7 @@
 #include "level_screen/score_bar.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "board/field_assistant.h"
@@ -162,7 +164,19 @@ bool ScoreStar::GetStar(StarType star) {
 }
 
 void ScoreStarPlaceholder::Fields(FieldList& fields) {
-    fields("star", star)("length", length);
+    fields("star", star)("length", length)("minGap", minGap);
+}
+
+float ScoreStarPlaceholder::Share(const LevelDesign& design, StarType star, float minGap) {
+    if (design.thirdStarScore <= 0 || star == StarType::None) return 0;
+    std::array<float, 3> shares{};
+    for (int i = 0; i < 3; ++i) {
+        const int score = StarScore(design, static_cast<StarType>(i + 1));
+        shares[i] = Clamp01(static_cast<float>(score) / static_cast<float>(design.thirdStarScore));
+    }
+    // The third star ends the bar; the others give way towards its start.
+    for (int i = 1; i >= 0; --i) shares[i] = std::max(std::min(shares[i], shares[i + 1] - minGap), 0.0f);
+    return shares[static_cast<int>(star) - 1];
 }
 
 void ScoreStarPlaceholder::OnCreate() {
@@ -171,11 +185,8 @@ void ScoreStarPlaceholder::OnCreate() {
 
 void ScoreStarPlaceholder::OnEnable() {
     if (!Running()) return;
-    const LevelDesign& design = Running()->design;
-    const float share = design.thirdStarScore > 0
-                            ? static_cast<float>(StarScore(design, star)) / static_cast<float>(design.thirdStarScore)
-                            : 0;
-    Owner().SetLocalPosition({share * length, 0});
+    const float gap = length > 0 ? minGap / length : 0;
+    Owner().SetLocalPosition({Share(Running()->design, star, gap) * length, 0});
 }
 
 void ScoreStarFromMemory::Fields(FieldList& fields) {

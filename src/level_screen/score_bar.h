@@ -120,9 +120,14 @@ public:
     /// The bar's length in canvas units.
     static constexpr float barLength = 244;
 
+    /// Where along the bar, as a share of it, the star's marker stands: at its score's share of the third star's, but
+    /// at least `minGap` (a share too) from the next marker, so that stars whose scores lie close stay apart.
+    static float Share(const LevelDesign& design, StarType star, float minGap);
+
     Ref<class Rect> rect;
     StarType star = StarType::None;
     float length = barLength;
+    float minGap = 0;  ///< canvas units between the middles of two markers
 
 private:
     void OnCreate() override;
