@@ -154,6 +154,7 @@ TEST(WeeklyTreasure, CardsWriteTheirCountsAsTheirKindDoes) {
     };
     EXPECT_EQ(text(0, "root/Reward/Count"), "x<size=56>1</size>");
     EXPECT_EQ(text(1, "root/Reward/Count"), "+100");
+    EXPECT_FALSE(Popup().view->cards[3]->Owner().Find("root/Reward/Count")->ActiveSelf()) << "no coins, no count";
     EXPECT_EQ(text(22, "root/Reward/coin/count"), "+25000");
     EXPECT_EQ(text(22, "root/Reward/hammer/count"), "x<size=56>4</size>");
     // A booster card holds three kinds of bomb, each as many as its count.

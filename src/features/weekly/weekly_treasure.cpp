@@ -163,8 +163,13 @@ void WT_RewwardItem::Init(const RewardItem& item) {
                 SetBombCount(label.Get(), item.count);
             break;
         case Coin:
-            if (const auto labels = Owner().GetComponentsInChildren<Label>(); !labels.empty())
-                SetCoin(labels.front().Get(), item.count);
+            if (const auto labels = Owner().GetComponentsInChildren<Label>(); !labels.empty()) {
+                // A card of no coins shows its purse alone rather than promise "+0".
+                if (item.count > 0)
+                    SetCoin(labels.front().Get(), item.count);
+                else
+                    labels.front()->Owner().SetActive(false);
+            }
             break;
         default:  // a chest shows no count
             break;
