@@ -46,10 +46,12 @@ AudioClip SoundManager::TryGetAudioClip(std::string_view name) const {
 }
 
 void SoundManager::SetMusicVolume(float decibels) {
+    _musicVolume = decibels;
     Mixer::SetDecibels(Mixer::Channel::Music, decibels);
 }
 
 void SoundManager::SetEffectVolume(float decibels) {
+    _effectVolume = decibels;
     Mixer::SetDecibels(Mixer::Channel::Effects, decibels);
 }
 

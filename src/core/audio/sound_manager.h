@@ -39,15 +39,19 @@ public:
     /// No clip for an unknown name.
     AudioClip TryGetAudioClip(std::string_view name) const;
 
-    /// In dB: 0 is on, and `Mixer::offDecibels` off.
+    /// In dB: 0 is on, and `Mixer::offDecibels` off. Each keeps the value it last set.
     void SetMusicVolume(float decibels);
     void SetEffectVolume(float decibels);
+    float MusicVolume() const { return _musicVolume; }
+    float EffectVolume() const { return _effectVolume; }
 
 private:
     void OnConstruct() override { Instance = this; }
 
     Ref<AudioSource> sfx;
     Ref<AudioAsset> audioAsset;
+    float _musicVolume = 0;
+    float _effectVolume = 0;
 };
 
 }  // namespace ostrel
