@@ -3,8 +3,18 @@
 #include <fmt/core.h>
 
 #include "board/contents/simple_chip.h"
+#include "core/content/pool_manager.h"
 #include "core/utils/collections.h"
 #include "rules/goals/collection_goal.h"
+
+namespace {
+
+/// One of the board's pools: cracks and crumbs are too many to make and destroy each time.
+Ref<ObjectPool> BoardPool(Ref<ObjectPool> PoolManager::* pool) {
+    return PoolManager::Instance ? (*PoolManager::Instance).*pool : nullptr;
+}
+
+}  // namespace
 
 bool Blockers::StandsOnFloor(const Slot& cell) {
     const Ref<ISlotContent> content = cell.GetCurrentContent();
@@ -22,7 +32,7 @@ void Glass::OnChangeLayer(int remaining) {
     PlayClip("LayerDown");
     PlaySound(fmt::format("LayerDown{}", remaining + 1));
     ShowLayer();
-    PlayEffect(layerDownEffect ? layerDownEffect : destroyingEffect);
+    PlayEffect(BoardPool(&PoolManager::glassDestroyEffect));
 }
 
 Routine Glass::Destroying() {
@@ -42,6 +52,16 @@ int Dirt::Hit(const HitContextPtr& hit) {
     const Ref<ISlotContent> above = slot->GetCurrentContent();
     if (above && above->layered() && above->layered()->layer > 1) return 0;
     return Layered::Hit(hit);
+}
+
+void Dirt::OnChangeLayer(int remaining) {
+    Layered::OnChangeLayer(remaining);
+    PlayEffect(BoardPool(&PoolManager::dirtDestroyEffect));
+}
+
+Routine Dirt::Destroying() {
+    PlayEffect(BoardPool(&PoolManager::dirtDestroyEffect));
+    co_return;
 }
 
 // ---- Tile

@@ -18,7 +18,8 @@ class Dirt final : public Layered<ISlotModifier>, public IDestroyable {
 public:
     int destroyLayerReward() const override { return 0; }
     int Hit(const HitContextPtr& hit) override;
-    Routine Destroying() override { co_return; }
+    void OnChangeLayer(int remaining) override;
+    Routine Destroying() override;
 };
 
 /// A tile to paint: by any blast, or by a match that a bomb or a painted tile joins. Layer 2 is bare, 1 painted.

@@ -3,7 +3,9 @@
 #include <cmath>
 
 #include "board/level/slot_settings.h"
+#include "bombs/homing_bomb.h"
 #include "core/random/picks.h"
+#include "core/utils/collections.h"
 #include "engine/animation/clip_player.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
@@ -219,6 +221,14 @@ Routine RabbitReaction::React() {
         if (const Ref<Rabbit> rabbit = cell->GetModifier<Rabbit>(); rabbit && rabbit->Visible)
             rabbits.push_back(rabbit);
     if (rabbits.empty()) co_return;
+
+    // A rabbit that a homing bomb is on its way to stays where the bomb will find it.
+    const auto projectiles = FindObjectsOfType<JamNodeEffect>();
+    std::erase_if(rabbits, [&](const Ref<Rabbit>& rabbit) {
+        return Utils::Contains(projectiles, [&](const Ref<JamNodeEffect>& projectile) {
+            return projectile->Target().Get() == rabbit->slot.Get();
+        });
+    });
 
     for (const Ref<Rabbit>& rabbit : rabbits)
         if (rabbit->LawnLayer() == 1) rabbit->SetVisible(false);

@@ -200,10 +200,11 @@ int Slot::Hit(const HitContextPtr& context) {
     return reward + (_chip ? _chip->Hit(context) : 0);
 }
 
-void Slot::HitAndScore(const HitContextPtr& context) {
+int Slot::HitAndScore(const HitContextPtr& context) {
     const Vec2 where = Position();
     const int reward = Hit(context);
     LevelHost::Get().scores->ShowScore(where, reward, color(), 1);
+    return reward;
 }
 
 bool Slot::GravityReaction() {

@@ -123,8 +123,8 @@ public:
     /// Reaches the modifiers that shield the chip; else the blocker; else the other modifiers and the chip.
     /// Answers their rewards, which are not score.
     int Hit(const HitContextPtr& context);
-    /// A hit whose points float up from the cell.
-    void HitAndScore(const HitContextPtr& context = {});
+    /// A hit whose points float up from the cell. Answers them as `Hit` does, and leaves the score to the caller.
+    int HitAndScore(const HitContextPtr& context = {});
 
     /// Hands the chip on to the next cell when it may fall now, and tells whether it did.
     bool GravityReaction();

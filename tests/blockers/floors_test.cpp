@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "blockers/blocker_fixtures.h"
@@ -5,6 +6,7 @@
 #include "blockers/floors.h"
 #include "blockers/locks.h"
 #include "board/contents/simple_chip.h"
+#include "board/effects/effect.h"
 #include "board/field_assistant.h"
 #include "engine/draw/text/text.h"
 
@@ -140,6 +142,19 @@ TEST(LockBlock, AReleasedChainTakesALayerForEachPlainGemInItAndABlastTakesOne) {
     field.Settle();
     EXPECT_FALSE(field.Cell({0, 0}).block);
     EXPECT_TRUE(field.Cell({0, 0}).gravity);
+}
+
+TEST(Floors, TakeTheBurstsOfTheirCracksFromTheBoardsPools) {
+    // Cracks and crumbs come by the dozen: each burst is a pooled copy, not one more live effect.
+    for (const std::string_view floor : {"b+G3", "b+U2", "b+U1"}) {
+        Playfield field(fmt::format("generators: none\n {} g r", floor));
+        const std::size_t shown = FindObjectsOfType<IEffect>().size();
+        const int live = ILiveContent::Count<IEffect>();
+        field.Cell({0, 0}).modifiers.front()->Hit(HitContext::Make(HitReason::PointExplosion));
+        field.Frames(2);
+        EXPECT_EQ(FindObjectsOfType<IEffect>().size(), shown + 1) << floor;
+        EXPECT_EQ(ILiveContent::Count<IEffect>(), live) << floor;
+    }
 }
 
 TEST(Glass, AStoneOnItShieldsItFromABlastAndDirtWaitsTillTheStoneIsThin) {

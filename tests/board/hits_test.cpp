@@ -25,7 +25,8 @@ TEST(Hit, ReachesTheShieldElseTheBlockerElseTheFloorAndTheChip) {
     EXPECT_EQ(field.Block<SampleCrate>({2, 0}).layer, 2);
     EXPECT_EQ(field.Modifier<SampleFloor>({2, 0}).layer, 3);
 
-    EXPECT_EQ(field.Cell({4, 0}).Hit(hit), 2);
+    EXPECT_EQ(field.Cell({4, 0}).HitAndScore(hit), 2);
+    EXPECT_EQ(field.Session().GetScore(), 0);
     EXPECT_EQ(field.Modifier<SampleFloor>({4, 0}).layer, 2);
     EXPECT_TRUE(field.Chip({4, 0}).destroying);
 }

@@ -3,6 +3,9 @@
 #include "blockers/conveyor_belt.h"
 #include "blockers/lawn.h"
 #include "blockers/water.h"
+#include "board/effects/effect.h"
+#include "bombs/homing_bomb.h"
+#include "core/content/content.h"
 #include "rules/goals/collection_goal.h"
 #include "rules/goals/color_collection_goal.h"
 #include "support/playfield.h"
@@ -200,6 +203,24 @@ TEST(Rabbit, HidesAndComesOutAgainWhereNoLawnIsFree) {
     PassAndSettle(field);
     EXPECT_EQ(rabbit.slot.Get(), &field.Cell({0, 0}));
     EXPECT_TRUE(rabbit.Visible);
+}
+
+TEST(Rabbit, StaysPutForAHomingBombOnItsWayToIt) {
+    Playfield field(R"(
+        generators: none
+        L1+Rabbit L2 g)");
+    const Rabbit& rabbit = field.Modifier<Rabbit>({0, 0});
+    const Ref<IEffect> flight = IEffect::Emit(Content::GetTemplate<RocketChip>()->mixingNodeEffect, Vec2(0, 50));
+    const Ref<JamNodeEffect> projectile = flight->GetComponent<JamNodeEffect>();
+    projectile->duration = 60;
+    projectile->Setup(&field.Cell({0, 0}), {}, ItemColor::Unknown);
+
+    field.Pass();
+    field.Frames(30);
+    ASSERT_TRUE(projectile->IsPlaying());
+    EXPECT_EQ(rabbit.slot.Get(), &field.Cell({0, 0}));
+    EXPECT_TRUE(rabbit.Visible);
+    EXPECT_TRUE(rabbit.ribbitAnim->ActiveSelf());
 }
 
 TEST(Rabbit, ForgetsTheLawnsThatTheLastLevelHit) {
