@@ -61,13 +61,19 @@ TEST_F(ShopScreen, APackIsBoughtOnlyWithEnoughCoins) {
         {ProductID::crossbomb_3, 1000, 0, &Player::Crossbomb, 3}, {ProductID::firework_3, 1199, 1199, &Player::Bomb, 0},
         {ProductID::firework_3, 1500, 300, &Player::Bomb, 3},
     };
+    HeadlessAudio& heard = *game.machine.audio;
     for (const Case& c : cases) {
         Player::Instance->SetCoin(c.coins);
         const int before = (Player::Instance.Get()->*c.count)();
+        const int bought = heard.TimesPlayed("ui/buy");
+        const int denied = heard.TimesPlayed("ui/denied");
         TheShop().OnItemPurchaseBegan(c.pack);
+        game.Wait(0.1f);
         EXPECT_EQ(Coins(), c.coinsAfter) << static_cast<int>(c.pack) << " with " << c.coins;
         EXPECT_EQ((Player::Instance.Get()->*c.count)() - before, c.added)
             << static_cast<int>(c.pack) << " with " << c.coins;
+        EXPECT_EQ(heard.TimesPlayed("ui/buy") - bought, c.added > 0 ? 1 : 0) << "the sound of a pack bought";
+        EXPECT_EQ(heard.TimesPlayed("ui/denied") - denied, c.added > 0 ? 0 : 1) << "the sound of coins too few";
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "core/audio/audio_assistant.h"
+#include "core/audio/sound_manager.h"
 #include "engine/base/date_time.h"
 #include "engine/data/fields.h"
 #include "engine/draw/camera.h"
@@ -223,13 +225,19 @@ void Shop::BtnCloseClicked() {
     Hide();
 }
 
-// The buttons of the cards, the tabs and the adverts sound their taps themselves.
+// The buttons of the cards, the tabs and the adverts sound their taps themselves; a pack also answers with its own
+// sound, bought or not.
 void Shop::OnItemPurchaseBegan(ProductID productID) {
     if (const Pack* pack = FindPack(productID)) {
         Player* player = Player::Instance.Get();
-        if (!player || player->Coin() < pack->price) return;
+        if (!player) return;
+        if (player->Coin() < pack->price) {
+            ostrel::SoundManager::Shot("ui/denied");
+            return;
+        }
         player->SetCoin(player->Coin() - pack->price);
         (player->*pack->setCount)((player->*pack->count)() + packSize);
+        AudioAssistant::Shot("Buy");
         return;
     }
     if (IAPManager::Instance) IAPManager::Instance->OnPurchaseClicked(productID);
