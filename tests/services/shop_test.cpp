@@ -158,3 +158,18 @@ TEST_F(ShopScreen, CoinsFlyingInTheShopReportAndGrantNothing) {
     EXPECT_EQ(heard, (std::vector<std::string>{"reach 0", "complete"}));
     EXPECT_EQ(Coins(), coins);
 }
+
+TEST_F(ShopScreen, EarnedCoinsLandOnTheCoinCounter) {
+    const Vec2 counter = TheShop().coinIcon->Position();
+    TheShop().StartRoutine(TheShop().CollectCoins(50));
+    std::vector<Ref<SceneObject>> sparkles;  // one where each coin lands
+    for (int frame = 0; frame < 240 && sparkles.size() < 3; ++frame) {
+        game.Frames(1);
+        if (!*CollectionCoins::main) continue;
+        for (const auto& child : (*CollectionCoins::main)->effectsRectT->Children())
+            if (child->name == "Blink" && child->ActiveSelf() && std::ranges::find(sparkles, child) == sparkles.end())
+                sparkles.push_back(child);
+    }
+    ASSERT_EQ(sparkles.size(), 3u);
+    for (const auto& sparkle : sparkles) EXPECT_LT(Distance(sparkle->Position(), counter), 0.02f);
+}
