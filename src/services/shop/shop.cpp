@@ -158,7 +158,8 @@ int Shop::CoinPrice(ProductID productID) {
 }
 
 void Shop::Fields(FieldList& fields) {
-    fields("coinIcon", coinIcon)("coinsPage", coinsPage)("itemsPage", itemsPage)("tabMenus", tabMenus);
+    fields("mainCamera", mainCamera)("coinIcon", coinIcon)("coinsPage", coinsPage)("itemsPage", itemsPage)("tabMenus",
+                                                                                                           tabMenus);
     fields("ad4Coin", ad4Coin)("ad4ChestBox", ad4ChestBox)("layoutCanvasGroup", layoutCanvasGroup);
     fields("itemArray", itemArray);
 }
@@ -289,7 +290,7 @@ void Shop::PayOwedCoins(int most) {
 
 Routine Shop::CollectCoins(int coins) {
     owedCoins += coins;
-    const Ref<Camera> camera = Camera::Main();
+    const Ref<Camera> camera = mainCamera ? mainCamera : Camera::Main();
     co_await CollectionCoins::Fly(coins,
                                   coinIcon && camera ? camera->WorldToViewport(coinIcon->Position()) : Vec2(0.5f));
     PayOwedCoins(coins);
