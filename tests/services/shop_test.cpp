@@ -4,6 +4,7 @@
 #include "engine/ui/label.h"
 #include "features/rewards/collection_coins.h"
 #include "playtest/game_driver.h"
+#include "services/ads/no_ad_popup.h"
 #include "services/shop/shop.h"
 #include "shell/profile/player.h"
 #include "support/test_app.h"
@@ -46,6 +47,14 @@ TEST_F(ShopScreen, OpensOnceHoweverOftenItIsAskedAndChargesAndSoundsOneTapOnce) 
     game.Tap("glove_3/Buy");
     EXPECT_EQ(Coins(), 400);
     EXPECT_EQ(game.machine.audio->TimesPlayed("ui/button"), taps + 2) << "each tap sounds once";
+}
+
+TEST_F(ShopScreen, TheNoAdvertSceneSpringsInWithThePopupsSound) {
+    const int before = game.machine.audio->TimesPlayed("ui/popup");
+    NoAdPopup::Show();
+    game.Wait(0.5f);
+    ASSERT_NE(FindObjectOfType<NoAdPopup>(), nullptr);
+    EXPECT_EQ(game.machine.audio->TimesPlayed("ui/popup") - before, 1);
 }
 
 TEST_F(ShopScreen, APackIsBoughtOnlyWithEnoughCoins) {
