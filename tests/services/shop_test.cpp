@@ -4,6 +4,7 @@
 #include "engine/ui/label.h"
 #include "features/rewards/collection_coins.h"
 #include "playtest/game_driver.h"
+#include "services/ads/no_ad_popup.h"
 #include "services/shop/shop.h"
 #include "shell/profile/player.h"
 #include "support/test_app.h"
@@ -48,6 +49,14 @@ TEST_F(ShopScreen, OpensOnceHoweverOftenItIsAskedAndChargesAndSoundsOneTapOnce) 
     EXPECT_EQ(game.machine.audio->TimesPlayed("ui/button"), taps + 2) << "each tap sounds once";
 }
 
+TEST_F(ShopScreen, TheNoAdvertSceneSpringsInWithThePopupsSound) {
+    const int before = game.machine.audio->TimesPlayed("ui/popup");
+    NoAdPopup::Show();
+    game.Wait(0.5f);
+    ASSERT_NE(FindObjectOfType<NoAdPopup>(), nullptr);
+    EXPECT_EQ(game.machine.audio->TimesPlayed("ui/popup") - before, 1);
+}
+
 TEST_F(ShopScreen, APackIsBoughtOnlyWithEnoughCoins) {
     struct Case {
         ProductID pack;
@@ -61,13 +70,19 @@ TEST_F(ShopScreen, APackIsBoughtOnlyWithEnoughCoins) {
         {ProductID::crossbomb_3, 1000, 0, &Player::Crossbomb, 3}, {ProductID::firework_3, 1199, 1199, &Player::Bomb, 0},
         {ProductID::firework_3, 1500, 300, &Player::Bomb, 3},
     };
+    HeadlessAudio& heard = *game.machine.audio;
     for (const Case& c : cases) {
         Player::Instance->SetCoin(c.coins);
         const int before = (Player::Instance.Get()->*c.count)();
+        const int bought = heard.TimesPlayed("ui/buy");
+        const int denied = heard.TimesPlayed("ui/denied");
         TheShop().OnItemPurchaseBegan(c.pack);
+        game.Wait(0.1f);
         EXPECT_EQ(Coins(), c.coinsAfter) << static_cast<int>(c.pack) << " with " << c.coins;
         EXPECT_EQ((Player::Instance.Get()->*c.count)() - before, c.added)
             << static_cast<int>(c.pack) << " with " << c.coins;
+        EXPECT_EQ(heard.TimesPlayed("ui/buy") - bought, c.added > 0 ? 1 : 0) << "the sound of a pack bought";
+        EXPECT_EQ(heard.TimesPlayed("ui/denied") - denied, c.added > 0 ? 0 : 1) << "the sound of coins too few";
     }
 }
 
@@ -151,4 +166,19 @@ TEST_F(ShopScreen, CoinsFlyingInTheShopReportAndGrantNothing) {
     game.Wait(0.8f);
     EXPECT_EQ(heard, (std::vector<std::string>{"reach 0", "complete"}));
     EXPECT_EQ(Coins(), coins);
+}
+
+TEST_F(ShopScreen, EarnedCoinsLandOnTheCoinCounter) {
+    const Vec2 counter = TheShop().coinIcon->Position();
+    TheShop().StartRoutine(TheShop().CollectCoins(50));
+    std::vector<Ref<SceneObject>> sparkles;  // one where each coin lands
+    for (int frame = 0; frame < 240 && sparkles.size() < 3; ++frame) {
+        game.Frames(1);
+        if (!*CollectionCoins::main) continue;
+        for (const auto& child : (*CollectionCoins::main)->effectsRectT->Children())
+            if (child->name == "Blink" && child->ActiveSelf() && std::ranges::find(sparkles, child) == sparkles.end())
+                sparkles.push_back(child);
+    }
+    ASSERT_EQ(sparkles.size(), 3u);
+    for (const auto& sparkle : sparkles) EXPECT_LT(Distance(sparkle->Position(), counter), 0.02f);
 }

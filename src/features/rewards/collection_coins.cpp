@@ -51,10 +51,10 @@ Routine CoinEffect::Play(Vec2 end, int delay) {
     StartRoutine(Glide(flightTime, Ease::In, [coin](float t) {
         if (coin) coin->SetLocalScale(2 + (0.62f - 2) * t);
     }));
-    StartRoutine(Glide(flightTime, Ease::InBack, [coin, from, end](float t) {
+    // Awaited rather than timed alongside: the last frame, which carries the coin onto the counter, is its fastest.
+    co_await Glide(flightTime, Ease::InBack, [coin, from, end](float t) {
         if (coin) coin->SetPosition(Lerp(from, end, t));
-    }));
-    co_await Seconds(flightTime);
+    });
 
     ostrel::SoundManager::Shot(reachAudioClip);
     if (blinkPS && coin->Parent()) {

@@ -1,5 +1,6 @@
 #include "services/ads/no_ad_popup.h"
 
+#include "core/audio/sound_manager.h"
 #include "engine/input/input.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
@@ -15,6 +16,11 @@ void NoAdPopup::Show() {
 
 void NoAdPopup::Hide() {
     Scenes::Unload(sceneName);
+}
+
+void NoAdPopup::OnEnable() {
+    // It springs in as every popup does, and with the same sound.
+    ostrel::SoundManager::Shot("Effect/YouWin/Effect_YouWin_PopupOpen");
 }
 
 void NoAdPopup::OnCreate() {

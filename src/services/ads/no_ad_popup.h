@@ -13,4 +13,5 @@ public:
 
 protected:
     void OnCreate() override;
+    void OnEnable() override;
 };

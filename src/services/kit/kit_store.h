@@ -7,6 +7,7 @@
 #include "core/item_id.h"
 #include "core/localized.h"
 #include "core/singletons.h"
+#include "engine/base/event.h"
 #include "engine/base/ordered_map.h"
 #include "engine/draw/picture.h"
 #include "shell/conditions/reference.h"
@@ -92,6 +93,7 @@ public:
     void UpdatePrices() {}
     void BuyProductID(const std::string& /*id*/) {}
 
+    Event<> onPurchase;  ///< For the scene to bind; the store itself never raises it.
     std::vector<Item> items;
     std::vector<Group> groups;
     std::vector<IAP> iaps;

@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "core/audio/audio_assistant.h"
+#include "core/audio/sound_manager.h"
 #include "engine/base/date_time.h"
 #include "engine/data/fields.h"
 #include "engine/draw/camera.h"
@@ -156,7 +158,8 @@ int Shop::CoinPrice(ProductID productID) {
 }
 
 void Shop::Fields(FieldList& fields) {
-    fields("coinIcon", coinIcon)("coinsPage", coinsPage)("itemsPage", itemsPage)("tabMenus", tabMenus);
+    fields("mainCamera", mainCamera)("coinIcon", coinIcon)("coinsPage", coinsPage)("itemsPage", itemsPage)("tabMenus",
+                                                                                                           tabMenus);
     fields("ad4Coin", ad4Coin)("ad4ChestBox", ad4ChestBox)("layoutCanvasGroup", layoutCanvasGroup);
     fields("itemArray", itemArray);
 }
@@ -223,13 +226,19 @@ void Shop::BtnCloseClicked() {
     Hide();
 }
 
-// The buttons of the cards, the tabs and the adverts sound their taps themselves.
+// The buttons of the cards, the tabs and the adverts sound their taps themselves; a pack also answers with its own
+// sound, bought or not.
 void Shop::OnItemPurchaseBegan(ProductID productID) {
     if (const Pack* pack = FindPack(productID)) {
         Player* player = Player::Instance.Get();
-        if (!player || player->Coin() < pack->price) return;
+        if (!player) return;
+        if (player->Coin() < pack->price) {
+            ostrel::SoundManager::Shot("ui/denied");
+            return;
+        }
         player->SetCoin(player->Coin() - pack->price);
         (player->*pack->setCount)((player->*pack->count)() + packSize);
+        AudioAssistant::Shot("Buy");
         return;
     }
     if (IAPManager::Instance) IAPManager::Instance->OnPurchaseClicked(productID);
@@ -281,7 +290,7 @@ void Shop::PayOwedCoins(int most) {
 
 Routine Shop::CollectCoins(int coins) {
     owedCoins += coins;
-    const Ref<Camera> camera = Camera::Main();
+    const Ref<Camera> camera = mainCamera ? mainCamera : Camera::Main();
     co_await CollectionCoins::Fly(coins,
                                   coinIcon && camera ? camera->WorldToViewport(coinIcon->Position()) : Vec2(0.5f));
     PayOwedCoins(coins);

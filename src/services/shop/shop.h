@@ -10,6 +10,7 @@
 #include "services/purchases/product_id.h"
 
 class Button;
+class Camera;
 class CanvasGroup;
 class Label;
 class ShopItem;
@@ -96,6 +97,7 @@ public:
     /// granted then.
     virtual Routine CollectCoins(int coins);
 
+    Ref<Camera> mainCamera;  ///< The one that sees `coinIcon`: the screen's own when none is set.
     Ref<SceneObject> coinIcon;
     Ref<SceneObject> coinsPage;
     Ref<SceneObject> itemsPage;

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "board/level/level_manager.h"
+#include "core/audio/audio_assistant.h"
 #include "core/audio/sound_manager.h"
 #include "engine/application.h"
 #include "engine/audio/mixer.h"
@@ -159,5 +160,6 @@ void AppManager::OnProductPurchased(ProductID product) {
                 Player::Instance->AddAmount(*item, reward.count);
         if (IAPData::IsEventOffer(product)) IAPData::RecordEventOfferPruchased(product);
     }
+    AudioAssistant::Shot("Buy");
     Player::onInventoryChanged->Invoke();
 }

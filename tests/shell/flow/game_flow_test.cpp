@@ -168,7 +168,7 @@ TEST(AppManager, SaysWhatFailedAndEndsTheRunWhenTheGameCannotStart) {
     std::filesystem::remove_all(data);
 }
 
-TEST(AppManager, GrantsWhatIsBoughtAndTurnsAdvertsOffForGood) {
+TEST(AppManager, GrantsWhatIsBoughtWithASoundAndTurnsAdvertsOffForGood) {
     Game game;
     int inventoryChanges = 0;
     int advertsRemoved = 0;
@@ -179,6 +179,7 @@ TEST(AppManager, GrantsWhatIsBoughtAndTurnsAdvertsOffForGood) {
     IAPManager::OnPurchasedProductEvent->Invoke(ProductID::Coins1);
     EXPECT_EQ(Player::Instance->Coin(), coins + 500);
     EXPECT_TRUE(AppManager::AdAvailable());
+    EXPECT_EQ(game.machine.audio->TimesPlayed("ui/buy"), 1);
 
     IAPManager::OnPurchasedProductEvent->Invoke(ProductID::RemoveAds);
     EXPECT_EQ(Player::Instance->Coin(), coins + 500);
