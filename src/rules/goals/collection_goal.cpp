@@ -1,5 +1,7 @@
 #include "rules/goals/collection_goal.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <pugixml.hpp>
 
@@ -73,6 +75,14 @@ void CollectionGoal::OnSlotContentPrepareToDestroy(ISlotContent& content) {
     if (!flight) return;
     AdjustFlight(*flight, content);
     flight->Play(content);
+}
+
+Ref<CollectionFlight> CollectionGoal::TakeFlight(const ISlotContent& content) {
+    const Ref<CollectionFlight> flight = ILevelGoal::TakeFlight(content);
+    const std::string& kind = collectionEffect->Owner().name;
+    if (flight && content.slot && (kind == "CollectionEffect" || kind == "CollectionEffectV2"))
+        flight->Owner().name = fmt::format("{}({},{})", kind, content.slot->x(), content.slot->y());
+    return flight;
 }
 
 int CollectionGoal::ChangeDeepIndex() {

@@ -39,6 +39,9 @@ protected:
     virtual void AdjustFlight(CollectionFlight& /*flight*/, ISlotContent& /*content*/) {}
     /// How much of a clearing goal is still in that target: by default 1, until it is being destroyed.
     virtual int LeftIn(const ISlotContent& content) const;
+    /// One of the pool's flights bears the name of the cell it leaves, so that the flights in the air can be told
+    /// apart.
+    Ref<CollectionFlight> TakeFlight(const ISlotContent& content) override;
 
     std::string GetTargetText(const LevelDesign& design, const LevelGoalInfo& info) const override;
 
