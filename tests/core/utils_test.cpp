@@ -5,6 +5,7 @@
 #include "core/utils/hsb_color.h"
 #include "core/utils/pair.h"
 #include "core/utils/text.h"
+#include "core/utils/tree_folder.h"
 #include "core/utils/vectors.h"
 
 TEST(CheckSum, WrapsEachTermOfUtf16UnitsAndIsStoredAsDigits) {
@@ -36,6 +37,15 @@ TEST(Collections, PickTheFirstOfEqualsAndAnswerEmptyValues) {
 TEST(Pair, IgnoresOrder) {
     EXPECT_EQ(Pair("line", "area"), Pair("area", "line"));
     EXPECT_NE(Pair("line", "line"), Pair("line", "area"));
+    EXPECT_EQ(std::hash<Pair<std::string>>{}(Pair("line", "area")),
+              std::hash<Pair<std::string>>{}(Pair("area", "line")));
+}
+
+TEST(TreeFolder, IsKnownByItsFullPath) {
+    const TreeFolder split{"Bombs/Lines", "Cross"};
+    const TreeFolder other{"Bombs", "Lines/Cross"};
+    EXPECT_EQ(split, other);
+    EXPECT_EQ(std::hash<TreeFolder>{}(split), std::hash<TreeFolder>{}(other));
 }
 
 TEST(Vectors, MeasureAnglesAllTheWayRound) {
