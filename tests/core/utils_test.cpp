@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "core/grid/side.h"
 #include "core/utils/collections.h"
 #include "core/utils/easing_functions.h"
+#include "core/utils/enum_values.h"
 #include "core/utils/hsb_color.h"
 #include "core/utils/pair.h"
 #include "core/utils/text.h"
@@ -39,6 +41,13 @@ TEST(Pair, IgnoresOrder) {
     EXPECT_NE(Pair("line", "line"), Pair("line", "area"));
     EXPECT_EQ(std::hash<Pair<std::string>>{}(Pair("line", "area")),
               std::hash<Pair<std::string>>{}(Pair("area", "line")));
+}
+
+TEST(EnumValues, ListsTheNamedValuesInTheirOrder) {
+    EXPECT_THAT(Utils::EnumValues<Side>(),
+                testing::ElementsAre(Side::Null, Side::Right, Side::TopRight, Side::Top, Side::TopLeft, Side::Left,
+                                     Side::BottomLeft, Side::Bottom, Side::BottomRight));
+    EXPECT_TRUE(Utils::EnumValues<int>().empty());
 }
 
 TEST(TreeFolder, IsKnownByItsFullPath) {
