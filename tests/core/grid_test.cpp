@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <unordered_set>
+
 #include "core/grid/area.h"
 #include "core/grid/int3.h"
 #include "core/grid/side.h"
@@ -53,4 +55,14 @@ TEST(Area, IncludesItsEdges) {
     const area empty{{0, 0}, {0, 3}};
     EXPECT_FALSE(empty.IsItInclude(int2::zero));
     EXPECT_TRUE(empty.GetPoints().empty());
+}
+
+TEST(Int2, HashesEveryCellOfABoardApart) {
+    std::unordered_set<std::size_t> hashes;
+    for (const int2 cell : area{{-4, -4}, {9, 9}}.GetPoints()) hashes.insert(std::hash<int2>{}(cell));
+    EXPECT_EQ(hashes.size(), 81u);
+    const std::unordered_set<int3> cells{{1, 2, 3}, {3, 2, 1}, {1, 2, 3}};
+    EXPECT_EQ(cells.size(), 2u);
+    const std::unordered_set<area> areas{{{0, 0}, {9, 9}}, {{0, 0}, {9, 9}}, {{0, 1}, {9, 9}}};
+    EXPECT_EQ(areas.size(), 2u);
 }

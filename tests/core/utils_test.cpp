@@ -1,10 +1,13 @@
 #include <gmock/gmock.h>
 
+#include "core/grid/side.h"
 #include "core/utils/collections.h"
 #include "core/utils/easing_functions.h"
+#include "core/utils/enum_values.h"
 #include "core/utils/hsb_color.h"
 #include "core/utils/pair.h"
 #include "core/utils/text.h"
+#include "core/utils/tree_folder.h"
 #include "core/utils/vectors.h"
 
 TEST(CheckSum, WrapsEachTermOfUtf16UnitsAndIsStoredAsDigits) {
@@ -36,6 +39,22 @@ TEST(Collections, PickTheFirstOfEqualsAndAnswerEmptyValues) {
 TEST(Pair, IgnoresOrder) {
     EXPECT_EQ(Pair("line", "area"), Pair("area", "line"));
     EXPECT_NE(Pair("line", "line"), Pair("line", "area"));
+    EXPECT_EQ(std::hash<Pair<std::string>>{}(Pair("line", "area")),
+              std::hash<Pair<std::string>>{}(Pair("area", "line")));
+}
+
+TEST(EnumValues, ListsTheNamedValuesInTheirOrder) {
+    EXPECT_THAT(Utils::EnumValues<Side>(),
+                testing::ElementsAre(Side::Null, Side::Right, Side::TopRight, Side::Top, Side::TopLeft, Side::Left,
+                                     Side::BottomLeft, Side::Bottom, Side::BottomRight));
+    EXPECT_TRUE(Utils::EnumValues<int>().empty());
+}
+
+TEST(TreeFolder, IsKnownByItsFullPath) {
+    const TreeFolder split{"Bombs/Lines", "Cross"};
+    const TreeFolder other{"Bombs", "Lines/Cross"};
+    EXPECT_EQ(split, other);
+    EXPECT_EQ(std::hash<TreeFolder>{}(split), std::hash<TreeFolder>{}(other));
 }
 
 TEST(Vectors, MeasureAnglesAllTheWayRound) {

@@ -55,8 +55,7 @@ void BombMix::Fields(FieldList& fields) {
 }
 
 std::size_t BombMix::Comparer::operator()(const BombMix& row) const {
-    const Pair<std::string> names = row.pair();
-    return std::hash<std::string>{}(names.a) + std::hash<std::string>{}(names.b);
+    return std::hash<Pair<std::string>>{}(row.pair());
 }
 
 Pair<std::string> BombMix::pair() const {

@@ -17,7 +17,8 @@ void ShowLayerPicture(const Ref<Drawable>& renderer, const std::vector<Picture>&
 template <class Base>
 void Layered<Base>::Fields(FieldList& fields) {
     Base::Fields(fields);
-    fields("layer", layer)("layerRenderer", layerRenderer)("layerSprites", layerSprites);
+    const LayerFieldNames names = LayerFields();
+    fields("layer", layer)(names.renderer, layerRenderer)(names.sprites, layerSprites);
     fields("layerDownEffect", layerDownEffect);
 }
 

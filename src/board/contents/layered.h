@@ -34,6 +34,13 @@ public:
     Ref<IEffect> layerDownEffect;       ///< A template; without one, `destroyingEffect` plays.
 
 protected:
+    /// What its template calls the renderer and the pictures; a kind may have names of its own for them.
+    struct LayerFieldNames {
+        const char* renderer = "layerRenderer";
+        const char* sprites = "layerSprites";
+    };
+    virtual LayerFieldNames LayerFields() const { return {}; }
+
     /// Makes the content look like its `layer`.
     virtual void ShowLayer();
 };

@@ -90,7 +90,7 @@ Routine EmitMonkeyEffect::Leap() {
         }
         co_await Seconds(retryDelay);
     }
-    Log::Info("Monkey will move to ({})", target->position.ToString());
+    Log::Info("<color=yellow>Monkey will move to ({})</color>", target->position.ToString());
     if (!nodeEffect) {
         GenerateChip();
         co_return;

@@ -22,6 +22,9 @@ public:
     Ref<IEffect> cageEffect;
     Ref<SceneObject> emitMonkeyEffect;  ///< A template that carries an `EmitMonkeyEffect`.
 
+protected:
+    LayerFieldNames LayerFields() const override { return {.sprites = "cageSprites"}; }
+
 private:
     void Break(const Ref<IEffect>& effect, std::string_view soundName);
 };

@@ -16,6 +16,7 @@ public:
     void Initialize() override;
 
 protected:
+    LayerFieldNames LayerFields() const override { return {"iconRenderer", "sprites"}; }
     /// Called once, as it is set up. Lava has a rule of its own.
     virtual void ListenToNeighbours();
 };
@@ -46,6 +47,9 @@ public:
 class Lamp final : public RingingObstacle {
 public:
     void Initialize() override;
+
+protected:
+    LayerFieldNames LayerFields() const override { return {.sprites = "lampSprites"}; }
 };
 
 /// Golden creatures in a shell of gold: explosions break the shell layer by layer, and the creature inside, once
@@ -66,4 +70,7 @@ public:
     Ref<IEffect> goldEffect;  ///< A template.
 };
 
-class GoldenCamel final : public GoldenAnimal {};
+class GoldenCamel final : public GoldenAnimal {
+protected:
+    LayerFieldNames LayerFields() const override { return {.sprites = "camelSprites"}; }
+};

@@ -32,4 +32,11 @@ struct area {
 
 }  // namespace Velmora::GameCore
 
+template <>
+struct std::hash<Velmora::GameCore::area> {
+    std::size_t operator()(const Velmora::GameCore::area& cells) const noexcept {
+        return std::hash<int2>{}(cells.position) + std::hash<int2>{}(cells.size);
+    }
+};
+
 using Velmora::GameCore::area;

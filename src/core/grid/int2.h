@@ -1,7 +1,9 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -56,6 +58,14 @@ inline constexpr int2 int2::down{0, -1};
 inline constexpr int2 int2::one{1, 1};
 
 }  // namespace Velmora::GameCore
+
+/// Equal cells hash alike, so that a cell can key a hashed container.
+template <>
+struct std::hash<Velmora::GameCore::int2> {
+    std::size_t operator()(Velmora::GameCore::int2 cell) const noexcept {
+        return std::hash<uint64_t>{}(uint64_t{static_cast<uint32_t>(cell.x)} << 32 | static_cast<uint32_t>(cell.y));
+    }
+};
 
 using Velmora::GameCore::Asix2;
 using Velmora::GameCore::int2;

@@ -42,4 +42,12 @@ inline constexpr int3 int3::one{1, 1, 1};
 
 }  // namespace Velmora::GameCore
 
+template <>
+struct std::hash<Velmora::GameCore::int3> {
+    std::size_t operator()(Velmora::GameCore::int3 cell) const noexcept {
+        const std::size_t xy = std::hash<Velmora::GameCore::int2>{}({cell.x, cell.y});
+        return xy ^ (std::hash<int>{}(cell.z) + 0x9e3779b9 + (xy << 6) + (xy >> 2));
+    }
+};
+
 using Velmora::GameCore::int3;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace Velmora::GameCore {
@@ -20,5 +21,13 @@ Pair(T, T) -> Pair<T>;
 Pair(const char*, const char*) -> Pair<std::string>;
 
 }  // namespace Velmora::GameCore
+
+/// A sum, so that both orders hash alike.
+template <class T>
+struct std::hash<Velmora::GameCore::Pair<T>> {
+    std::size_t operator()(const Velmora::GameCore::Pair<T>& pair) const {
+        return std::hash<T>{}(pair.a) + std::hash<T>{}(pair.b);
+    }
+};
 
 using Velmora::GameCore::Pair;

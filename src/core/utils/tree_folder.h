@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -22,5 +23,12 @@ struct TreeFolder {
 };
 
 }  // namespace Velmora::GameCore
+
+template <>
+struct std::hash<Velmora::GameCore::TreeFolder> {
+    std::size_t operator()(const Velmora::GameCore::TreeFolder& folder) const {
+        return std::hash<std::string>{}(folder.fullPath());
+    }
+};
 
 using Velmora::GameCore::TreeFolder;

@@ -92,6 +92,12 @@ int detail::EnumValue(std::string_view names, std::string_view name) {
     ThrowUnexpected(name, fmt::format("one of: {}", names));
 }
 
+std::vector<int> detail::EnumNumbers(std::string_view names) {
+    std::vector<int> numbers;
+    for (const auto& [word, number] : Enumerators(names)) numbers.push_back(number);
+    return numbers;
+}
+
 std::string detail::EnumName(std::string_view names, int value) {
     for (const auto& [word, number] : Enumerators(names))
         if (number == value) return std::string(word);

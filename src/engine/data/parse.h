@@ -30,6 +30,7 @@ std::vector<float> ParseFloats(std::string_view text);
 namespace detail {
 int EnumValue(std::string_view names, std::string_view name);
 std::string EnumName(std::string_view names, int value);
+std::vector<int> EnumNumbers(std::string_view names);
 }  // namespace detail
 
 /// An enumeration is readable once a function beside it names its values, which count up as they do in C++:
