@@ -360,7 +360,7 @@ void SpecialGiftReachEffect::Setup(ItemID itemId, const Picture& sprite, Ref<Sce
     iconRenderer->picture = sprite;
     target = std::move(to);
     if (itemId == ItemID::firework) iconRenderer->Owner().SetLocalScale(0.7f);
-    // A coin's curve bends through a point just off the middle of the screen.
+    // A coin's curve bends a little off its straight way.
     if (itemId == ItemID::coin)
         if (const auto curve = GetComponent<CurveMoveTween>()) curve->control = coinSwing;
 }
