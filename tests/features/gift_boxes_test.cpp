@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "features/gifts/gift_boxes.h"
 #include "features/rewards/booster_gift_box.h"
@@ -13,6 +14,7 @@
 #include "shell/pages/ui_assistant.h"
 #include "shell/profile/current_user.h"
 #include "shell/profile/player.h"
+#include "support/test_app.h"
 
 namespace {
 
@@ -108,6 +110,11 @@ TEST(GiftRewardPopup, GrantsTwoBoostersAsItOpensAndTheAdvertGrantsThemOnceMore) 
     auto& popup = PanelOf<GiftRewardPopup>(GiftRewardPopup::panelName);
     EXPECT_TRUE(popup.doubleReward);
     EXPECT_EQ(popup.rewardItems[0]->Find("Count")->GetComponent<Label>()->text, "X2");
+    scene.game.Wait(0.5f);
+    for (const auto& item : popup.rewardItems) {
+        EXPECT_EQ(item->LocalScale().x, 1) << "the count pops, not its gift";
+        EXPECT_EQ(item->Find("Count")->LocalScale().x, 1) << "and springs back";
+    }
     scene.game.Tap("GiftReward/Claim");
     scene.game.Wait(1);
     EXPECT_EQ(scene.Boosters(), before + 4);
@@ -189,4 +196,29 @@ TEST(SpecialGiftPopup, TheAdvertDoublesTheGiftOnceAndClosingAnnouncesTheDoubledA
     EXPECT_FALSE(popup.adButton->interactable);
     scene.game.Tap("SpecialGiftPopup/Ok");
     EXPECT_EQ(announced, 2 * amount);
+}
+
+TEST(SpecialGiftReachEffect, ACoinBendsItsCurveAndAFireworkFliesSmaller) {
+    TestApp app;
+    app.Define(R"(
+        <template name="TestGiftFlight">
+          <Rect size="200"/>
+          <SpecialGiftReachEffect iconRenderer="Icon" moveTween="."/>
+          <CurveMoveTween target="." control="300 400"/>
+          <object name="Icon"><Rect size="200"/><Image/></object>
+        </template>)");
+    const auto target = SceneObject::Create("Target");
+    struct Row {
+        ItemID item;
+        Vec2 control;
+        float iconScale;
+    };
+    for (const Row& row :
+         {Row{ItemID::coin, {-2, -1}, 1}, Row{ItemID::firework, {300, 400}, 0.7f}, Row{ItemID::glove, {300, 400}, 1}}) {
+        const auto flight = app.Spawn("TestGiftFlight")->GetComponent<SpecialGiftReachEffect>();
+        flight->Setup(row.item, Picture(), target);
+        EXPECT_EQ(flight->GetComponent<CurveMoveTween>()->control, row.control) << ItemName(row.item);
+        EXPECT_EQ(flight->iconRenderer->Owner().LocalScale().x, row.iconScale) << ItemName(row.item);
+        EXPECT_EQ(flight->target, target);
+    }
 }

@@ -217,11 +217,13 @@ TEST(MagicRace, ALastWeeksPrizeTakenOnTheMapIsNotCoveredByTheDailyWheel) {
     ASSERT_TRUE(IsShown(MagicRaceReward::panelName));
     EXPECT_FALSE(IsShown(DailyWheelReward::panelName)) << "the wheel waits for the prize";
     const MagicRaceReward::Reward prize = *PanelOf<MagicRaceReward>(MagicRaceReward::panelName).receive;
+    ASSERT_NE(prize.id, ItemID::coin) << "a booster, which flies to the play button";
     const int before = CurrentUser::main->Item(prize.id);
     race.game.Tap("MagicRaceReward/Claim");
     PassTheStarterBundle(race.game);
     race.game.WaitUntil([] { return IsShown(DailyWheelReward::panelName); }, "the wheel after the prize");
     EXPECT_EQ(CurrentUser::main->Item(prize.id), before + prize.amount);
+    EXPECT_EQ(race.game.machine.audio->TimesPlayed("ui/booster_collect"), 1) << "it lands with a sound";
 }
 
 TEST(MagicRace, ARowShowsItsPlacesPrizeAndNoneBeyondTheHundredth) {

@@ -129,7 +129,7 @@ TEST(ShopAdButton, AStoredCooldownThatIsNoNumberReadsAsNone) {
 TEST_F(ShopScreen, ACoinBoxCountsUpToTheNewTotalAlsoForAFewCoins) {
     const Ref<SceneObject> object = SceneObject::Create("Box");
     const Ref<CoinBox> box = object->AddComponent<CoinBox>();
-    box->label = object->AddComponent<Label>();
+    box->coinText = object->AddComponent<Label>();
     game.Frames(2);
     for (const int amount : {13, 3, 1}) {
         Player::Instance->SetCoin(100);
@@ -137,10 +137,10 @@ TEST_F(ShopScreen, ACoinBoxCountsUpToTheNewTotalAlsoForAFewCoins) {
         box->StartRoutine(box->AddCoinWithAnimation(amount));
         EXPECT_EQ(Coins(), 100 + amount) << "granted at once";
         for (int frame = 0; frame < 90; ++frame) {
-            if (shown.empty() || shown.back() != box->label->text) shown.push_back(box->label->text);
+            if (shown.empty() || shown.back() != box->coinText->text) shown.push_back(box->coinText->text);
             game.Frames(1);
         }
-        EXPECT_EQ(box->label->text, std::to_string(100 + amount)) << amount;
+        EXPECT_EQ(box->coinText->text, std::to_string(100 + amount)) << amount;
         if (amount == 13)
             EXPECT_EQ(shown, (std::vector<std::string>{"102", "104", "106", "108", "110", "112", "114", "113"}));
     }

@@ -122,4 +122,5 @@ using Tarnfold::tween::CurveMoveTween;
 using Tarnfold::tween::EaseOption;
 using Tarnfold::tween::FadeTween;
 using Tarnfold::tween::MoveTween;
+using Tarnfold::tween::PathTween;
 using Tarnfold::tween::Tween;

@@ -2,9 +2,8 @@
 
 #include <fmt/core.h>
 #include <charconv>
-#include <cmath>
-#include <numbers>
 
+#include "core/tween/punch.h"
 #include "engine/animation/clip_player.h"
 #include "engine/audio/audio_source.h"
 #include "engine/base/log.h"
@@ -26,6 +25,8 @@ constexpr const char* stampKey = "lastest_daily_reward";
 constexpr const char* countKey = "received_daily_reward_count";
 constexpr int daysInWeek = 7;
 constexpr Vec2 layoutAside{1536, 0};  // the show clip brings it in
+constexpr float punch = 0.1f;         // of the doubled count's scale
+constexpr float punchTime = 0.3f;     // seconds
 
 /// The stamp of the last day counted; none when it is absent, or when it is no whole number of seconds.
 std::optional<DateTime> LastCountedDay() {
@@ -259,17 +260,5 @@ void ReceivedDailyRewardPopup::OnRewardedReceived(const std::string& type) {
     adButton->Owner().SetLocalScale(0);
     rewardCountText->text = "X2";
     SaveReward();
-    if (IsActiveAndEnabled()) StartRoutine(Punch());
-}
-
-Routine ReceivedDailyRewardPopup::Punch() {
-    constexpr float punchTime = 0.3f;  // seconds
-    constexpr float punch = 0.1f;
-    SceneObject& text = rewardCountText->Owner();
-    for (float time = 0; time < punchTime; time += Time::Delta()) {
-        const float t = time / punchTime;
-        text.SetLocalScale(1 + punch * std::sin(t * std::numbers::pi_v<float>) * (1 - t));
-        co_await NextFrame();
-    }
-    text.SetLocalScale(1);
+    if (IsActiveAndEnabled()) StartRoutine(PunchScale(Ref(&rewardCountText->Owner()), punch, punchTime));
 }

@@ -120,5 +120,4 @@ private:
     void OnRewardedReceived(const std::string& type);
     /// It grants nothing of its own.
     void SaveReward() {}
-    Routine Punch();
 };

@@ -5,6 +5,7 @@
 #include <chrono>
 
 #include "core/audio/sound_manager.h"
+#include "core/tween/punch.h"
 #include "engine/base/date_time.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
@@ -28,6 +29,9 @@
 namespace {
 
 constexpr int giftCodes = 3;
+constexpr float doubledPunch = 0.1f;      // of a doubled count's scale
+constexpr float doubledPunchTime = 0.3f;  // seconds
+constexpr Vec2 coinSwing{-2, -1};         // the control point of a flying coin's curve
 
 void PlayParticles(const Ref<SceneObject>& object, bool play) {
     if (!object) return;
@@ -214,8 +218,9 @@ void GiftRewardPopup::OnRewardedReceived(const std::string& type) {
     PutAway(adButton, AdInitialPosition);
     claimButton->SetLocalPosition({0, ButtonEndPositionY});
     for (const auto& item : rewardItems) {
-        item->Find("Count")->GetComponent<Label>()->text = "X2";
-        if (IsActiveAndEnabled()) StartRoutine(ScaleTo(item, 1.1f, 0.15f));
+        const auto count = item->Find("Count");
+        count->GetComponent<Label>()->text = "X2";
+        if (IsActiveAndEnabled()) StartRoutine(PunchScale(count, doubledPunch, doubledPunchTime));
     }
     doubleReward = true;
 }
@@ -355,6 +360,9 @@ void SpecialGiftReachEffect::Setup(ItemID itemId, const Picture& sprite, Ref<Sce
     iconRenderer->picture = sprite;
     target = std::move(to);
     if (itemId == ItemID::firework) iconRenderer->Owner().SetLocalScale(0.7f);
+    // A coin's curve bends a little off its straight way.
+    if (itemId == ItemID::coin)
+        if (const auto curve = GetComponent<CurveMoveTween>()) curve->control = coinSwing;
 }
 
 void SpecialGiftReachEffect::MoveToTarget() {

@@ -159,7 +159,7 @@ public:
 
     Ref<Image> iconRenderer;
     Ref<SceneObject> target;
-    Ref<MoveTween> moveTween;
+    Ref<PathTween> moveTween;  ///< straight or along a curve
     std::string sequence;
     std::function<void()> onReach = [] {};
     bool _completed = false;

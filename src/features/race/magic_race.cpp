@@ -380,12 +380,14 @@ void MagicRaceRanking::Initialize() {
 }
 
 Ref<MagicRaceRankItem> MagicRaceRanking::GetItem(int index) {
-    while (static_cast<int>(items.size()) <= index) {
-        const auto row = Instantiate(Templates::Get(itemTemplate), content);
-        row->SetActive(true);
-        items.push_back(row->GetComponent<MagicRaceRankItem>());
-    }
+    while (static_cast<int>(items.size()) <= index) items.push_back(CreateNewItem());
     return items[static_cast<std::size_t>(index)];
+}
+
+Ref<MagicRaceRankItem> MagicRaceRanking::CreateNewItem() {
+    const auto row = Instantiate(Templates::Get(itemTemplate), content);
+    row->SetActive(true);
+    return row->GetComponent<MagicRaceRankItem>();
 }
 
 void MagicRaceRanking::ShowTimer() {

@@ -163,7 +163,9 @@ public:
     Routine Show() override;
     Routine Hide() override;
     void Initialize();
+    /// The row at that index, made when there is none yet.
     Ref<MagicRaceRankItem> GetItem(int index);
+    Ref<MagicRaceRankItem> CreateNewItem();
     void OnClicked();
     void Claim();
 

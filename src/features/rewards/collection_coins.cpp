@@ -190,11 +190,11 @@ Routine CollectionCoinInShop::Play(Ref<SceneObject> target, int /*earnCoins*/, s
 }
 
 void CoinBox::Fields(FieldList& fields) {
-    fields("label", label);
+    fields("coinText", coinText);
 }
 
 void CoinBox::OnEnable() {
-    Player::OnCoinChangedEvent->Add(*this, &CoinBox::ShowCoins);
+    Player::OnCoinChangedEvent->Add(*this, [this] { SetCoinText(); });
     StartRoutine(WaitForPlayer());
 }
 
@@ -204,15 +204,15 @@ void CoinBox::OnDisable() {
 
 Routine CoinBox::WaitForPlayer() {
     co_await Until([] { return Player::Instance != nullptr; });
-    ShowCoins();
+    SetCoinText();
 }
 
-void CoinBox::ShowCount(int count) {
-    if (label) label->text = std::to_string(count);
+void CoinBox::SetCoinText(int count) {
+    if (coinText) coinText->text = std::to_string(count);
 }
 
-void CoinBox::ShowCoins() {
-    if (Player::Instance) ShowCount(Player::Instance->Coin());
+void CoinBox::SetCoinText() {
+    if (Player::Instance) SetCoinText(Player::Instance->Coin());
 }
 
 Routine CoinBox::AddCoinWithAnimation(int earnCount) {
@@ -223,9 +223,9 @@ Routine CoinBox::AddCoinWithAnimation(int earnCount) {
     const int step = CountStep(earnCount);
     while (earnCount > 0 && Player::Instance && shown < Player::Instance->Coin()) {
         shown += step;
-        ShowCount(shown);
+        SetCoinText(shown);
         co_await RealSeconds(countStepTime);
     }
-    ShowCoins();
-    if (IsActiveAndEnabled()) Player::OnCoinChangedEvent->Add(*this, &CoinBox::ShowCoins);
+    SetCoinText();
+    if (IsActiveAndEnabled()) Player::OnCoinChangedEvent->Add(*this, [this] { SetCoinText(); });
 }

@@ -87,11 +87,16 @@ private:
 /// The panel "CollectionCoinEffectPanel": coins fly to a coin box, which then counts up what was earned.
 class CollectionCoinEffect final : public CoinPanelBurst {
 public:
+    static inline PerRun<Ref<CollectionCoinEffect>> main;
+
     void Fields(FieldList& fields) override;
     Routine Play(int earnCoins);
 
     Ref<CoinBox> coinBox;
     AudioClip appearAudioClip;
+
+protected:
+    void OnCreate() override { main = Ref(this); }
 };
 
 /// Coins that fly to a given target in the shop; they grant nothing themselves.
@@ -112,14 +117,16 @@ public:
     /// How far each step of the count goes: a fifth of the amount, and never less than one coin.
     static int CountStep(int earnCount) { return std::max(earnCount / 5, 1); }
 
-    Ref<Label> label;
+    /// The player's coins, or the given number.
+    void SetCoinText();
+    void SetCoinText(int count);
+
+    Ref<Label> coinText;
 
 protected:
     void OnEnable() override;
     void OnDisable() override;
 
 private:
-    void ShowCount(int count);
-    void ShowCoins();
     Routine WaitForPlayer();
 };

@@ -1,6 +1,7 @@
 #include "shell/map/main_scene.h"
 
 #include "board/level/level_manager.h"
+#include "core/audio/sound_manager.h"
 #include "engine/animation/clip_player.h"
 #include "engine/data/fields.h"
 #include "engine/draw/camera.h"
@@ -158,7 +159,8 @@ void MainScene::HandleRaceRewarded(const MagicRaceReward::Reward& reward) {
     effect->Setup(reward.id, reward.sprite, levelIcon);
     flight->SetPosition(Owner().Position());
     flight->SetLocalScale(claimEffectScale);
-    effect->onReach = [] {};
+    // The prize is in the inventory already: its landing only sounds.
+    effect->onReach = [] { ostrel::SoundManager::Shot("BoosterCollection"); };
     effect->Play();
 }
 
