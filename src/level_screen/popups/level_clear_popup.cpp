@@ -21,6 +21,7 @@
 #include "level_screen/running_level.h"
 #include "rules/session/session_info.h"
 #include "services/ads/ad_manager.h"
+#include "services/ads/native_ad_view.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/purchases/iap_manager.h"
 #include "services/purchases/shop_item.h"
@@ -116,7 +117,7 @@ Routine LevelClearStarObject::Flying(Ref<SceneObject> target, std::function<void
 void LevelClearPopup::Fields(FieldList& fields) {
     fields("coinIcon", coinIcon)("nextBtn", nextBtn)("stars", stars);
     fields("levelText", levelText)("scoreText", scoreText)("rewardCoinText", rewardCoinText);
-    fields("giftBox", giftBox)("starAnimator", starAnimator)("bottomViews", bottomViews);
+    fields("giftBox", giftBox)("nativeAdView", nativeAdView)("starAnimator", starAnimator)("bottomViews", bottomViews);
 }
 
 void LevelClearPopup::OnCreate() {
@@ -133,6 +134,7 @@ void LevelClearPopup::OnEnable() {
     isLeaving = false;
     if (const auto group = GetComponent<CanvasGroup>()) group->opacity = 0;
     for (const auto& star : stars) star->Owner().SetActive(false);
+    if (nativeAdView) nativeAdView->Show(AdUnitId::NATIVE_LEVEL_CLEAR);
     BoosterGiftBoxInMain::onItemEndLocationRequested = [self = Ref(this)](int code) {
         return self ? self->OnChestBoxItemEndPositionRequest(code) : Vec2(0.5f, 0.5f);
     };

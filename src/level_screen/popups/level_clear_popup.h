@@ -12,6 +12,7 @@
 class AudioSource;
 class ClipPlayer;
 class Label;
+class NativeAdView;
 class Particles;
 
 /// One of the win popup's three stars. On a first win a copy of it flies to the gift stars.
@@ -86,6 +87,7 @@ public:
     Ref<Label> scoreText;
     Ref<Label> rewardCoinText;
     Ref<SceneObject> giftBox;  ///< where the gift stars land
+    Ref<NativeAdView> nativeAdView;
     Ref<ClipPlayer> starAnimator;
     std::vector<Ref<SceneObject>> bottomViews;
     int bottomViewIndex = 0;
