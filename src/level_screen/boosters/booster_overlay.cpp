@@ -56,6 +56,8 @@ void BoosterUI::OnConstruct() {
 
 void BoosterUI::OnCreate() {
     if (cancel) cancel->onClick.Add(*this, &BoosterUI::Cancel);
+    // Closed until a booster runs.
+    Owner().SetActive(false);
 }
 
 void BoosterUI::OnDestroy() {
