@@ -287,7 +287,8 @@ Routine BoosterEffect_Rainbow::HitTarget(Ref<Slot> cell) {
 // ---- Extra moves
 
 void ExtraMovesEffect::Fields(FieldList& fields) {
-    fields("anim", anim)("bottomDeep", bottomDeep)("moveCounter", moveCounter)("extraMoveEffect", extraMoveEffect);
+    fields("audioClips", audioClips)("anim", anim)("bottomDeep", bottomDeep)("moveCounter", moveCounter);
+    fields("extraMoveEffect", extraMoveEffect);
 }
 
 void ExtraMovesEffect::OnDestroy() {
@@ -335,7 +336,7 @@ Ref<SceneObject> ExtraMovesEffect::BottomDeep() {
 }
 
 void ExtraMovesEffect::MoveStep() {
-    AddExtraMove(pending--);
+    AddExtraMove(audioClips, pending--);
 }
 
 Routine ExtraMovesEffect::Moves(int movesCount) {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <vector>
+
 #include "core/item_id.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/base/event.h"
 #include "engine/base/per_run.h"
 #include "engine/scene/component.h"
@@ -132,6 +135,7 @@ public:
     /// Where the moves set off: the anchor at the bottom of the level page.
     Ref<SceneObject> BottomDeep();
 
+    std::vector<AudioClip> audioClips;  ///< one for each move of a batch of five
     Ref<ClipPlayer> anim;
     Ref<SceneObject> bottomDeep;
     Ref<SceneObject> moveCounter;
