@@ -120,6 +120,16 @@ TEST_F(Boosters, CancelComesTooLateOnceTheCellIsTaken) {
     EXPECT_FALSE(Cell({1, 4}).chip());
 }
 
+TEST_F(Boosters, TheCrossBombClicksAsItsCellIsTapped) {
+    Start();
+    const HeadlessAudio& heard = *game.machine.audio;
+    const int before = heard.TimesPlayed("boosters/cross_tap");
+    Choose("CrossBomb");
+    TapCell({2, 2});
+    Finish();
+    EXPECT_EQ(heard.TimesPlayed("boosters/cross_tap"), before + 1);
+}
+
 TEST_F(Boosters, CancellingBeforeATapCostsNothingAndChangesNothing) {
     Start();
     const std::string before = SessionInfo::current->ToXml();

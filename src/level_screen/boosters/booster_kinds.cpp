@@ -276,6 +276,7 @@ void GloveBooster::OnCanceled() {
 
 void CrossBombBooster::Fields(FieldList& fields) {
     IMultipleUseBooster::Fields(fields);
+    fields("clickAudio", clickAudio);
 }
 
 std::string CrossBombBooster::FirstMessage() const {
@@ -284,7 +285,7 @@ std::string CrossBombBooster::FirstMessage() const {
 
 void CrossBombBooster::OnClick(Ref<Slot> cell) {
     slot = std::move(cell);
-    PlaySound("Click");
+    if (clickAudio) ostrel::SoundManager::Shot(clickAudio);
 }
 
 Routine CrossBombBooster::Logic() {

@@ -95,9 +95,10 @@ public:
     void Fields(FieldList& fields) override;
     Routine Logic() override;
     std::string FirstMessage() const override;
-    Names GetSoundNames() const override { return {"Click"}; }
 
     Routine EmitBomb(Ref<Slot> cell, Ref<ISlotContent> bomb, ItemColor color);
+
+    AudioClip clickAudio;  ///< on every tap, on a target or not
 
 protected:
     void OnClick(Ref<Slot> cell) override;
