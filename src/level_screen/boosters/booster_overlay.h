@@ -10,6 +10,7 @@
 
 class Button;
 class ClipPlayer;
+class IBooster;
 class Particles;
 class Slot;
 
@@ -57,12 +58,17 @@ public:
     Ref<SceneObject> infoHammer;
     Ref<SceneObject> infoBomb;
     Ref<SceneObject> infoCrossbomb;
+    /// What each other booster says of itself; where it is absent, they show the cross bomb's.
+    Ref<SceneObject> infoOther;
     Ref<SceneObject> hammerEffect;  ///< template of the swinging hammer
 
 private:
     void OnEnable() override;
     void OnDisable() override;
     ItemID ChosenItem() const;
+    Ref<IBooster> ChosenBooster() const;
+    /// The chosen booster's picture, name and what it does.
+    static void Describe(SceneObject& panel, const IBooster& booster);
 };
 
 /// The hammer that swings down on the tapped cell; it gives the signal of the strike as it lands.
