@@ -125,6 +125,10 @@ void LevelClearPopup::OnCreate() {
     BindButton(*this, "Retry", &LevelClearPopup::BtnRetryClicked);
     BindButton(*this, "Advert", &LevelClearPopup::BtnAd4RewardCoinX5Clicked);
     BindButton(*this, "GiftAdvert", &LevelClearPopup::BtnAd4GiftBoxClicked);
+    if (Owner().FindDescendant("ViewBefore")) {
+        BindButton(*this, "ViewBefore", &LevelClearPopup::BtnBottomViewPreClicked);
+        BindButton(*this, "ViewAfter", &LevelClearPopup::BtnBottomViewNextClicked);
+    }
 }
 
 void LevelClearPopup::OnEnable() {
@@ -215,6 +219,11 @@ Routine LevelClearPopup::ShowStars(int starCount, bool isFirst) {
 void LevelClearPopup::UpdateBottomView() {
     for (std::size_t i = 0; i < bottomViews.size(); ++i)
         bottomViews[i]->SetActive(static_cast<int>(i) == bottomViewIndex);
+    // An offer shows the store's own price and words, once the store has them.
+    if (bottomViewIndex >= 0 && bottomViewIndex < std::ssize(bottomViews))
+        for (const auto& offer :
+             bottomViews[static_cast<std::size_t>(bottomViewIndex)]->GetComponentsInChildren<ShopItem>())
+            offer->InitialLocalizationContent();
 }
 
 void LevelClearPopup::BtnBottomViewPreClicked() {
