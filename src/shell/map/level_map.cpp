@@ -93,9 +93,8 @@ void LevelMap::Initialize() {
 void LevelMap::ScrollToLastestLevel() {
     const int latest = LatestLevel() > TOTAL_LEVEL ? TOTAL_LEVEL - 1 : LatestLevel();
     const int row = latest / layout.capacity;
-    // The row of the next stop stands midway between the strip of the play button at the foot and the top, so that a
-    // short screen shows it as well as a tall one; near either end of the road the list goes no further than it
-    // reaches.
+    // The row of the next stop stands midway up the view, above the room at the road's foot, so that a short screen
+    // shows it as well as a tall one; near either end of the road the list goes no further than it reaches.
     Refill(0);
     const float middle = list->startPadding + (static_cast<float>(row) + 0.5f) * list->rowHeight;
     list->ScrollTo(middle - (list->startPadding + list->ViewHeight()) / 2);
