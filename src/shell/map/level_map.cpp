@@ -21,7 +21,6 @@
 namespace {
 
 constexpr float scrollBarRests = 5;  // seconds after a drag before the bar fades
-constexpr int rowsBeforeScrolling = 3;
 
 int LatestLevel() {
     return Player::Instance ? Player::Instance->GetLatestLevelNumber() : 0;
@@ -94,7 +93,11 @@ void LevelMap::Initialize() {
 void LevelMap::ScrollToLastestLevel() {
     const int latest = LatestLevel() > TOTAL_LEVEL ? TOTAL_LEVEL - 1 : LatestLevel();
     const int row = latest / layout.capacity;
-    Refill(row > rowsBeforeScrolling ? row : 0);
+    // The row of the next stop stands midway up the view, above the room at the road's foot, so that a short screen
+    // shows it as well as a tall one; near either end of the road the list goes no further than it reaches.
+    Refill(0);
+    const float middle = list->startPadding + (static_cast<float>(row) + 0.5f) * list->rowHeight;
+    list->ScrollTo(middle - (list->startPadding + list->ViewHeight()) / 2);
 }
 
 void LevelMap::Refill(int firstRow) {
