@@ -21,6 +21,7 @@
 namespace {
 
 constexpr float scrollBarRests = 5;  // seconds after a drag before the bar fades
+constexpr int rowsBeforeScrolling = 3;
 
 int LatestLevel() {
     return Player::Instance ? Player::Instance->GetLatestLevelNumber() : 0;
@@ -93,11 +94,13 @@ void LevelMap::Initialize() {
 void LevelMap::ScrollToLastestLevel() {
     const int latest = LatestLevel() > TOTAL_LEVEL ? TOTAL_LEVEL - 1 : LatestLevel();
     const int row = latest / layout.capacity;
-    // The row of the next stop stands midway up the view, above the room at the road's foot, so that a short screen
-    // shows it as well as a tall one; near either end of the road the list goes no further than it reaches.
-    Refill(0);
-    const float middle = list->startPadding + (static_cast<float>(row) + 0.5f) * list->rowHeight;
-    list->ScrollTo(middle - (list->startPadding + list->ViewHeight()) / 2);
+    Refill(row > rowsBeforeScrolling ? row : 0);
+    // A short view, as a tablet's is, may not reach the next stop's row from the foot of the road: that row is brought
+    // to the middle then.
+    const float rowStart = list->startPadding + static_cast<float>(row) * list->rowHeight;
+    const float spare = list->rowHeight / 4;
+    if (rowStart + list->rowHeight + spare > list->Offset() + list->ViewHeight())
+        list->ScrollTo(rowStart + (list->rowHeight - list->startPadding - list->ViewHeight()) / 2);
 }
 
 void LevelMap::Refill(int firstRow) {

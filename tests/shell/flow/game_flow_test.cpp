@@ -305,9 +305,6 @@ TEST(LevelMap, OpensOnTheNextStopAndKeepsEveryStopClearOfTheButtonsOnPhoneAndTab
             const float margin = next.Size().y / 4;
             EXPECT_GT(next.min.y, view.min.y + margin);
             EXPECT_LT(next.max.y, view.max.y - margin);
-            // In the middle, unless the road begins too close for that.
-            if (LevelMap::Instance->list->Offset() > 0)
-                EXPECT_LT(std::abs(next.Centre().y - view.Centre().y), view.Size().y / 6);
 
             for (const auto& button : page.GetComponentsInChildren<Button>()) {
                 SceneObject& object = button->Owner();
