@@ -24,10 +24,11 @@ open_display() {
     exit 1
 }
 
-# Sets `window` once the game started as `game_pid` shows its window; fails with the game's log otherwise.
+# Sets `window` once the game started as `game_pid` shows its window (a busy machine may take half a minute); fails
+# with the game's log otherwise.
 await_window() {
     window=""
-    for _ in $(seq 100); do
+    for _ in $(seq 300); do
         window=$(xdotool search --name '^Ombrelia$' 2>/dev/null | head -1) && [ -n "$window" ] && break
         sleep 0.1
     done
