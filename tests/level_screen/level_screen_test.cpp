@@ -336,7 +336,7 @@ TEST_F(LevelScreen, ARewardedGoalPreviewAddsFiveMoves) {
     EXPECT_EQ(Session().GetMovesCount(), before + 5);
 }
 
-TEST_F(LevelScreen, AKeptBestScoreCountsAStarOnlyAboveItsScore) {
+TEST_F(LevelScreen, AKeptBestScoreCountsAStarAboveItsScoreAndTheIconsAtIt) {
     game.LoadScene("OmbreliaGame");
     game.WaitUntil([] { return LevelManager::Instance->IsReady() && CurrentUser::main; }, "the catalogue");
     const LevelDesign design = LevelManager::Instance->GetDesign(1);
@@ -350,4 +350,13 @@ TEST_F(LevelScreen, AKeptBestScoreCountsAStarOnlyAboveItsScore) {
         EXPECT_EQ(ScoreStarFromMemory::HowManyStars(1), stars) << score;
     }
     EXPECT_EQ(ScoreStarFromMemory::HowManyStars(LevelManager::Instance->Count() + 1), 0);
+
+    // The star icons of a chosen level light at their score exactly.
+    LevelDesign::selected = design;
+    const Ref<ScoreStar> icons = SceneObject::Create("Stars")->AddComponent<ScoreStar>();
+    icons->fromCurrentScore = false;
+    CurrentUser::main->sessions[1].bestScore = design.firstStarScore;
+    EXPECT_TRUE(icons->GetStar(StarType::First));
+    EXPECT_FALSE(icons->GetStar(StarType::Second));
+    EXPECT_TRUE(icons->GetStar(StarType::None)) << "no threshold";
 }
