@@ -3,8 +3,10 @@
 #include "board/effects/stock_effects.h"
 #include "board/field_area.h"
 #include "board/level/level_manager.h"
+#include "engine/application.h"
 #include "engine/base/log.h"
 #include "engine/draw/camera.h"
+#include "engine/input/input.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
@@ -182,6 +184,23 @@ TEST_F(LevelScreen, TheFiveMovesWarningComesOnceUntilTheMovesRiseAgain) {
     EXPECT_FALSE(warn(5));
     EXPECT_FALSE(warn(7));
     EXPECT_TRUE(warn(5));
+}
+
+TEST_F(LevelScreen, TheHomeOrMenuKeyDuringPlayPausesTheLevelWhenTheGameComesBack) {
+    Start();
+    for (const std::optional<Key> key : {std::optional(Key::Home), std::optional(Key::Menu), std::optional<Key>()}) {
+        SCOPED_TRACE(key ? static_cast<int>(*key) : -1);
+        if (key) Input::QueueKey(*key);
+        game.Frames(2);
+        Application::Current().SetPaused(true);
+        game.Frames(2);
+        EXPECT_FALSE(Shows("Pause")) << "nothing happens while the game is away";
+        Application::Current().SetPaused(false);
+        game.Wait(1);
+        EXPECT_EQ(Shows("Pause"), key.has_value());
+        UIAssistant::main->SetPanelVisible("Pause", false);
+        game.Wait(1);
+    }
 }
 
 TEST_F(LevelScreen, MetGoalsAreCelebratedOnceAndTheBonusWaitsForTheEnd) {
