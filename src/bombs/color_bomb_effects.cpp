@@ -1,5 +1,7 @@
 #include "bombs/color_bomb_effects.h"
 
+#include <algorithm>
+
 #include "board/bindings/content_animator.h"
 #include "board/bindings/content_sound.h"
 #include "board/field_assistant.h"
@@ -284,8 +286,10 @@ Routine CakeSuperMixEffect::Waves(std::optional<int2> centre) {
         co_await Seconds(interval);
         co_return;
     }
-    const int width = SessionInfo::current->design.width();
-    for (int distance = 1; distance <= width; ++distance) {
+    // Out to the far end of the board, also on one that is taller than it is wide.
+    const LevelDesign& design = SessionInfo::current->design;
+    const int reach = std::max(design.width(), design.height());
+    for (int distance = 1; distance <= reach; ++distance) {
         for (const Ref<Slot>& cell : *Slot::allActive)
             if (cell->position.EightSideDistanceTo(*centre) == distance) cell->StartRoutine(HitTarget(cell));
         co_await Seconds(interval);

@@ -96,7 +96,7 @@ void Heart::OnCreate() {
 void GameScene::Fields(FieldList& fields) {
     fields("fieldCamera", fieldCamera)("characterInGame", characterInGame)("settingBtn", settingBtn)("boosteCounters",
                                                                                                      boosteCounters);
-    fields("bootomCanvas", bootomCanvas)("targetPanel", targetPanel);
+    fields("bootomCanvas", bootomCanvas)("boosterInfo", boosterInfo)("targetPanel", targetPanel);
     fields("scoreText", scoreText)("moveText", moveText)("levelText", levelText);
     fields("starPlaceholders", starPlaceholders)("warningCount5", warningCount5);
     fields("targetIsReachedPopup", targetIsReachedPopup)("boosterEmiter", boosterEmiter)("loadingRoot", loadingRoot);
@@ -106,6 +106,8 @@ void GameScene::Fields(FieldList& fields) {
 
 void GameScene::OnCreate() {
     Instance = this;
+    // Brought to life once, so that it is ready when a booster runs; it puts itself away at once.
+    if (boosterInfo) boosterInfo->Owner().SetActive(true);
     if (settingBtn) BindButton(*this, settingBtn->name, &GameScene::BtnSettingClicked);
 }
 
@@ -134,10 +136,10 @@ void GameScene::Subscription() {
     LevelStartPopup::OnHidePopup->Add(*this, &GameScene::OnLevelStartPopupHidden);
     Feedback::OnPlayFeedback->Add(*this, &GameScene::OnFeedbackPlayed);
     BoosterSelector::onComplete->Add(*this, &GameScene::EmitBomb);
-    FireworkBooster::onClicked->Add(*this, &GameScene::OnFireworkClicked);
+    FireworkBooster::onClicked->Add(*this, &GameScene::OnFireworkBoosterConsumed);
     SpecialGiftPopup::onSpecialGiftClaim->Add(*this, &GameScene::OnSpecialGiftClaimed);
-    BoosterInfoPopup::OnShowPopup->Add(*this, &GameScene::OnBoosterPopupShown);
-    BoosterInfoPopup::OnHidePopup->Add(*this, &GameScene::OnBoosterPopupHidden);
+    BoosterInfoPopup::OnShowPopup->Add(*this, &GameScene::OnBoosterInfoPopupShown);
+    BoosterInfoPopup::OnHidePopup->Add(*this, &GameScene::OnBoosterInfoPopupHidden);
     BoosterInfoPopup::OnConsumeItem->Add(*this, &GameScene::OnItemConsumed);
 }
 
@@ -206,7 +208,7 @@ void GameScene::FitBoosterBar() {
     if (bootomCanvas) bootomCanvas->Owner().SetLocalScale(width > room ? room / width : 1.0f);
 }
 
-void GameScene::OnFireworkClicked(Ref<Slot> cell) {
+void GameScene::OnFireworkBoosterConsumed(Ref<Slot> cell) {
     // A firework of its own for each use, so that two in a row keep their own centres.
     if (!fireworkRings || !cell || !FieldAssistant::main || !FieldAssistant::main->sceneFolder) return;
     const Ref<SceneObject> rings = Instantiate(*fireworkRings, FieldAssistant::main->sceneFolder);
@@ -218,12 +220,12 @@ void GameScene::OnFireworkClicked(Ref<Slot> cell) {
     effect->Play();
 }
 
-void GameScene::OnBoosterPopupShown() {
+void GameScene::OnBoosterInfoPopupShown() {
     // The booster bar stays above the darkening, so that a second tap can cancel.
     if (bootomCanvas) bootomCanvas->sorting = {SortingLayer::Popup, 1};
 }
 
-void GameScene::OnBoosterPopupHidden() {
+void GameScene::OnBoosterInfoPopupHidden() {
     if (bootomCanvas) bootomCanvas->sorting = {SortingLayer::UI, 1};
 }
 

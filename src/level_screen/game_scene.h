@@ -12,6 +12,7 @@
 #include "rules/goals/star_type.h"
 #include "rules/playing_mode.h"
 
+class BoosterInfoPopup;
 class Canvas;
 class CharacterInGame;
 class ClipPlayer;
@@ -77,6 +78,7 @@ public:
     Ref<SpecialGiftReachEffect> specialGiftReachEffect;  ///< template of a flying icon
     std::vector<Ref<GameItemCounter>> boosteCounters;
     Ref<Canvas> bootomCanvas;
+    Ref<BoosterInfoPopup> boosterInfo;  ///< the overlay while a booster runs
     Ref<TargetPanel> targetPanel;
     Ref<Label> scoreText;
     Ref<Label> moveText;
@@ -116,9 +118,9 @@ private:
     void OnFeedbackPlayed(const std::string& name);
     /// Each booster button as the level stands; the bar shrinks when they are many.
     void FitBoosterBar();
-    void OnFireworkClicked(Ref<Slot> cell);
-    void OnBoosterPopupShown();
-    void OnBoosterPopupHidden();
+    void OnFireworkBoosterConsumed(Ref<Slot> cell);
+    void OnBoosterInfoPopupShown();
+    void OnBoosterInfoPopupHidden();
     void OnItemConsumed(ItemID item);
 
     Routine Count5Warning();

@@ -312,6 +312,31 @@ TEST(Bombs, EachPairClearsMoreThanEitherAlone) {
     }
 }
 
+TEST(Bombs, TwoColourBombsClearABoardTallerThanItIsWide) {
+    // The waves spread from the partner until they have passed the farthest cell, whichever way the board is long.
+    const std::string_view cleared = R"(x x x
+                                        x x x
+                                        x x x
+                                        x x x
+                                        x x x
+                                        x x x
+                                        x x x
+                                        x x x
+                                        . . x)";
+    std::string column;
+    for (int y = 8; y > 0; --y) column += ". . .\n";
+    {
+        BombBoard field(column + "C C .");
+        field.Swap({0, 0}, {1, 0});
+        field.Settle();
+        EXPECT_EQ(field.Cleared(), Mask(cleared));
+    }
+    BombBoard tapBoard(column + "TC TC .", "rule: tap\n");
+    tapBoard.Tap({1, 0});
+    tapBoard.Settle();
+    EXPECT_EQ(tapBoard.Cleared(), Mask(cleared));
+}
+
 TEST(Bombs, AColourBombTurnsItsColourIntoBombsOfItsPartnersKind) {
     // The red gems are at (0, 3) and (6, 0). The partner is red as well: it changes places with the colour bomb and
     // is struck in (1, 0), while the bomb's cell (1, 1) is left empty.

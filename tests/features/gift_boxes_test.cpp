@@ -171,6 +171,7 @@ TEST(Ad4GiftBox, CountsDownThreeHoursFromTheLastAdvertGift) {
     auto& box = *FindObjectOfType<Ad4GiftBox>();
     box.Initialize();
     EXPECT_FALSE(box.Available);
+    EXPECT_LT(box.text->color.r, 0.6f) << "the caption greys while it waits";
     EXPECT_EQ(box.timerText->text, "03:00:00");
     scene.game.Wait(1.05f);
     EXPECT_EQ(box.timerText->text, "02:59:59");
@@ -178,6 +179,7 @@ TEST(Ad4GiftBox, CountsDownThreeHoursFromTheLastAdvertGift) {
     box.Initialize();
     EXPECT_TRUE(box.Available);
     EXPECT_TRUE(box.button->interactable);
+    EXPECT_EQ(box.text->color, (Color{1, 1, 1, 1}));
 }
 
 TEST(SpecialGiftPopup, TheAdvertDoublesTheGiftOnceAndClosingAnnouncesTheDoubledAmount) {

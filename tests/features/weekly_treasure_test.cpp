@@ -154,7 +154,13 @@ TEST(WeeklyTreasure, CardsWriteTheirCountsAsTheirKindDoes) {
     };
     EXPECT_EQ(text(0, "root/Reward/Count"), "x<size=56>1</size>");
     EXPECT_EQ(text(1, "root/Reward/Count"), "+100");
-    EXPECT_FALSE(Popup().view->cards[3]->Owner().Find("root/Reward/Count")->ActiveSelf()) << "no coins, no count";
+    // A card of no coins grants nothing: it shows a free step, with no pile and no count.
+    const auto shown = [](int card, const char* part) {
+        return Popup().view->cards[static_cast<std::size_t>(card)]->Owner().Find(part)->ActiveSelf();
+    };
+    EXPECT_TRUE(shown(3, "root/Reward/Step"));
+    EXPECT_FALSE(shown(3, "root/Reward/Icon") || shown(3, "root/Reward/Count"));
+    EXPECT_TRUE(shown(1, "root/Reward/Icon") && !shown(1, "root/Reward/Step"));
     EXPECT_EQ(text(22, "root/Reward/coin/count"), "+25000");
     EXPECT_EQ(text(22, "root/Reward/hammer/count"), "x<size=56>4</size>");
     // A booster card holds three kinds of bomb, each as many as its count.

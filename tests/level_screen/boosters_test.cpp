@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include "blockers/blocks.h"
@@ -16,6 +17,7 @@
 #include "level_screen/boosters/booster_buttons.h"
 #include "level_screen/boosters/booster_kinds.h"
 #include "level_screen/boosters/booster_overlay.h"
+#include "platform/headless/headless_audio.h"
 #include "playtest/bot.h"
 #include "playtest/game_driver.h"
 #include "playtest/level_start.h"
@@ -116,6 +118,16 @@ TEST_F(Boosters, CancelComesTooLateOnceTheCellIsTaken) {
     BoosterUI::main->Cancel();
     Finish();
     EXPECT_FALSE(Cell({1, 4}).chip());
+}
+
+TEST_F(Boosters, TheCrossBombClicksAsItsCellIsTapped) {
+    Start();
+    const HeadlessAudio& heard = *game.machine.audio;
+    const int before = heard.TimesPlayed("boosters/cross_tap");
+    Choose("CrossBomb");
+    TapCell({2, 2});
+    Finish();
+    EXPECT_EQ(heard.TimesPlayed("boosters/cross_tap"), before + 1);
 }
 
 TEST_F(Boosters, CancellingBeforeATapCostsNothingAndChangesNothing) {
@@ -269,6 +281,30 @@ TEST_F(Boosters, ExtraMovesFlyFromTheBottomOfThePageAndCountAsTheyLand) {
     EXPECT_FALSE(FindObjectsOfType<StrikeEffect>().empty()) << "no move is on its way to the counter";
     EXPECT_LT(landed, 5) << "the moves were there before any of them arrived";
     game.WaitUntil([] { return SessionInfo::current->GetMovesCount() == 15; }, "all five moves to land", 5);
+}
+
+TEST_F(Boosters, EachMoveOfABatchHasItsClipAndTheLastOneTheHighest) {
+    Start();
+    const HeadlessAudio& heard = *game.machine.audio;
+    const auto times = [&heard] {
+        std::vector<int> counts;
+        for (int clip = 1; clip <= 5; ++clip) counts.push_back(heard.TimesPlayed(fmt::format("ui/move{}", clip)));
+        return counts;
+    };
+    const std::vector<int> before = times();
+    CurrentUser::main->SetItem(ItemID::extramoves, 1);
+    game.Tap("ExtraMoves");
+    game.WaitUntil([] { return SessionInfo::current->GetMovesCount() == 15; }, "five moves to land", 5);
+    std::vector<int> expected = before;
+    for (int& count : expected) ++count;
+    EXPECT_EQ(times(), expected);
+
+    // Three moves, as the out-of-moves offer might bring: the three highest clips.
+    game.Wait(2);
+    ExtraMovesEffect::Bring(3);
+    game.WaitUntil([] { return SessionInfo::current->GetMovesCount() == 18; }, "three moves to land", 5);
+    for (const int clip : {2, 3, 4}) ++expected[static_cast<std::size_t>(clip)];
+    EXPECT_EQ(times(), expected);
 }
 
 TEST_F(Boosters, ThePlainButtonsCountTheStockOnEveryLevel) {

@@ -5,6 +5,7 @@
 #include "board/level/level_manager.h"
 #include "board/slot.h"
 #include "core/content/content.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "level_compiler/level_text.h"
 #include "level_screen/boosters/booster_buttons.h"
@@ -16,10 +17,12 @@
 #include "playtest/game_driver.h"
 #include "playtest/level_start.h"
 #include "rules/session/session_info.h"
+#include "shell/display/display_components.h"
 #include "shell/pages/panel.h"
 #include "shell/pages/ui_assistant.h"
 #include "shell/profile/current_user.h"
 #include "shell/profile/player.h"
+#include "support/ui_screen.h"
 
 namespace {
 
@@ -225,4 +228,21 @@ TEST_F(BeforeALevel, TheGoalsIgnoreAnAdvertOnceTheyAreGoing) {
     goals.adShowing = true;
     game.WaitUntil([] { return !Shows("BoostersMenu"); }, "the goals to go");
     EXPECT_FALSE(goals.adShowing);
+}
+
+TEST(BoosterSelector, DressesItsThemedPartsForTheDifficulty) {
+    UiScreen screen(R"(
+        <object name="Selector">
+          <BoosterSelector/>
+          <object name="Play"><Button/></object>
+          <object name="Plate" active="false">
+            <Image/>
+            <LevelThemeImageColor target="." colors="#ffffff, #ff0000, #800080" setupOnAwake="false"/>
+          </object>
+        </object>)");
+    screen.Get<BoosterSelector>("Selector").SetTheme(LevelDifficulty::SuperHard);
+    EXPECT_EQ(screen.Get<LevelThemeImageColor>("Plate").theme, LevelDifficulty::SuperHard);
+    const Color purple = screen.Get<Image>("Plate").color;
+    EXPECT_GT(purple.r, 0.4f);
+    EXPECT_EQ(purple.g, 0);
 }

@@ -6,6 +6,8 @@
 #include "playtest/game_driver.h"
 #include "services/ads/no_ad_popup.h"
 #include "services/shop/shop.h"
+#include "shell/pages/panel.h"
+#include "shell/pages/ui_assistant.h"
 #include "shell/profile/player.h"
 #include "support/test_app.h"
 
@@ -166,6 +168,33 @@ TEST_F(ShopScreen, CoinsFlyingInTheShopReportAndGrantNothing) {
     game.Wait(0.8f);
     EXPECT_EQ(heard, (std::vector<std::string>{"reach 0", "complete"}));
     EXPECT_EQ(Coins(), coins);
+}
+
+TEST_F(ShopScreen, ACoinPanelCountsItsCoinsInAfterTheyFlyAndThenGoes) {
+    const Ref<SceneObject> panel = SceneObject::Create("CollectionCoinEffectPanel", Ref(&UIAssistant::main->Owner()));
+    panel->AddComponent<CPanel>();
+    UIAssistant::main->ArraysConvertation();
+    const Ref<CollectionCoinEffect> burst = panel->AddComponent<CollectionCoinEffect>();
+    const Ref<SceneObject> coin = SceneObject::Create("Coin", panel);
+    coin->SetActive(false);
+    burst->coinTemplate = coin->AddComponent<CoinEffect>();
+    burst->effectsRectT = panel;
+    burst->moveTarget = SceneObject::Create("Target", panel);
+    const Ref<SceneObject> box = SceneObject::Create("Box", panel);
+    burst->coinBox = box->AddComponent<CoinBox>();
+    burst->coinBox->coinText = box->AddComponent<Label>();
+    game.Frames(2);
+    const int coins = Coins();
+
+    burst->StartRoutine(burst->Play(40));
+    game.Wait(0.9f);
+    EXPECT_EQ(Coins(), coins) << "the coins are still on their way";
+    game.Wait(0.2f);
+    EXPECT_EQ(Coins(), coins + 40);
+    EXPECT_TRUE(panel->ActiveSelf());
+    game.Wait(1);
+    EXPECT_EQ(burst->coinBox->coinText->text, std::to_string(coins + 40));
+    EXPECT_FALSE(panel->ActiveSelf()) << "the panel goes once the count is in";
 }
 
 TEST_F(ShopScreen, EarnedCoinsLandOnTheCoinCounter) {

@@ -20,6 +20,7 @@ public:
 
     /// Jumps there, or as near as the content allows, and stands still.
     void ScrollTo(float wanted);
+    float ViewHeight() const { return view->Size().y; }
 
     bool OnDragPossible() override;
     void OnBeginDrag(const PointerEvent& event) override;
@@ -38,8 +39,6 @@ public:
 protected:
     void OnConstruct() override;
     void OnDisable() override;
-
-    float ViewHeight() const { return view->Size().y; }
 
     /// Puts things where the offset says.
     virtual void ShowOffset();

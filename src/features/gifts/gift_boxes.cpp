@@ -32,6 +32,8 @@ constexpr int giftCodes = 3;
 constexpr float doubledPunch = 0.1f;      // of a doubled count's scale
 constexpr float doubledPunchTime = 0.3f;  // seconds
 constexpr Vec2 coinSwing{-2, -1};         // the control point of a flying coin's curve
+constexpr float grey = 136.0f / 255;
+constexpr Color waitingCaption{grey, grey, grey, 1};  // the advert gift's caption while it waits
 
 void PlayParticles(const Ref<SceneObject>& object, bool play) {
     if (!object) return;
@@ -275,7 +277,7 @@ void Ad4GiftBox::Initialize() {
 
 void Ad4GiftBox::ShowState() {
     button->interactable = Available;
-    text->color = Available ? Color(255, 255, 255, 255) : Color(136, 136, 136, 255);
+    text->color = Available ? Color{1, 1, 1, 1} : waitingCaption;
     time->SetActive(!Available);
     timerText->Owner().SetActive(!Available);
 }

@@ -496,7 +496,13 @@ void MagicRaceReward::OnClaimClicked() {
         Grant(*receive);
         (*onRewarded)(*receive);
     }
-    if (*MagicRaceCore::main) (*MagicRaceCore::main)->Clear();
+    try {
+        if (*MagicRaceCore::main) (*MagicRaceCore::main)->Clear();
+    } catch (...) {
+        // The prize is the player's: the popup goes all the same, and the fault is passed on.
+        StartRoutine(Hide());
+        throw;
+    }
     StartRoutine(Hide());
 }
 
@@ -541,7 +547,7 @@ Routine MagicRaceButton::UpdateTimer() {
         }
         if (!finish) {
             const DateTime now = DateTime::Now();
-            if (!MagicRaceRanking::IsEventExpired(now, record->EndDate())) {
+            if (!IsEventExpired(now, record->EndDate())) {
                 timerText->text = RaceCountdown(record->EndDate() - now, true);
             } else {
                 timerText->text = "Finished";

@@ -235,6 +235,8 @@ public:
     void OnClicked();
     void OnRewardClaimed();
 
+    static bool IsEventExpired(DateTime at, DateTime end) { return MagicRaceRanking::IsEventExpired(at, end); }
+
     Ref<Label> timerText;
     bool finish = false;
 

@@ -1,5 +1,7 @@
 #include "features/rewards/collection_coins.h"
 
+#include <cmath>
+
 #include "core/audio/sound_manager.h"
 #include "engine/animation/glide.h"
 #include "engine/base/random.h"
@@ -21,6 +23,10 @@ constexpr float shortestBurst = 1.8f;
 constexpr float countStepTime = 0.1f;
 constexpr float panelCountDelay = 1;
 constexpr float panelCloseDelay = 0.8f;
+
+float ExponentialIn(float t) {
+    return t <= 0 ? 0 : t >= 1 ? 1 : std::exp2(10 * (t - 1));
+}
 
 /// A jump from `from` to `to` that rises `height` above the straight line at its middle.
 Vec2 Jump(Vec2 from, Vec2 to, float height, float t) {
@@ -48,8 +54,9 @@ Routine CoinEffect::Play(Vec2 end, int delay) {
     for (int i = 0; i < delay; ++i) co_await NextFrame();
 
     const Vec2 from = coin->Position();
-    StartRoutine(Glide(flightTime, Ease::In, [coin](float t) {
-        if (coin) coin->SetLocalScale(2 + (0.62f - 2) * t);
+    // The coin keeps its size until late in the flight and then shrinks fast onto the counter.
+    StartRoutine(Glide(flightTime, Ease::Linear, [coin](float t) {
+        if (coin) coin->SetLocalScale(2 + (0.62f - 2) * ExponentialIn(t));
     }));
     // Awaited rather than timed alongside: the last frame, which carries the coin onto the counter, is its fastest.
     co_await Glide(flightTime, Ease::InBack, [coin, from, end](float t) {

@@ -130,3 +130,11 @@ protected:
 private:
     Routine WaitForPlayer();
 };
+
+/// A screen that pays coins out as a burst that flies to its own counter.
+class ICollectionCoin {
+public:
+    virtual ~ICollectionCoin() = default;
+
+    virtual Routine CollectCoins(int coins) = 0;
+};

@@ -163,12 +163,14 @@ void WT_RewwardItem::Init(const RewardItem& item) {
                 SetBombCount(label.Get(), item.count);
             break;
         case Coin:
-            if (const auto labels = Owner().GetComponentsInChildren<Label>(); !labels.empty()) {
-                // A card of no coins shows its purse alone rather than promise "+0".
-                if (item.count > 0)
+            if (item.count > 0) {
+                if (const auto labels = Owner().GetComponentsInChildren<Label>(); !labels.empty())
                     SetCoin(labels.front().Get(), item.count);
-                else
-                    labels.front()->Owner().SetActive(false);
+            } else {
+                // A card of no coins gives nothing but the way on: it shows a free step, not a pile it does not give.
+                for (const char* pile : {"Icon", "Count"})
+                    if (const auto part = Owner().Find(pile)) part->SetActive(false);
+                if (const auto step = Owner().Find("Step")) step->SetActive(true);
             }
             break;
         default:  // a chest shows no count

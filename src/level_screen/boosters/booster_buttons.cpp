@@ -16,8 +16,8 @@
 #include "level_screen/item_counter.h"
 #include "rules/project.h"
 #include "rules/session/session_info.h"
+#include "services/shop/shop.h"
 #include "shell/localization/localization_assistant.h"
-#include "shell/pages/ui_assistant.h"
 #include "shell/profile/current_user.h"
 #include "shell/profile/player.h"
 
@@ -243,7 +243,8 @@ void BoosterButton::Refresh() {
 void BoosterButton::OnClick() {
     if (!booster || !SwitchedOn(*booster)) return;
     if (Stock(booster) <= 0) {
-        if (UIAssistant::main) UIAssistant::main->ShowPage("Store");
+        // The store is the shop that opens over any page, as the other buttons of the bar open it.
+        Shop::Show();
         return;
     }
     Choose(booster);

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include <fmt/core.h>
-
 #include "board/chips_provider.h"
 #include "board/contents/chip.h"
 #include "board/contents/goal_chips.h"
@@ -65,21 +63,22 @@ Ref<SceneObject> SceneObjectNamed(const std::string& name) {
 
 void ExtraMovesBooster::Fields(FieldList& fields) {
     ISingleUseBooster::Fields(fields);
-    fields("movesCount", movesCount)("effect", effect);
+    fields("audioClips", audioClips)("movesCount", movesCount)("effect", effect);
 }
 
 std::string ExtraMovesBooster::FirstMessage() const {
     return Phrase(FirstMessageLocalizedKey());
 }
 
-void AddExtraMove(int pending) {
-    // The clips rise with each move, so the last one of a batch of five is always the highest.
-    ostrel::SoundManager::Shot(fmt::format("ui/move{}", std::clamp(6 - pending, 1, 5)));
+void AddExtraMove(const std::vector<AudioClip>& clips, int pending) {
+    // Counted from the end of a batch of five, so that the last move of a batch always has the highest clip.
+    const int clip = 5 - pending;
+    if (clip >= 0 && clip < std::ssize(clips)) ostrel::SoundManager::Shot(clips[static_cast<std::size_t>(clip)]);
     if (SessionInfo::current) SessionInfo::current->AddMove();
 }
 
 void ExtraMovesBooster::MoveStep() {
-    AddExtraMove(pending--);
+    AddExtraMove(audioClips, pending--);
 }
 
 Routine ExtraMovesBooster::Logic() {
@@ -277,6 +276,7 @@ void GloveBooster::OnCanceled() {
 
 void CrossBombBooster::Fields(FieldList& fields) {
     IMultipleUseBooster::Fields(fields);
+    fields("clickAudio", clickAudio);
 }
 
 std::string CrossBombBooster::FirstMessage() const {
@@ -285,7 +285,7 @@ std::string CrossBombBooster::FirstMessage() const {
 
 void CrossBombBooster::OnClick(Ref<Slot> cell) {
     slot = std::move(cell);
-    PlaySound("Click");
+    if (clickAudio) ostrel::SoundManager::Shot(clickAudio);
 }
 
 Routine CrossBombBooster::Logic() {

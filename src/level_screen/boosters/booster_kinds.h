@@ -4,6 +4,7 @@
 
 #include "board/contents/capabilities.h"
 #include "board/item_color.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/base/event.h"
 #include "level_screen/boosters/booster.h"
 
@@ -12,8 +13,9 @@ class LevelRule;
 class NodeEffect;
 class RocketEffect;
 
-/// One more move of a batch, with the clip that rises as the batch goes on; `pending` counts those not yet added.
-void AddExtraMove(int pending);
+/// One more move of a batch of at most five, with its clip of `clips` (they rise as the batch goes on); `pending`
+/// counts the moves not yet added.
+void AddExtraMove(const std::vector<AudioClip>& clips, int pending);
 
 /// Five more moves, each flying to the moves counter.
 class ExtraMovesBooster final : public ISingleUseBooster {
@@ -23,6 +25,7 @@ public:
     std::string FirstMessage() const override;
     Names GetSoundNames() const override { return {"Move"}; }
 
+    std::vector<AudioClip> audioClips;  ///< one for each move of a batch of five
     int movesCount = 5;
     Ref<NodeEffect> effect;  ///< one move's flight; may be absent
 
@@ -92,9 +95,10 @@ public:
     void Fields(FieldList& fields) override;
     Routine Logic() override;
     std::string FirstMessage() const override;
-    Names GetSoundNames() const override { return {"Click"}; }
 
     Routine EmitBomb(Ref<Slot> cell, Ref<ISlotContent> bomb, ItemColor color);
+
+    AudioClip clickAudio;  ///< on every tap, on a target or not
 
 protected:
     void OnClick(Ref<Slot> cell) override;

@@ -17,11 +17,14 @@
 #include "engine/draw/drawable.h"
 #include "engine/draw/particles.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
 #include "level_screen/boosters/booster.h"
 #include "level_screen/boosters/booster_kinds.h"
 #include "rules/control_assistant.h"
 #include "rules/project.h"
 #include "rules/session/session_info.h"
+#include "shell/localization/localization_assistant.h"
 #include "shell/pages/ui_assistant.h"
 
 namespace {
@@ -56,6 +59,8 @@ void BoosterUI::OnConstruct() {
 
 void BoosterUI::OnCreate() {
     if (cancel) cancel->onClick.Add(*this, &BoosterUI::Cancel);
+    // Closed until a booster runs.
+    Owner().SetActive(false);
 }
 
 void BoosterUI::OnDestroy() {
@@ -89,13 +94,28 @@ Routine BoosterUI::Play(std::string name) {
 void BoosterInfoPopup::Fields(FieldList& fields) {
     BoosterUI::Fields(fields);
     fields("infoHammer", infoHammer)("infoBomb", infoBomb)("infoCrossbomb", infoCrossbomb);
-    fields("hammerEffect", hammerEffect);
+    fields("infoOther", infoOther)("hammerEffect", hammerEffect);
 }
 
 ItemID BoosterInfoPopup::ChosenItem() const {
     if (BoosterAssistant::main && BoosterAssistant::main->currentLogic)
         return BoosterAssistant::main->currentLogic->itemID;
     return SessionInfo::current ? ItemOf(SessionInfo::current->mBooster) : ItemID::coin;
+}
+
+Ref<IBooster> BoosterInfoPopup::ChosenBooster() const {
+    if (BoosterAssistant::main && BoosterAssistant::main->currentLogic) return BoosterAssistant::main->currentLogic;
+    return SessionInfo::current ? SessionInfo::current->mBooster.As<IBooster>() : Ref<IBooster>();
+}
+
+void BoosterInfoPopup::Describe(SceneObject& panel, const IBooster& booster) {
+    if (const auto icon = panel.Find("Icon"))
+        if (const auto image = icon->GetComponent<Image>()) image->picture = booster.icon;
+    const std::string title = booster.localized ? Phrase(booster.TitleKey()) : booster.title;
+    const std::string text = booster.localized ? Phrase(booster.FirstMessageLocalizedKey()) : booster.description;
+    for (const auto& [name, shown] : {std::pair{"Title", &title}, std::pair{"Text", &text}})
+        if (const auto part = panel.Find(name))
+            if (const auto label = part->GetComponent<Label>()) label->text = *shown;
 }
 
 void BoosterInfoPopup::OnEnable() {
@@ -112,7 +132,7 @@ void BoosterInfoPopup::OnDisable() {
 }
 
 Routine BoosterInfoPopup::Show() {
-    for (const auto& panel : {infoHammer, infoBomb, infoCrossbomb})
+    for (const auto& panel : {infoHammer, infoBomb, infoCrossbomb, infoOther})
         if (panel) panel->SetLocalScale(0);
     const ItemID item = ChosenItem();
     if (item == ItemID::extramoves) {
@@ -120,10 +140,18 @@ Routine BoosterInfoPopup::Show() {
         if (ExtraMovesEffect::main) ExtraMovesEffect::main->Show();
         co_return;
     }
+    const Ref<IBooster> chosen = ChosenBooster();
+    // The cross bomb's words would send the player tapping for a booster that wants no tap, or wants another.
+    const bool ownWords =
+        infoOther && chosen && item != ItemID::crossbomb && item != ItemID::glove && item != ItemID::firework;
     const Ref<SceneObject>& shown = item == ItemID::glove      ? infoHammer
                                     : item == ItemID::firework ? infoBomb
+                                    : ownWords                 ? infoOther
                                                                : infoCrossbomb;
+    if (ownWords) Describe(*infoOther, *chosen);
     if (shown) shown->SetLocalScale(1);
+    // Only a booster that waits for its tap can be called off.
+    if (cancel) cancel->Owner().SetActive(!chosen.As<ISingleUseBooster>());
     Owner().SetActive(true);
     SetSceneFolderSorting(true);
     co_await Play("BoosterInfoShow");
@@ -285,7 +313,8 @@ Routine BoosterEffect_Rainbow::HitTarget(Ref<Slot> cell) {
 // ---- Extra moves
 
 void ExtraMovesEffect::Fields(FieldList& fields) {
-    fields("anim", anim)("bottomDeep", bottomDeep)("moveCounter", moveCounter)("extraMoveEffect", extraMoveEffect);
+    fields("audioClips", audioClips)("anim", anim)("bottomDeep", bottomDeep)("moveCounter", moveCounter);
+    fields("extraMoveEffect", extraMoveEffect);
 }
 
 void ExtraMovesEffect::OnDestroy() {
@@ -333,7 +362,7 @@ Ref<SceneObject> ExtraMovesEffect::BottomDeep() {
 }
 
 void ExtraMovesEffect::MoveStep() {
-    AddExtraMove(pending--);
+    AddExtraMove(audioClips, pending--);
 }
 
 Routine ExtraMovesEffect::Moves(int movesCount) {

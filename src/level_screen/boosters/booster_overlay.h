@@ -1,12 +1,16 @@
 #pragma once
 
+#include <vector>
+
 #include "core/item_id.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/base/event.h"
 #include "engine/base/per_run.h"
 #include "engine/scene/component.h"
 
 class Button;
 class ClipPlayer;
+class IBooster;
 class Particles;
 class Slot;
 
@@ -54,12 +58,17 @@ public:
     Ref<SceneObject> infoHammer;
     Ref<SceneObject> infoBomb;
     Ref<SceneObject> infoCrossbomb;
+    /// What each other booster says of itself; where it is absent, they show the cross bomb's.
+    Ref<SceneObject> infoOther;
     Ref<SceneObject> hammerEffect;  ///< template of the swinging hammer
 
 private:
     void OnEnable() override;
     void OnDisable() override;
     ItemID ChosenItem() const;
+    Ref<IBooster> ChosenBooster() const;
+    /// The chosen booster's picture, name and what it does.
+    static void Describe(SceneObject& panel, const IBooster& booster);
 };
 
 /// The hammer that swings down on the tapped cell; it gives the signal of the strike as it lands.
@@ -132,6 +141,7 @@ public:
     /// Where the moves set off: the anchor at the bottom of the level page.
     Ref<SceneObject> BottomDeep();
 
+    std::vector<AudioClip> audioClips;  ///< one for each move of a batch of five
     Ref<ClipPlayer> anim;
     Ref<SceneObject> bottomDeep;
     Ref<SceneObject> moveCounter;

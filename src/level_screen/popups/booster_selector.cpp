@@ -21,6 +21,7 @@
 #include "services/ads/free_play_ads.h"
 #include "services/ads/native_ad_view.h"
 #include "services/shop/shop.h"
+#include "shell/display/theme_element.h"
 #include "shell/pages/ui_assistant.h"
 #include "shell/profile/current_user.h"
 
@@ -166,6 +167,8 @@ void BoosterSelector::SetTheme(LevelDifficulty difficulty) {
     const bool themed = difficulty == LevelDifficulty::Hard || difficulty == LevelDifficulty::SuperHard;
     if (descriptionText) descriptionText->Owner().SetLocalScale(themed ? 0.0f : 1.0f);
     if (popupRect) popupRect->SetSize(themed ? themedSize : plainSize);
+    for (const Ref<Component>& part : Owner().GetComponentsInChildren<Component>(Search::WithInactive))
+        if (auto* element = dynamic_cast<IThemeElement*>(&*part)) element->SetTheme(difficulty);
 }
 
 Routine BoosterSelector::ShowTutorial() {

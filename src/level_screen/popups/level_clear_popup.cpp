@@ -21,6 +21,7 @@
 #include "level_screen/running_level.h"
 #include "rules/session/session_info.h"
 #include "services/ads/ad_manager.h"
+#include "services/ads/native_ad_view.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/purchases/iap_manager.h"
 #include "services/purchases/shop_item.h"
@@ -116,7 +117,7 @@ Routine LevelClearStarObject::Flying(Ref<SceneObject> target, std::function<void
 void LevelClearPopup::Fields(FieldList& fields) {
     fields("coinIcon", coinIcon)("nextBtn", nextBtn)("stars", stars);
     fields("levelText", levelText)("scoreText", scoreText)("rewardCoinText", rewardCoinText);
-    fields("giftBox", giftBox)("starAnimator", starAnimator)("bottomViews", bottomViews);
+    fields("giftBox", giftBox)("nativeAdView", nativeAdView)("starAnimator", starAnimator)("bottomViews", bottomViews);
 }
 
 void LevelClearPopup::OnCreate() {
@@ -124,6 +125,10 @@ void LevelClearPopup::OnCreate() {
     BindButton(*this, "Retry", &LevelClearPopup::BtnRetryClicked);
     BindButton(*this, "Advert", &LevelClearPopup::BtnAd4RewardCoinX5Clicked);
     BindButton(*this, "GiftAdvert", &LevelClearPopup::BtnAd4GiftBoxClicked);
+    if (Owner().FindDescendant("ViewBefore")) {
+        BindButton(*this, "ViewBefore", &LevelClearPopup::BtnBottomViewPreClicked);
+        BindButton(*this, "ViewAfter", &LevelClearPopup::BtnBottomViewNextClicked);
+    }
 }
 
 void LevelClearPopup::OnEnable() {
@@ -133,6 +138,7 @@ void LevelClearPopup::OnEnable() {
     isLeaving = false;
     if (const auto group = GetComponent<CanvasGroup>()) group->opacity = 0;
     for (const auto& star : stars) star->Owner().SetActive(false);
+    if (nativeAdView) nativeAdView->Show(AdUnitId::NATIVE_LEVEL_CLEAR);
     BoosterGiftBoxInMain::onItemEndLocationRequested = [self = Ref(this)](int code) {
         return self ? self->OnChestBoxItemEndPositionRequest(code) : Vec2(0.5f, 0.5f);
     };
@@ -213,6 +219,11 @@ Routine LevelClearPopup::ShowStars(int starCount, bool isFirst) {
 void LevelClearPopup::UpdateBottomView() {
     for (std::size_t i = 0; i < bottomViews.size(); ++i)
         bottomViews[i]->SetActive(static_cast<int>(i) == bottomViewIndex);
+    // An offer shows the store's own price and words, once the store has them.
+    if (bottomViewIndex >= 0 && bottomViewIndex < std::ssize(bottomViews))
+        for (const auto& offer :
+             bottomViews[static_cast<std::size_t>(bottomViewIndex)]->GetComponentsInChildren<ShopItem>())
+            offer->InitialLocalizationContent();
 }
 
 void LevelClearPopup::BtnBottomViewPreClicked() {

@@ -6,12 +6,14 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/base/event.h"
 #include "engine/base/per_run.h"
+#include "features/rewards/collection_coins.h"
 #include "services/purchases/product_id.h"
 #include "shell/pages/popup.h"
 
 class AudioSource;
 class ClipPlayer;
 class Label;
+class NativeAdView;
 class Particles;
 
 /// One of the win popup's three stars. On a first win a copy of it flies to the gift stars.
@@ -41,7 +43,7 @@ private:
 
 /// The popup of a won level: five coins, the level and score, the stars won, gift stars on a first win, and the ways
 /// on: the next level, again, or the map. Whatever it still owes when it goes, it pays at once.
-class LevelClearPopup final : public BasePopup {
+class LevelClearPopup final : public BasePopup, public ICollectionCoin {
 public:
     /// The fixed reward of a win, and the advert's multiple of it.
     static constexpr int winCoins = 5;
@@ -59,7 +61,7 @@ public:
     Routine ShowStars(int starCount, bool isFirst);
     /// Adds the stars to the weekend race, opening its intro or the prize of a race that is over.
     Routine CheckMagicRace(int starCount);
-    Routine CollectCoins(int coins);
+    Routine CollectCoins(int coins) override;
 
     /// Where a gift of the chest overlay lands, as a share of the screen: coins (code 6) at the coin counter, the
     /// rest at the next-level button.
@@ -86,6 +88,7 @@ public:
     Ref<Label> scoreText;
     Ref<Label> rewardCoinText;
     Ref<SceneObject> giftBox;  ///< where the gift stars land
+    Ref<NativeAdView> nativeAdView;
     Ref<ClipPlayer> starAnimator;
     std::vector<Ref<SceneObject>> bottomViews;
     int bottomViewIndex = 0;

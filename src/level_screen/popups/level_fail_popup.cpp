@@ -10,6 +10,7 @@
 #include "rules/project.h"
 #include "rules/session/session_info.h"
 #include "services/ads/ad_manager.h"
+#include "services/ads/native_ad_view.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/purchases/iap_manager.h"
 #include "shell/app/app_manager.h"
@@ -65,7 +66,7 @@ Routine LevelFailPopup::NoMoreMoves(bool canContinue) {
 }
 
 void LevelFailPopup::Fields(FieldList& fields) {
-    fields("layout", layout)("toast", toast)("coinText", coinText);
+    fields("nativeAdView", nativeAdView)("layout", layout)("toast", toast)("coinText", coinText);
     fields("coin2Continue", coin2Continue)("ad2Continue", ad2Continue);
 }
 
@@ -87,6 +88,7 @@ void LevelFailPopup::ShowRemoveAds() {
 }
 
 void LevelFailPopup::OnEnable() {
+    if (nativeAdView) nativeAdView->Show(AdUnitId::NATIVE_LEVEL_FAIL);
     result = None;
     for (const Ref<SceneObject>& filled : {layout, toast})
         if (filled) Rect::Of(*filled).FillParent();

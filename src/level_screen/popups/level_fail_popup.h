@@ -6,6 +6,7 @@
 
 class Button;
 class Label;
+class NativeAdView;
 
 /// The offer when a level runs out of moves: five more for coins, at a price that rises with each offer in one play,
 /// or for an advert; or back to the map.
@@ -39,6 +40,7 @@ public:
     void ShowRemoveAds();
     void GetReward() { result = Continue; }
 
+    Ref<NativeAdView> nativeAdView;
     Ref<SceneObject> layout;
     Ref<SceneObject> toast;
     Ref<Label> coinText;

@@ -5,6 +5,7 @@
 #include "engine/draw/drawable.h"
 #include "engine/draw/picture.h"
 #include "rules/goals/star_type.h"
+#include "shell/display/theme_element.h"
 #include "shell/profile/player.h"
 
 class Image;
@@ -68,10 +69,10 @@ private:
 };
 
 /// Dresses an image for the difficulty of the level that begins, from a picture or a colour for each.
-class LevelThemeImage : public Component {
+class LevelThemeImage : public Component, public IThemeElement {
 public:
     void Fields(FieldList& fields) override;
-    void SetTheme(LevelDifficulty difficulty);
+    void SetTheme(LevelDifficulty difficulty) override;
 
     Ref<Image> target;
     LevelDifficulty theme = LevelDifficulty::Normal;

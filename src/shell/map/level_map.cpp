@@ -95,6 +95,12 @@ void LevelMap::ScrollToLastestLevel() {
     const int latest = LatestLevel() > TOTAL_LEVEL ? TOTAL_LEVEL - 1 : LatestLevel();
     const int row = latest / layout.capacity;
     Refill(row > rowsBeforeScrolling ? row : 0);
+    // A short view, as a tablet's is, may not reach the next stop's row from the foot of the road: that row is brought
+    // to the middle then.
+    const float rowStart = list->startPadding + static_cast<float>(row) * list->rowHeight;
+    const float spare = list->rowHeight / 4;
+    if (rowStart + list->rowHeight + spare > list->Offset() + list->ViewHeight())
+        list->ScrollTo(rowStart + (list->rowHeight - list->startPadding - list->ViewHeight()) / 2);
 }
 
 void LevelMap::Refill(int firstRow) {

@@ -33,7 +33,7 @@ public:
 
     /// Lays out the rows for the width of the list and fills them from the first.
     void Initialize();
-    /// Brings the latest completed level into sight.
+    /// Brings the next level to play into sight.
     void ScrollToLastestLevel();
     void Refill(int firstRow = 0);
     /// Starts a level that is open to the player; a locked one does nothing.

@@ -10,6 +10,7 @@
 #include "engine/audio/mixer.h"
 #include "engine/base/time.h"
 #include "engine/data/resources.h"
+#include "engine/draw/device/software_device.h"
 #include "engine/prefs/prefs.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
@@ -67,6 +68,17 @@ struct Game : TestApp {
 
 std::string FirstLevelText() {
     return Resources::Text("Levels/level_1").value();
+}
+
+/// What two boxes share; empty or inside out when nothing.
+Box Common(const Box& one, const Box& other) {
+    return {{std::max(one.min.x, other.min.x), std::max(one.min.y, other.min.y)},
+            {std::min(one.max.x, other.max.x), std::min(one.max.y, other.max.y)}};
+}
+
+bool Overlap(const Box& one, const Box& other) {
+    const Box common = Common(one, other);
+    return common.min.x < common.max.x && common.min.y < common.max.y;
 }
 
 std::string Replaced(std::string text, const std::string& from, const std::string& to) {
@@ -261,6 +273,46 @@ TEST(LevelMap, FitsAsManyButtonsToARowAsItsWidthHolds) {
         EXPECT_EQ(layout.capacity, capacity) << width;
         EXPECT_EQ(layout.count, rows) << width;
         EXPECT_FLOAT_EQ(layout.space, space) << width;
+    }
+}
+
+TEST(LevelMap, OpensOnTheNextStopAndKeepsEveryStopClearOfTheButtonsOnPhoneAndTablet) {
+    for (const PixelSize size : {PixelSize{540, 960}, PixelSize{540, 1200}, PixelSize{768, 1024}}) {
+        for (const int latest : {0, 19, 49, 99}) {
+            SCOPED_TRACE(testing::Message() << size.width << "x" << size.height << " after level " << latest);
+            HeadlessPlatform machine;
+            machine.screen = std::make_shared<SoftwareDevice>(size);
+            Game game(machine);
+            for (int level = 1; level <= latest; ++level)
+                CurrentUser::main->UpdateLevelStatistic(level, [](User::LevelStatistic& won) { won.bestScore = 1000; });
+            game.GoToMap();
+            game.Run(1);
+
+            SceneObject& page = MainScene::Instance->Owner();
+            const Box view = Rect::Of(*page.Find("Map")).WorldBox();
+            std::vector<Box> stops;  // the parts of each stop that show
+            Box next;
+            for (const auto& stop : FindObjectsOfType<LevelMapItem>()) {
+                if (!stop->Owner().ActiveInTree()) continue;
+                for (const char* part : {"Stage", "Goal", "Gift"}) {
+                    SceneObject& shown = *stop->Owner().Find(part);
+                    if (!shown.ActiveInTree()) continue;
+                    const Box box = Rect::Of(shown).WorldBox();
+                    if (Overlap(box, view)) stops.push_back(Common(box, view));
+                }
+                if (stop->Number == latest + 1) next = Rect::Of(stop->Owner()).WorldBox();
+            }
+            const float margin = next.Size().y / 4;
+            EXPECT_GT(next.min.y, view.min.y + margin);
+            EXPECT_LT(next.max.y, view.max.y - margin);
+
+            for (const auto& button : page.GetComponentsInChildren<Button>()) {
+                SceneObject& object = button->Owner();
+                if (!object.ActiveInTree() || object.GetComponent<LevelMapItem>()) continue;
+                const Box box = Rect::Of(object).WorldBox();
+                for (const Box& stop : stops) EXPECT_FALSE(Overlap(box, stop)) << object.name << " covers a stop";
+            }
+        }
     }
 }
 
