@@ -125,6 +125,7 @@ void GameScene::Subscription() {
     Project::onLevelCreate.Add(*this, &GameScene::OnLevevlCreated);
     Project::onLevelComplete.Add(*this, &GameScene::OnLevelCompleted);
     Project::onPlayingModeChanged.Add(*this, &GameScene::OnPlayingModeChanged);
+    Project::onHitSolution.Add(*this, &GameScene::OnHitSolution);
     Project::onSwapSuccess.Add(*this, &GameScene::OnSwapSuccess);
     Project::onMovesBonusBefore = [self = Ref(this)](std::function<void(bool)> proceed) {
         if (self) self->OnMovesBonusBefore(std::move(proceed));
@@ -146,6 +147,7 @@ void GameScene::UnSubscription() {
     Project::onLevelCreate.Remove(*this);
     Project::onLevelComplete.Remove(*this);
     Project::onPlayingModeChanged.Remove(*this);
+    Project::onHitSolution.Remove(*this);
     Project::onSwapSuccess.Remove(*this);
     Project::onMovesBonusBefore = nullptr;
     Project::onSlotAnimationEffect.Remove(*this);

@@ -107,6 +107,8 @@ private:
     void OnLevevlCreated();
     void OnLevelCompleted();
     void OnPlayingModeChanged(PlayingMode mode);
+    /// Each hit shows itself on the board; the screen around it keeps still.
+    void OnHitSolution() {}
     void OnSwapSuccess() { isHintShowing = false; }
     void OnHintShown() { isHintShowing = true; }
     void OnSlotAnimationEffect();

@@ -3,8 +3,10 @@
 #include "board/effects/stock_effects.h"
 #include "board/field_area.h"
 #include "board/level/level_manager.h"
+#include "engine/application.h"
 #include "engine/base/log.h"
 #include "engine/draw/camera.h"
+#include "engine/input/input.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
@@ -184,6 +186,23 @@ TEST_F(LevelScreen, TheFiveMovesWarningComesOnceUntilTheMovesRiseAgain) {
     EXPECT_TRUE(warn(5));
 }
 
+TEST_F(LevelScreen, TheHomeOrMenuKeyDuringPlayPausesTheLevelWhenTheGameComesBack) {
+    Start();
+    for (const std::optional<Key> key : {std::optional(Key::Home), std::optional(Key::Menu), std::optional<Key>()}) {
+        SCOPED_TRACE(key ? static_cast<int>(*key) : -1);
+        if (key) Input::QueueKey(*key);
+        game.Frames(2);
+        Application::Current().SetPaused(true);
+        game.Frames(2);
+        EXPECT_FALSE(Shows("Pause")) << "nothing happens while the game is away";
+        Application::Current().SetPaused(false);
+        game.Wait(1);
+        EXPECT_EQ(Shows("Pause"), key.has_value());
+        UIAssistant::main->SetPanelVisible("Pause", false);
+        game.Wait(1);
+    }
+}
+
 TEST_F(LevelScreen, MetGoalsAreCelebratedOnceAndTheBonusWaitsForTheEnd) {
     Start();
     int proceeded = 0;
@@ -336,7 +355,7 @@ TEST_F(LevelScreen, ARewardedGoalPreviewAddsFiveMoves) {
     EXPECT_EQ(Session().GetMovesCount(), before + 5);
 }
 
-TEST_F(LevelScreen, AKeptBestScoreCountsAStarOnlyAboveItsScore) {
+TEST_F(LevelScreen, AKeptBestScoreCountsAStarAboveItsScoreAndTheIconsAtIt) {
     game.LoadScene("OmbreliaGame");
     game.WaitUntil([] { return LevelManager::Instance->IsReady() && CurrentUser::main; }, "the catalogue");
     const LevelDesign design = LevelManager::Instance->GetDesign(1);
@@ -350,4 +369,13 @@ TEST_F(LevelScreen, AKeptBestScoreCountsAStarOnlyAboveItsScore) {
         EXPECT_EQ(ScoreStarFromMemory::HowManyStars(1), stars) << score;
     }
     EXPECT_EQ(ScoreStarFromMemory::HowManyStars(LevelManager::Instance->Count() + 1), 0);
+
+    // The star icons of a chosen level light at their score exactly.
+    LevelDesign::selected = design;
+    const Ref<ScoreStar> icons = SceneObject::Create("Stars")->AddComponent<ScoreStar>();
+    icons->fromCurrentScore = false;
+    CurrentUser::main->sessions[1].bestScore = design.firstStarScore;
+    EXPECT_TRUE(icons->GetStar(StarType::First));
+    EXPECT_FALSE(icons->GetStar(StarType::Second));
+    EXPECT_TRUE(icons->GetStar(StarType::None)) << "no threshold";
 }
