@@ -113,6 +113,15 @@ TEST_F(ShopScreen, EarnedCoinsLandAfterTheBurstAndAreGrantedOnceEvenWhenCutShort
     EXPECT_EQ(Coins(), start + 210);
 }
 
+TEST_F(ShopScreen, CoinsStillFlyingWhenTheGameQuitsAreKept) {
+    const int start = Coins();
+    TheShop().StartRoutine(TheShop().CollectCoins(50));
+    game.Wait(0.5f);
+    game.Restart();
+    game.WaitUntil([] { return Player::Instance != nullptr; }, "the player");
+    EXPECT_EQ(Coins(), start + 50);
+}
+
 TEST(ShopAdButton, AStoredCooldownThatIsNoNumberReadsAsNone) {
     TestApp app;
     const std::pair<const char*, std::int64_t> cases[] = {

@@ -24,6 +24,7 @@
 #include "services/purchases/iap_manager.h"
 #include "services/purchases/shop_item.h"
 #include "shell/app/app_manager.h"
+#include "shell/profile/current_user.h"
 #include "shell/profile/player.h"
 #include "shell/settings/toggle_button.h"
 
@@ -283,9 +284,15 @@ void Shop::OpenGiftBox() {
 
 void Shop::PayOwedCoins(int most) {
     const int paid = std::min(most, owedCoins);
-    if (paid <= 0 || !Player::Instance) return;
+    if (paid <= 0) return;
     owedCoins -= paid;
-    Player::Instance->SetCoin(Player::Instance->Coin() + paid);
+    if (Player::Instance) {
+        Player::Instance->SetCoin(Player::Instance->Coin() + paid);
+    } else if (CurrentUser::main) {
+        // The game is quitting, and its managers have already let go: the coins go straight into the profile.
+        CurrentUser::main->SetItem(ItemID::coin, CurrentUser::main->Item(ItemID::coin) + paid);
+        CurrentUser::main->Save();
+    }
 }
 
 Routine Shop::CollectCoins(int coins) {
