@@ -1,5 +1,6 @@
 #include "services/shop/shop.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "core/audio/audio_assistant.h"
@@ -102,7 +103,8 @@ std::int64_t ShopAdButton::StoredExpiry(const std::string& key) {
 
 void ShopAdButton::OnEnable() {
     if (Prefs::Has(Owner().name)) {
-        const std::int64_t expiry = StoredExpiry(Owner().name);
+        // A cooldown that ends further off than a whole one was stored before the clock was put back.
+        const std::int64_t expiry = std::min(StoredExpiry(Owner().name), NowSeconds() + cooldownSeconds);
         if (NowSeconds() < expiry) {
             SetEnable(false, expiry);
             return;
