@@ -65,6 +65,20 @@ TEST(RatingPrompt, LeavesAlonePlayersBelowTheTenthLevelAndThoseWhoRated) {
     }
 }
 
+TEST(RatingPrompt, WaitsForTheTimeThePlayerPutItOffTo) {
+    const auto inHours = [](int hours) {
+        return std::to_string((DateTime::Now() + TimeSpan::FromHours(hours)).Ticks());
+    };
+    for (const auto& [hours, asks] : {std::pair{24, false}, {-1, true}, {0, true}}) {
+        RatingScreen screen;
+        // No hours: a text that is no time at all.
+        Prefs::SetString("rateit.next_show", hours == 0 ? "next week" : inHours(hours));
+        RatingScreen::ReachLevel(12);
+        screen.Run(20);
+        EXPECT_EQ(screen.Asks("Gift"), asks) << hours;
+    }
+}
+
 TEST(RatingPrompt, AsksNothingOfAPopupThatWasReplacedBeforeItSettled) {
     RatingScreen screen;
     RatingScreen::ReachLevel(12);

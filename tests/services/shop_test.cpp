@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "engine/base/date_time.h"
 #include "engine/prefs/prefs.h"
+#include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "features/rewards/collection_coins.h"
+#include "features/timers/timer.h"
 #include "playtest/game_driver.h"
 #include "services/ads/no_ad_popup.h"
 #include "services/shop/shop.h"
@@ -113,6 +116,34 @@ TEST_F(ShopScreen, EarnedCoinsLandAfterTheBurstAndAreGrantedOnceEvenWhenCutShort
     TheShop().StartRoutine(TheShop().CollectCoins(30));
     game.Wait(5);
     EXPECT_EQ(Coins(), start + 210);
+}
+
+TEST_F(ShopScreen, CoinsStillFlyingWhenTheGameQuitsAreKept) {
+    const int start = Coins();
+    TheShop().StartRoutine(TheShop().CollectCoins(50));
+    game.Wait(0.5f);
+    game.Restart();
+    game.WaitUntil([] { return Player::Instance != nullptr; }, "the player");
+    EXPECT_EQ(Coins(), start + 50);
+}
+
+TEST_F(ShopScreen, AnAdvertButtonRestsForWhatIsLeftOfItsCooldownAndNeverLonger) {
+    struct Case {
+        std::int64_t storedFromNow;
+        bool rests;
+        std::int64_t restsFromNow;
+    };
+    // A cooldown stored a day ahead is one from before the clock was put back.
+    for (const Case& c : {Case{120, true, 120}, Case{86'400, true, 300}, Case{-10, false, 0}}) {
+        Shop::Hide();
+        game.Wait(0.5f);
+        const std::int64_t now = DateTime::UtcNow().UnixSeconds();
+        Prefs::SetString("FreeCoins", std::to_string(now + c.storedFromNow));
+        Open();
+        const ShopAdButton& button = *TheShop().ad4Coin;
+        EXPECT_EQ(!button.button->interactable, c.rests) << c.storedFromNow;
+        if (c.rests) EXPECT_NEAR(button.timer->expiredTime - now, c.restsFromNow, 1) << c.storedFromNow;
+    }
 }
 
 TEST(ShopAdButton, AStoredCooldownThatIsNoNumberReadsAsNone) {

@@ -1,6 +1,7 @@
 #include "services/device/service_assistant.h"
 
 #include "engine/application.h"
+#include "engine/base/log.h"
 #include "engine/base/time.h"
 #include "engine/data/parse.h"
 #include "engine/device/device.h"
@@ -13,10 +14,16 @@ namespace {
 
 constexpr const char* popupTag = "POPUP";
 
-/// Ticks of local time, before which the player asked not to be asked again.
+/// Ticks of local time, before which the player asked not to be asked again. A text that is no time puts nothing off.
 bool IsPutOff() {
     if (!Prefs::Has("rateit.next_show")) return false;
-    return DateTime::FromTicks(ParseInt64(Prefs::GetString("rateit.next_show"))) > DateTime::Now();
+    const std::string stored = Prefs::GetString("rateit.next_show");
+    try {
+        return DateTime::FromTicks(ParseInt64(stored)) > DateTime::Now();
+    } catch (const std::exception& failure) {
+        Log::Warning("The rating prompt's next time is no time: {}", failure.what());
+        return false;
+    }
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "services/kit/kit_analytics.h"
 
-#include <algorithm>
 #include <stdexcept>
 
 #include "engine/base/log.h"
@@ -25,11 +24,7 @@ void PlovetAnalytics::Fields(FieldList& fields) {
 
 void PlovetAnalytics::OnCreate() {
     Log::OnMessage().Add(*this, &PlovetAnalytics::OnLogMessage);
-    for (const IAnalyticsIntegration::Kind& kind : *IAnalyticsIntegration::allTypes) {
-        const auto stored = std::ranges::find(parameters, kind.typeName, &IAnalyticsIntegration::Parameters::typeName);
-        auto integration = stored != parameters.end() ? stored->Deserialize() : kind.make("{}");
-        if (integration) integrations.push_back(std::move(integration));
-    }
+    integrations = IAnalyticsIntegration::MakeAll(parameters);
     for (const auto& integration : integrations) integration->Initialize();
 }
 

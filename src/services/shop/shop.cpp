@@ -1,5 +1,6 @@
 #include "services/shop/shop.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "core/audio/audio_assistant.h"
@@ -24,6 +25,7 @@
 #include "services/purchases/iap_manager.h"
 #include "services/purchases/shop_item.h"
 #include "shell/app/app_manager.h"
+#include "shell/profile/current_user.h"
 #include "shell/profile/player.h"
 #include "shell/settings/toggle_button.h"
 
@@ -101,7 +103,8 @@ std::int64_t ShopAdButton::StoredExpiry(const std::string& key) {
 
 void ShopAdButton::OnEnable() {
     if (Prefs::Has(Owner().name)) {
-        const std::int64_t expiry = StoredExpiry(Owner().name);
+        // A cooldown that ends further off than a whole one was stored before the clock was put back.
+        const std::int64_t expiry = std::min(StoredExpiry(Owner().name), NowSeconds() + cooldownSeconds);
         if (NowSeconds() < expiry) {
             SetEnable(false, expiry);
             return;
@@ -283,9 +286,15 @@ void Shop::OpenGiftBox() {
 
 void Shop::PayOwedCoins(int most) {
     const int paid = std::min(most, owedCoins);
-    if (paid <= 0 || !Player::Instance) return;
+    if (paid <= 0) return;
     owedCoins -= paid;
-    Player::Instance->SetCoin(Player::Instance->Coin() + paid);
+    if (Player::Instance) {
+        Player::Instance->SetCoin(Player::Instance->Coin() + paid);
+    } else if (CurrentUser::main) {
+        // The game is quitting, and its managers have already let go: the coins go straight into the profile.
+        CurrentUser::main->SetItem(ItemID::coin, CurrentUser::main->Item(ItemID::coin) + paid);
+        CurrentUser::main->Save();
+    }
 }
 
 Routine Shop::CollectCoins(int coins) {
