@@ -116,6 +116,19 @@ TEST_F(LevelScreen, AWinPaysWhatItStillOwesWhenItsPopupGoesEarly) {
     EXPECT_EQ(Coins(), coins + LevelClearPopup::winCoins + LevelClearPopup::advertCoins);
 }
 
+TEST_F(LevelScreen, AWinKeepsWhatItOwesWhenTheGameQuitsBeforeItIsPaid) {
+    Start();
+    const int coins = Coins();
+    Win();
+    LevelClearPopup& popup = *FindObjectOfType<LevelClearPopup>();
+    popup.StartRoutine(popup.CollectCoins(LevelClearPopup::advertCoins));
+    game.Wait(0.5f);
+    game.Restart();
+    game.WaitUntil([] { return Player::Instance != nullptr; }, "the player");
+    EXPECT_EQ(Player::Instance->GiftStar(), 3);
+    EXPECT_EQ(Coins(), coins + LevelClearPopup::winCoins + LevelClearPopup::advertCoins);
+}
+
 TEST_F(LevelScreen, AWinPaysItsGiftStarsOnceWhenTheyLand) {
     Start();
     Win();

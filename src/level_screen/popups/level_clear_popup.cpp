@@ -52,14 +52,6 @@ bool IsFirstWin(int level) {
     return !statistic || !statistic->complete() || statistic->successedCount <= 1;
 }
 
-void AddGiftStars(int count) {
-    if (Player::Instance && count > 0) Player::Instance->SetGiftStar(Player::Instance->GiftStar() + count);
-}
-
-void AddCoins(int count) {
-    if (Player::Instance && count > 0) Player::Instance->SetCoin(Player::Instance->Coin() + count);
-}
-
 /// From `from` to `to` along an arc that rises by `arc` canvas units in the middle.
 Vec2 OnArc(Vec2 from, Vec2 to, float arc, float t) {
     const float eased = Eased(Ease::InOutSine, t);
@@ -160,12 +152,11 @@ void LevelClearPopup::OnDisable() {
 }
 
 void LevelClearPopup::PayWhatIsOwed() {
-    AddGiftStars(std::exchange(owedGiftStars, 0));
-    AddCoins(std::exchange(owedCoins, 0));
+    Player::KeepOwed(std::exchange(owedCoins, 0), std::exchange(owedGiftStars, 0));
 }
 
 void LevelClearPopup::Initialize() {
-    AddCoins(winCoins);
+    Player::KeepOwed(winCoins, 0);
     levelText->text = fmt::format("{} {}", Phrase("level"), RunningLevel());
     scoreText->text = std::to_string(SessionInfo::current ? SessionInfo::current->GetScore() : 0);
     rewardCoinText->text = fmt::format("+{}", winCoins);
@@ -207,7 +198,7 @@ Routine LevelClearPopup::ShowStars(int starCount, bool isFirst) {
             ++movedCount;
             if (owedGiftStars <= 0) return;
             --owedGiftStars;
-            AddGiftStars(1);
+            Player::KeepOwed(0, 1);
             if (starAnimator) starAnimator->Play();
         });
         co_await Seconds(betweenFlights);
@@ -266,7 +257,7 @@ Routine LevelClearPopup::CollectCoins(int coins) {
     co_await FlyCoins(coins);
     const int paid = std::min(coins, owedCoins);
     owedCoins -= paid;
-    AddCoins(paid);
+    Player::KeepOwed(paid, 0);
     co_await Seconds(afterCoins);
 }
 

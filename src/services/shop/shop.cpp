@@ -25,7 +25,6 @@
 #include "services/purchases/iap_manager.h"
 #include "services/purchases/shop_item.h"
 #include "shell/app/app_manager.h"
-#include "shell/profile/current_user.h"
 #include "shell/profile/player.h"
 #include "shell/settings/toggle_button.h"
 
@@ -288,13 +287,7 @@ void Shop::PayOwedCoins(int most) {
     const int paid = std::min(most, owedCoins);
     if (paid <= 0) return;
     owedCoins -= paid;
-    if (Player::Instance) {
-        Player::Instance->SetCoin(Player::Instance->Coin() + paid);
-    } else if (CurrentUser::main) {
-        // The game is quitting, and its managers have already let go: the coins go straight into the profile.
-        CurrentUser::main->SetItem(ItemID::coin, CurrentUser::main->Item(ItemID::coin) + paid);
-        CurrentUser::main->Save();
-    }
+    Player::KeepOwed(paid, 0);
 }
 
 Routine Shop::CollectCoins(int coins) {

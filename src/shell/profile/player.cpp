@@ -38,6 +38,18 @@ void Player::SetCount(ItemID item, int count) {
     ItemCounter::RefreshAll();
 }
 
+void Player::KeepOwed(int coins, int giftStars) {
+    if (!CurrentUser::main || (coins <= 0 && giftStars <= 0)) return;
+    if (Instance) {
+        if (coins > 0) Instance->SetCoin(Instance->Coin() + coins);
+        if (giftStars > 0) Instance->SetGiftStar(Instance->GiftStar() + giftStars);
+        return;
+    }
+    CurrentUser::main->SetItem(ItemID::coin, CurrentUser::main->Item(ItemID::coin) + std::max(coins, 0));
+    CurrentUser::main->giftStarCount += std::max(giftStars, 0);
+    CurrentUser::main->Save();
+}
+
 int Player::GetItemAmount(ItemID item) const {
     return Utils::Has(levelBoosters, item) ? Count(item) : 0;
 }

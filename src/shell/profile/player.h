@@ -64,6 +64,10 @@ public:
 
     static LevelDifficulty GetLevelDifficulty(int /*level*/) { return LevelDifficulty::Normal; }
 
+    /// Adds coins and gift stars still owed to the player, also while the game quits: by then the player's manager
+    /// may be gone, but the profile is there to keep them.
+    static void KeepOwed(int coins, int giftStars);
+
 private:
     static int Count(ItemID item);
     static void SetCount(ItemID item, int count);
