@@ -1,6 +1,8 @@
 #include "engine/draw/render/painter.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 
 #include "engine/draw/render/draw_list.h"
 #include "engine/draw/render/picture_data.h"
@@ -10,6 +12,9 @@ namespace {
 /// Filtering reads two texels along each axis. With many more than that to a screen pixel, edges begin to sparkle.
 constexpr float mostTexelsPerPixel = 2.5f;
 constexpr int mostHalvings = 4;
+
+/// Screen pixels. Below this, cutting a picture's blank parts away saves fewer pixels than its extra triangles cost.
+constexpr float smallestTrimmedQuad = 64 * 64;
 
 Pixel ToPixel(Color color) {
     const auto byte = [](float value) { return static_cast<std::uint8_t>(Clamp01(value) * 255 + 0.5f); };
@@ -34,6 +39,34 @@ int HalvingsFor(const Picture& picture, std::span<const Vertex> vertices, const 
         pixelsPerTexel *= 2;
     }
     return halvings;
+}
+
+/// Where the six vertices are a quad of one colour that shows a whole picture, large enough on the screen that drawing
+/// only the picture's visible shape pays for the extra triangles: the map from the picture's uv to the screen.
+std::optional<Affine> LargeWholePicture(std::span<const Vertex> quad, const Affine& toScreen) {
+    const Vertex& a = quad[0];
+    const Vertex& b = quad[1];
+    const Vertex& c = quad[2];
+    const Vertex& d = quad[5];
+    const auto same = [](const Vertex& p, const Vertex& q) { return p.position == q.position && p.uv == q.uv; };
+    if (!same(quad[3], a) || !same(quad[4], c)) return std::nullopt;
+    for (const Vertex& corner : quad)
+        if (corner.color != a.color) return std::nullopt;
+    const auto isCorner = [](Vec2 uv) { return (uv.x == 0 || uv.x == 1) && (uv.y == 0 || uv.y == 1); };
+    const Vec2 across = b.uv - a.uv;
+    const Vec2 up = d.uv - a.uv;
+    if (!isCorner(a.uv) || !isCorner(b.uv) || !isCorner(d.uv) || c.uv != a.uv + across + up) return std::nullopt;
+    if (std::abs(across.x * up.y - across.y * up.x) != 1) return std::nullopt;
+
+    const Vec2 corner = toScreen.Point(a.position);
+    const Affine quadToScreen{toScreen.Point(b.position) - corner, toScreen.Point(d.position) - corner, corner};
+    if (std::abs(quadToScreen.Determinant()) < smallestTrimmedQuad) return std::nullopt;
+    if (Distance(quadToScreen.Point({1, 1}), toScreen.Point(c.position)) > 0.01f) return std::nullopt;
+    // `across` and `up` are the unit vectors of the axes, so the way back from uv to the quad is their transpose.
+    const Affine uvToQuad{{across.x, up.x},
+                          {across.y, up.y},
+                          -Vec2(a.uv.x * across.x + a.uv.y * across.y, a.uv.x * up.x + a.uv.y * up.y)};
+    return quadToScreen * uvToQuad;
 }
 
 }  // namespace
@@ -70,10 +103,22 @@ void Painter::PaintRun(const Picture& picture, std::span<const Vertex> vertices,
     batchTexture = place.texture;
     batchOpaque = opaque;
 
-    for (const Vertex& vertex : vertices) {
-        const Vec2 fromTopLeft(Clamp01(vertex.uv.x), Clamp01(1 - vertex.uv.y));
-        batch.push_back(
-            {toScreen.Point(vertex.position), ToPixel(vertex.color), place.uv.min + place.uv.Size() * fromTopLeft});
+    const auto add = [&](Vec2 position, Pixel color, Vec2 uv) {
+        const Vec2 fromTopLeft(Clamp01(uv.x), Clamp01(1 - uv.y));
+        batch.push_back({position, color, place.uv.min + place.uv.Size() * fromTopLeft});
+    };
+    const bool trims = place.shape && !place.shape->triangles.empty();
+    for (std::size_t i = 0; i < vertices.size();) {
+        if (trims && i + 6 <= vertices.size()) {
+            if (const std::optional<Affine> uvToScreen = LargeWholePicture(vertices.subspan(i, 6), toScreen)) {
+                const Pixel color = ToPixel(vertices[i].color);
+                for (const Vec2 uv : place.shape->triangles) add(uvToScreen->Point(uv), color, uv);
+                i += 6;
+                continue;
+            }
+        }
+        add(toScreen.Point(vertices[i].position), ToPixel(vertices[i].color), vertices[i].uv);
+        ++i;
     }
 }
 
