@@ -1,7 +1,9 @@
 #include "engine/draw/render/painter.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <functional>
 #include <optional>
 
 #include "engine/draw/render/draw_list.h"
@@ -69,12 +71,48 @@ std::optional<Affine> LargeWholePicture(std::span<const Vertex> quad, const Affi
     return quadToScreen * uvToQuad;
 }
 
+/// The area of a polygon, either way round.
+float AreaOf(std::span<const Vec2> polygon) {
+    float twice = 0;
+    for (std::size_t i = 0; i < polygon.size(); ++i) {
+        const Vec2 a = polygon[i];
+        const Vec2 b = polygon[(i + 1) % polygon.size()];
+        twice += a.x * b.y - a.y * b.x;
+    }
+    return std::abs(twice) / 2;
+}
+
+/// The area of a triangle within the box from the origin to `size`.
+float AreaWithin(Vec2 size, std::span<const DeviceVertex, 3> triangle) {
+    const std::array corners{triangle[0].position, triangle[1].position, triangle[2].position};
+    const auto inside = [&](Vec2 p) { return p.x >= 0 && p.y >= 0 && p.x <= size.x && p.y <= size.y; };
+    if (std::all_of(corners.begin(), corners.end(), inside)) return AreaOf(corners);
+
+    // Cut by each side of the box in turn; a depth is how far a point lies on the inner side.
+    const std::array<std::function<float(Vec2)>, 4> depths{[](Vec2 p) { return p.x; }, [](Vec2 p) { return p.y; },
+                                                           [&](Vec2 p) { return size.x - p.x; },
+                                                           [&](Vec2 p) { return size.y - p.y; }};
+    std::vector<Vec2> polygon(corners.begin(), corners.end());
+    for (const auto& depth : depths) {
+        std::vector<Vec2> kept;
+        for (std::size_t i = 0; i < polygon.size(); ++i) {
+            const Vec2 a = polygon[i];
+            const Vec2 b = polygon[(i + 1) % polygon.size()];
+            if (depth(a) >= 0) kept.push_back(a);
+            if ((depth(a) < 0) != (depth(b) < 0)) kept.push_back(Lerp(a, b, depth(a) / (depth(a) - depth(b))));
+        }
+        polygon = std::move(kept);
+    }
+    return AreaOf(polygon);
+}
+
 }  // namespace
 
 void Painter::Paint(const DrawList& list) {
     DevelopCaptures(list);
     textures.BeginFrame();
     batches = 0;
+    screens = 0;
     device.Clear(ToPixel(list.background.WithAlpha(1)));
     const Affine toScreen = ViewToScreen(list.view, device.Size());
     for (std::size_t run = 0; run < list.geometry.runs.size(); ++run) {
@@ -125,6 +163,11 @@ void Painter::PaintRun(const Picture& picture, std::span<const Vertex> vertices,
 void Painter::Flush() {
     if (batch.empty()) return;
     device.Draw(batchTexture, batch, batchOpaque);
+    const Vec2 size(device.Size().width, device.Size().height);
+    double covered = 0;
+    for (std::size_t i = 0; i + 2 < batch.size(); i += 3)
+        covered += AreaWithin(size, std::span(batch).subspan(i).first<3>());
+    screens += covered / (size.x * size.y);
     batch.clear();
     ++batches;
 }
