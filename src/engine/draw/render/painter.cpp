@@ -146,7 +146,7 @@ void Painter::PaintRun(const Picture& picture, std::span<const Vertex> vertices,
         batch.push_back({position, color, place.uv.min + place.uv.Size() * fromTopLeft});
     };
     const bool trims = place.shape && !place.shape->triangles.empty();
-    for (std::size_t i = 0; i < vertices.size();) {
+    for (std::size_t i = 0; i + 2 < vertices.size();) {
         if (trims && i + 6 <= vertices.size()) {
             if (const std::optional<Affine> uvToScreen = LargeWholePicture(vertices.subspan(i, 6), toScreen)) {
                 const Pixel color = ToPixel(vertices[i].color);
@@ -155,8 +155,10 @@ void Painter::PaintRun(const Picture& picture, std::span<const Vertex> vertices,
                 continue;
             }
         }
-        add(toScreen.Point(vertices[i].position), ToPixel(vertices[i].color), vertices[i].uv);
-        ++i;
+        for (const Vertex& vertex : vertices.subspan(i, 3)) {
+            add(toScreen.Point(vertex.position), ToPixel(vertex.color), vertex.uv);
+        }
+        i += 3;
     }
 }
 
