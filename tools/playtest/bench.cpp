@@ -158,10 +158,16 @@ void MeasureDrawing(const PlayOptions& options, const BenchOptions& bench, SdlGr
     GameDriver game(options);
     EnterGame(game);
     StartLevel(game, BenchLevel(game, bench, movesDrawn));
-    const Samples frames = TimeFrames(game, draw);
+    Samples screens;
+    const Samples frames = TimeFrames(game, [&] {
+        draw();
+        screens.push_back(Renderer::Current().Screens());
+    });
     game.Quit();
     figures["frame_ms_mean"] = Mean(frames);
     figures["frame_ms_p99"] = Percentile99(frames);
+    figures["screens_mean"] = Mean(screens);
+    figures["screens_p99"] = Percentile99(screens);
     figures["floor_ms"] = MeasureFloor(device);
 }
 
@@ -179,8 +185,8 @@ std::unique_ptr<Window> OpenWindow(const PlayOptions& options) {
 
 void RunBench(const PlayOptions& options, const BenchOptions& bench, std::ostream& out) {
     Json figures;
-    for (const char* name : {"logic_ms_mean", "logic_ms_p99", "frame_ms_mean", "frame_ms_p99", "floor_ms",
-                             "level_load_ms", "first_frame_ms", "rss_mb"})
+    for (const char* name : {"logic_ms_mean", "logic_ms_p99", "frame_ms_mean", "frame_ms_p99", "screens_mean",
+                             "screens_p99", "floor_ms", "level_load_ms", "first_frame_ms", "rss_mb"})
         figures[name] = nullptr;
 
     MeasureLogic(options, bench, figures);

@@ -20,6 +20,9 @@ public:
     /// How many draw calls the last frame took.
     int Batches() const { return painter.Batches(); }
 
+    /// How much the last frame covered, in screens.
+    double Screens() const { return painter.Screens(); }
+
     GlyphCache& Glyphs() { return glyphs; }
 
 private:

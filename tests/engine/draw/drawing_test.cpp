@@ -241,6 +241,51 @@ TEST_F(Drawing, ManyPicturesAreOneBatchAndStayRightWhenTheAtlasOverflows) {
     }
 }
 
+TEST_F(Drawing, ALargeRingIsSentAsItsVisibleBandAndLooksAsIfWhole) {
+    Bitmap ring(64, 64);
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 64; ++x) {
+            const float r = Distance(Vec2(x + 0.5f, y + 0.5f), Vec2(32)) / 32;
+            const auto light = static_cast<std::uint8_t>(r < 0.6f || r > 1 ? 0 : 255 * (1 - std::abs(r - 0.8f) * 5));
+            ring.At(x, y) = {light, light, light, light};
+        }
+    }
+    const Picture picture = PictureData::From(ring);
+    Show(Plain(blue), {10, 10});
+    const auto look = [](Drawable& drawable) {
+        drawable.color = {1, 0.8f, 0.4f, 0.9f};
+        drawable.additive = true;
+        drawable.Owner().SetRotation(30);
+        drawable.Owner().SetPosition({0.3f, -0.2f});
+    };
+    const Ref<Sprite> sprite = Show(picture, {8, 8});
+    look(*sprite);
+    const Bitmap trimmed = Renderer::Current().Screenshot();
+    const double trimmedScreens = Renderer::Current().Screens();
+    sprite->Owner().DestroyNow();
+
+    // The same square as four triangles is drawn whole.
+    const Ref<Mesh> mesh = app.Spawn<Mesh>();
+    mesh->picture = picture;
+    mesh->vertices = {{-4, -4}, {4, -4}, {4, 4}, {-4, 4}, {0, 0}};
+    mesh->uv = {{0, 0}, {1, 0}, {1, 1}, {0, 1}, {0.5f, 0.5f}};
+    mesh->triangles = {0, 1, 4, 1, 2, 4, 2, 3, 4, 3, 0, 4};
+    look(*mesh);
+    const Bitmap whole = Renderer::Current().Screenshot();
+    EXPECT_LT(trimmedScreens, Renderer::Current().Screens() - 0.15);
+    EXPECT_GT(Renderer::Current().Screens(), 1.5);  // the background and the ring's whole square
+
+    int differing = 0;
+    for (std::size_t i = 0; i < whole.pixels.size(); ++i) {
+        const Pixel a = whole.pixels[i];
+        const Pixel b = trimmed.pixels[i];
+        const int most = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+        ASSERT_LE(most, 1) << i;
+        differing += most > 0;
+    }
+    EXPECT_LT(differing, 20);
+}
+
 TEST_F(Drawing, PicturesComeByNameOrFromBytes) {
     const Picture plate = Picture::Named("kit/plate");
     EXPECT_GT(plate.Border().left, 0);

@@ -1,6 +1,10 @@
 #include "engine/draw/render/painter.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <functional>
+#include <optional>
 
 #include "engine/draw/render/draw_list.h"
 #include "engine/draw/render/picture_data.h"
@@ -10,6 +14,9 @@ namespace {
 /// Filtering reads two texels along each axis. With many more than that to a screen pixel, edges begin to sparkle.
 constexpr float mostTexelsPerPixel = 2.5f;
 constexpr int mostHalvings = 4;
+
+/// Screen pixels. Below this, cutting a picture's blank parts away saves fewer pixels than its extra triangles cost.
+constexpr float smallestTrimmedQuad = 64 * 64;
 
 Pixel ToPixel(Color color) {
     const auto byte = [](float value) { return static_cast<std::uint8_t>(Clamp01(value) * 255 + 0.5f); };
@@ -36,12 +43,76 @@ int HalvingsFor(const Picture& picture, std::span<const Vertex> vertices, const 
     return halvings;
 }
 
+/// Where the six vertices are a quad of one colour that shows a whole picture, large enough on the screen that drawing
+/// only the picture's visible shape pays for the extra triangles: the map from the picture's uv to the screen.
+std::optional<Affine> LargeWholePicture(std::span<const Vertex> quad, const Affine& toScreen) {
+    const Vertex& a = quad[0];
+    const Vertex& b = quad[1];
+    const Vertex& c = quad[2];
+    const Vertex& d = quad[5];
+    const auto same = [](const Vertex& p, const Vertex& q) { return p.position == q.position && p.uv == q.uv; };
+    if (!same(quad[3], a) || !same(quad[4], c)) return std::nullopt;
+    for (const Vertex& corner : quad)
+        if (corner.color != a.color) return std::nullopt;
+    const auto isCorner = [](Vec2 uv) { return (uv.x == 0 || uv.x == 1) && (uv.y == 0 || uv.y == 1); };
+    const Vec2 across = b.uv - a.uv;
+    const Vec2 up = d.uv - a.uv;
+    if (!isCorner(a.uv) || !isCorner(b.uv) || !isCorner(d.uv) || c.uv != a.uv + across + up) return std::nullopt;
+    if (std::abs(across.x * up.y - across.y * up.x) != 1) return std::nullopt;
+
+    const Vec2 corner = toScreen.Point(a.position);
+    const Affine quadToScreen{toScreen.Point(b.position) - corner, toScreen.Point(d.position) - corner, corner};
+    if (std::abs(quadToScreen.Determinant()) < smallestTrimmedQuad) return std::nullopt;
+    if (Distance(quadToScreen.Point({1, 1}), toScreen.Point(c.position)) > 0.01f) return std::nullopt;
+    // `across` and `up` are the unit vectors of the axes, so the way back from uv to the quad is their transpose.
+    const Affine uvToQuad{{across.x, up.x},
+                          {across.y, up.y},
+                          -Vec2(a.uv.x * across.x + a.uv.y * across.y, a.uv.x * up.x + a.uv.y * up.y)};
+    return quadToScreen * uvToQuad;
+}
+
+/// The area of a polygon, either way round.
+float AreaOf(std::span<const Vec2> polygon) {
+    float twice = 0;
+    for (std::size_t i = 0; i < polygon.size(); ++i) {
+        const Vec2 a = polygon[i];
+        const Vec2 b = polygon[(i + 1) % polygon.size()];
+        twice += a.x * b.y - a.y * b.x;
+    }
+    return std::abs(twice) / 2;
+}
+
+/// The area of a triangle within the box from the origin to `size`.
+float AreaWithin(Vec2 size, std::span<const DeviceVertex, 3> triangle) {
+    const std::array corners{triangle[0].position, triangle[1].position, triangle[2].position};
+    const auto inside = [&](Vec2 p) { return p.x >= 0 && p.y >= 0 && p.x <= size.x && p.y <= size.y; };
+    if (std::all_of(corners.begin(), corners.end(), inside)) return AreaOf(corners);
+
+    // Cut by each side of the box in turn; a depth is how far a point lies on the inner side.
+    const std::array<std::function<float(Vec2)>, 4> depths{[](Vec2 p) { return p.x; }, [](Vec2 p) { return p.y; },
+                                                           [&](Vec2 p) { return size.x - p.x; },
+                                                           [&](Vec2 p) { return size.y - p.y; }};
+    std::vector<Vec2> polygon(corners.begin(), corners.end());
+    for (const auto& depth : depths) {
+        std::vector<Vec2> kept;
+        for (std::size_t i = 0; i < polygon.size(); ++i) {
+            const Vec2 a = polygon[i];
+            const Vec2 b = polygon[(i + 1) % polygon.size()];
+            if (depth(a) >= 0) kept.push_back(a);
+            if ((depth(a) < 0) != (depth(b) < 0)) kept.push_back(Lerp(a, b, depth(a) / (depth(a) - depth(b))));
+        }
+        polygon = std::move(kept);
+    }
+    return AreaOf(polygon);
+}
+
 }  // namespace
 
 void Painter::Paint(const DrawList& list) {
     DevelopCaptures(list);
     textures.BeginFrame();
     batches = 0;
+    screens = 0;
     device.Clear(ToPixel(list.background.WithAlpha(1)));
     const Affine toScreen = ViewToScreen(list.view, device.Size());
     for (std::size_t run = 0; run < list.geometry.runs.size(); ++run) {
@@ -70,16 +141,35 @@ void Painter::PaintRun(const Picture& picture, std::span<const Vertex> vertices,
     batchTexture = place.texture;
     batchOpaque = opaque;
 
-    for (const Vertex& vertex : vertices) {
-        const Vec2 fromTopLeft(Clamp01(vertex.uv.x), Clamp01(1 - vertex.uv.y));
-        batch.push_back(
-            {toScreen.Point(vertex.position), ToPixel(vertex.color), place.uv.min + place.uv.Size() * fromTopLeft});
+    const auto add = [&](Vec2 position, Pixel color, Vec2 uv) {
+        const Vec2 fromTopLeft(Clamp01(uv.x), Clamp01(1 - uv.y));
+        batch.push_back({position, color, place.uv.min + place.uv.Size() * fromTopLeft});
+    };
+    const bool trims = place.shape && !place.shape->triangles.empty();
+    for (std::size_t i = 0; i + 2 < vertices.size();) {
+        if (trims && i + 6 <= vertices.size()) {
+            if (const std::optional<Affine> uvToScreen = LargeWholePicture(vertices.subspan(i, 6), toScreen)) {
+                const Pixel color = ToPixel(vertices[i].color);
+                for (const Vec2 uv : place.shape->triangles) add(uvToScreen->Point(uv), color, uv);
+                i += 6;
+                continue;
+            }
+        }
+        for (const Vertex& vertex : vertices.subspan(i, 3)) {
+            add(toScreen.Point(vertex.position), ToPixel(vertex.color), vertex.uv);
+        }
+        i += 3;
     }
 }
 
 void Painter::Flush() {
     if (batch.empty()) return;
     device.Draw(batchTexture, batch, batchOpaque);
+    const Vec2 size(device.Size().width, device.Size().height);
+    double covered = 0;
+    for (std::size_t i = 0; i + 2 < batch.size(); i += 3)
+        covered += AreaWithin(size, std::span(batch).subspan(i).first<3>());
+    screens += covered / (size.x * size.y);
     batch.clear();
     ++batches;
 }

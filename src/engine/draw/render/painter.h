@@ -19,6 +19,10 @@ public:
     /// How many draw calls the last frame took.
     int Batches() const { return batches; }
 
+    /// The area of all that the last frame drew, counted within the screen, as a share of the screen: how much work
+    /// it gave a software rasteriser, however busy the machine was.
+    double Screens() const { return screens; }
+
 private:
     void DevelopCaptures(const DrawList& list);
     void PaintRun(const Picture& picture, std::span<const Vertex> vertices, const Affine& toScreen);
@@ -30,4 +34,5 @@ private:
     Texture* batchTexture = nullptr;
     bool batchOpaque = false;
     int batches = 0;
+    double screens = 0;
 };

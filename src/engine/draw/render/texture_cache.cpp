@@ -28,13 +28,18 @@ const TextureCache::Place& TextureCache::Find(const PictureData& picture, int ha
 
     Bitmap bitmap = picture.render();
     for (int i = 0; i < halvings; ++i) bitmap = bitmap.Halved();
-    if (FitsAPage(bitmap)) return entry.place = Pack(bitmap);
+    entry.shape = VisibleShape::Of(bitmap);
+    if (FitsAPage(bitmap)) {
+        entry.place = Pack(bitmap);
+        entry.place.shape = &entry.shape;
+        return entry.place;
+    }
 
     entry.own = device.CreateTexture({bitmap.width, bitmap.height});
     entry.own->Write(0, 0, bitmap);
     entry.ownPixels = bitmap.pixels.size();
     ownPixels += entry.ownPixels;
-    return entry.place = {entry.own.get(), {Vec2(0), Vec2(1)}, bitmap.IsOpaque()};
+    return entry.place = {entry.own.get(), {Vec2(0), Vec2(1)}, bitmap.IsOpaque(), &entry.shape};
 }
 
 TextureCache::Place TextureCache::Pack(const Bitmap& bitmap) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/draw/device/graphics_device.h"
+#include "engine/draw/render/visible_shape.h"
 
 struct PictureData;
 
@@ -17,6 +18,7 @@ public:
         Texture* texture = nullptr;
         Box uv;  ///< `min` is the picture's top left corner.
         bool opaque = false;
+        const VisibleShape* shape = nullptr;
     };
 
     explicit TextureCache(GraphicsDevice& device) : device(device) {}
@@ -30,6 +32,7 @@ public:
 private:
     struct Entry {
         Place place;
+        VisibleShape shape;
         std::unique_ptr<Texture> own;
         std::size_t ownPixels = 0;
         std::uint64_t lastFrame = 0;
