@@ -1,5 +1,6 @@
 #include "playtest/state.h"
 
+#include <algorithm>
 #include <cmath>
 #include <nlohmann/json.hpp>
 
@@ -10,6 +11,7 @@
 #include "engine/data/parse.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
+#include "platform/headless/headless_audio.h"
 #include "playtest/board_view.h"
 #include "playtest/footprint.h"
 #include "playtest/game_driver.h"
@@ -28,6 +30,8 @@
 namespace {
 
 using Json = nlohmann::ordered_json;
+
+constexpr std::size_t latestSounds = 12;
 
 template <class T>
 Json NamesOf(const std::vector<Ref<T>>& components) {
@@ -133,10 +137,21 @@ void DescribeFootprint(const GameDriver&, Json& state) {
                           {"lifelines", footprint.lifelines}};
 }
 
+/// What is heard: the music that plays (`"music": "music/map"`, empty in silence) and the latest effects, oldest
+/// first (`"sounds": ["ui/click", "board/crush"]`), so that a script can tell that a tap was heard.
+void DescribeSound(const GameDriver& game, Json& state) {
+    const HeadlessAudio& audio = *game.machine.audio;
+    state["music"] = audio.track;
+    Json& sounds = state["sounds"] = Json::array();
+    const std::size_t shown = std::min<std::size_t>(audio.shots.size(), latestSounds);
+    for (auto shot = audio.shots.end() - static_cast<std::ptrdiff_t>(shown); shot != audio.shots.end(); ++shot)
+        sounds.push_back(shot->clip);
+}
+
 /// Each adds its fields, in the order in which the line shows them.
 constexpr void (*describers[])(const GameDriver&, Json&) = {
-    DescribePages, DescribeControls,  DescribeLevel,    DescribeMap,   DescribeSwitches,
-    DescribeStock, DescribeInventory, DescribeBoosters, DescribeTexts, DescribeFootprint,
+    DescribePages,     DescribeControls, DescribeLevel, DescribeMap,   DescribeSwitches,  DescribeStock,
+    DescribeInventory, DescribeBoosters, DescribeTexts, DescribeSound, DescribeFootprint,
 };
 
 }  // namespace

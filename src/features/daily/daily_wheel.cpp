@@ -1,8 +1,10 @@
 #include "features/daily/daily_wheel.h"
 
 #include <fmt/core.h>
+#include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "core/audio/sound_manager.h"
 #include "engine/base/date_time.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
@@ -24,6 +26,7 @@ constexpr const char* savedKey = "DailyWheelSavedData";
 constexpr float degreesPerSlot = 45;  // eight slots
 constexpr float reach = 500;          // canvas units from the pointer
 constexpr float rewardShowTime = 1;   // seconds
+constexpr const char* tickSound = "ui/wheel_tick";
 
 std::string TodayText() {
     return DateTime::Today().ToString();
@@ -66,10 +69,17 @@ Routine Roulette::Spinning() {
     const int turns = Random::Range(circleMixCount, circleMaxCount);
     const float to = initAngle + static_cast<float>(slotSteps) * degreesPerSlot + static_cast<float>(turns) * 360;
     float cur = 0;
+    // A tick each time the edge between two slots passes the pointer, quick at first and slowing to the stop.
+    const auto edgesPassed = [](float angle) { return static_cast<int>(std::floor(angle / degreesPerSlot + 0.5f)); };
+    int edges = edgesPassed(initAngle);
     for (float t = 0; cur < to; t += Time::Delta() * timeScale) {
         const float eased = ease.Evaluate(std::clamp(t / duration, 0.0f, 1.0f));
         cur = eased >= 1 ? to : Lerp(initAngle, to, eased);
         panel->SetLocalRotation(cur);
+        if (const int now = edgesPassed(cur); now != edges) {
+            edges = now;
+            ostrel::SoundManager::Shot(tickSound);
+        }
         co_await NextFrame();
     }
     const int result = Result();

@@ -1,5 +1,6 @@
 #include "level_screen/popups/level_fail_popup.h"
 
+#include "core/audio/audio_assistant.h"
 #include "core/audio/sound_manager.h"
 #include "engine/data/fields.h"
 #include "engine/ui/button.h"
@@ -95,6 +96,9 @@ void LevelFailPopup::OnEnable() {
     if (AdManager::Instance) AdManager::Instance->HideBanner();
     onStart->Invoke();
     ShowRemoveAds();
+    // The moves are spent: the falling tune says so before the offer is read. Giving up leaves at once, so this is the
+    // only time that a lost level is heard.
+    AudioAssistant::Shot("YouLose");
     StartRoutine(Show());
 }
 
