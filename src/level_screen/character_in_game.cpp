@@ -9,8 +9,10 @@
 #include "engine/animation/glide.h"
 #include "engine/base/random.h"
 #include "engine/data/fields.h"
+#include "engine/draw/camera.h"
 #include "engine/draw/drawable.h"
 #include "engine/draw/particles.h"
+#include "engine/ui/rect.h"
 #include "level_screen/game_camera.h"
 #include "level_screen/tutorial/dialogue.h"
 #include "rules/session/session_info.h"
@@ -49,6 +51,9 @@ void CharacterInGame::OnLateUpdate() {
         place.y +=
             GameCamera::main->ShownArea().min.y - FieldAssistant::CellBox(SessionInfo::current->activeArea).min.y;
     Owner().SetPosition(place);
+    // A board as wide as a narrow screen leaves no room beside its corner: the fennec steps in until it is all in view.
+    const float outside = Camera::MainView().min.x - Rect::Of(Owner()).WorldBox().min.x;
+    if (outside > 0) Owner().SetPosition({place.x + outside, place.y});
 }
 
 void CharacterInGame::OnEnable() {

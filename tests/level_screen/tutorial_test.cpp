@@ -9,7 +9,9 @@
 #include "engine/base/log.h"
 #include "engine/base/time.h"
 #include "engine/data/templates.h"
+#include "engine/draw/camera.h"
 #include "engine/ui/button.h"
+#include "engine/ui/rect.h"
 #include "level_compiler/level_text.h"
 #include "level_screen/character_in_game.h"
 #include "level_screen/game_scene.h"
@@ -327,6 +329,15 @@ TEST_F(Tutorial, ALevelLeftWhileTheFennecIsAwayBringsItBack) {
 
     StartLevel(game, ParseLevelText(LevelWith("")));
     EXPECT_EQ(figure.LocalPosition().y, CharacterInGame::restingY);
+}
+
+TEST_F(Tutorial, TheFennecStaysInViewBesideABoardAsWideAsThePhone) {
+    // The first level's board spans a narrow screen, with the fennec's corner at its left edge.
+    Start("");
+    StartLevel(game, FindLevel(game, "1"));
+    game.Wait(1);
+    const CharacterInGame& fennec = *GameScene::Instance->characterInGame;
+    EXPECT_GE(Rect::Of(fennec.Owner()).WorldBox().min.x, Camera::MainView().min.x - 0.001f);
 }
 
 TEST(TutorialCatalogue, NamesTheTutorialOfEachTeachingLevel) {
