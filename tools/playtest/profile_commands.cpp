@@ -2,9 +2,9 @@
 
 #include "core/item_id.h"
 #include "engine/data/parse.h"
-#include "level_screen/item_counter.h"
 #include "playtest/game_driver.h"
 #include "playtest/script.h"
+#include "shell/display/item_counter.h"
 #include "shell/profile/current_user.h"
 
 namespace {

@@ -7,9 +7,9 @@
 #include "engine/data/fields.h"
 #include "engine/draw/text/text.h"
 #include "engine/ui/label.h"
-#include "level_screen/item_counter.h"
 #include "rules/session/session_info.h"
 #include "shell/conditions/reference.h"
+#include "shell/display/item_counter.h"
 #include "shell/localization/localization_assistant.h"
 #include "shell/profile/current_user.h"
 

@@ -1,4 +1,4 @@
-#include "level_screen/item_counter.h"
+#include "shell/display/item_counter.h"
 
 #include "engine/animation/clip_player.h"
 #include "engine/data/fields.h"
