@@ -21,7 +21,7 @@ class Text;
 
 /// A numbered lock of one colour over a chip, for the chain rule: a chain of its colour through its cell takes a layer
 /// for each plain gem in it. The number shows the layers left.
-class LockBlock final : public Layered<IBlock>, public IColored, public IDestroyable {
+class LockBlock final : public Layered<IBlock>, public IColored, public IDestroyable, public IBeyondColorBomb {
 public:
     static constexpr int scorePerLayer = 20;
 
