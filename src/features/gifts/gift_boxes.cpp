@@ -17,11 +17,11 @@
 #include "engine/ui/label.h"
 #include "features/rewards/booster_gift_box.h"
 #include "level_screen/popups/level_clear_popup.h"
-#include "level_screen/running_level.h"
 #include "services/ads/ad_manager.h"
 #include "services/ads/no_ad_popup.h"
 #include "services/analytics/analytics_manager.h"
 #include "shell/app/app_manager.h"
+#include "shell/flow/running_level.h"
 #include "shell/pages/ui_assistant.h"
 #include "shell/profile/player.h"
 

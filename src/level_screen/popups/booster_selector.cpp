@@ -17,10 +17,10 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect.h"
-#include "level_screen/running_level.h"
 #include "services/ads/free_play_ads.h"
 #include "services/ads/native_ad_view.h"
 #include "services/shop/shop.h"
+#include "shell/flow/running_level.h"
 #include "shell/pages/ui_assistant.h"
 #include "shell/profile/current_user.h"
 

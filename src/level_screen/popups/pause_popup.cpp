@@ -3,11 +3,11 @@
 #include "core/audio/sound_manager.h"
 #include "engine/data/fields.h"
 #include "engine/ui/button.h"
-#include "level_screen/running_level.h"
 #include "rules/session/session_info.h"
 #include "services/analytics/analytics_manager.h"
 #include "shell/app/app_manager.h"
 #include "shell/flow/game_controller.h"
+#include "shell/flow/running_level.h"
 #include "shell/pages/ui_assistant.h"
 
 namespace {
