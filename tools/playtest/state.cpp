@@ -22,7 +22,6 @@
 #include "shell/pages/panel.h"
 #include "shell/pages/ui_assistant.h"
 #include "shell/profile/current_user.h"
-#include "shell/profile/player.h"
 #include "shell/settings/toggle_button.h"
 
 namespace {
@@ -42,8 +41,10 @@ void DescribePages(const GameDriver&, Json& state) {
     state["panels"] = NamesOf(FindObjectsOfType<CPanel>());
 }
 
+/// The buttons that can be tapped, and whether taps go to the board or to a booster that waits for its cell.
 void DescribeControls(const GameDriver& game, Json& state) {
     state["buttons"] = NamesOf(game.TappableControls());
+    if (ControlAssistant::main) state["input"] = EnumName(ControlAssistant::main->GetMode());
 }
 
 void DescribeTexts(const GameDriver&, Json& state) {
@@ -73,11 +74,13 @@ void DescribeLevel(const GameDriver&, Json& state) {
     state["bombs"] = bombs;
 }
 
-/// The player's items by name: "stock": {"coin": 1000, "linebomb": 2, ...}.
+/// What the player owns, every item by name, and whether adverts are on:
+/// `"stock": {"coin": 305, "glove": 2, ..., "adverts": true}`.
 void DescribeStock(const GameDriver&, Json& state) {
     if (!CurrentUser::main) return;
     Json& stock = state["stock"] = Json::object();
     for (const auto& [item, name] : allItems) stock[std::string(name)] = CurrentUser::main->Item(item);
+    stock["adverts"] = AppManager::AdAvailable();
 }
 
 /// The levels in sight on the map, with the stars that each shows: "3:2".
@@ -103,28 +106,6 @@ void DescribeSwitches(const GameDriver&, Json& state) {
     }
 }
 
-/// What the player owns: `"inventory": {"coin": 305, "glove": 2, ..., "adverts": true}`.
-void DescribeInventory(const GameDriver&, Json& state) {
-    const Ref<Player> player = Player::Instance;
-    if (!player) return;
-    state["inventory"] = {
-        {"coin", player->Coin()},           {"glove", player->Hammer()},
-        {"crossbomb", player->Crossbomb()}, {"firework", player->Bomb()},
-        {"linebomb", player->LineBomb()},   {"simplebomb", player->SimpleBomb()},
-        {"rainbow", player->Rainbow()},     {"adverts", AppManager::AdAvailable()},
-    };
-}
-
-/// The boosters in the inventory, and whether taps go to the board or to a booster that waits for its cell.
-void DescribeBoosters(const GameDriver&, Json& state) {
-    if (!CurrentUser::main) return;
-    Json& items = state["items"] = Json::object();
-    for (const auto& [item, name] : allItems)
-        if (static_cast<int>(item) >= static_cast<int>(ItemID::extramoves) && item != ItemID::spin)
-            items[std::string(name)] = CurrentUser::main->Item(item);
-    if (ControlAssistant::main) state["input"] = EnumName(ControlAssistant::main->GetMode());
-}
-
 /// What the game holds now, for finding leaks: `"footprint": {"rss_mb": 171.2, "objects": 5210, "lifelines": 5388}`.
 void DescribeFootprint(const GameDriver&, Json& state) {
     const Footprint footprint = MeasureFootprint();
@@ -135,8 +116,8 @@ void DescribeFootprint(const GameDriver&, Json& state) {
 
 /// Each adds its fields, in the order in which the line shows them.
 constexpr void (*describers[])(const GameDriver&, Json&) = {
-    DescribePages, DescribeControls,  DescribeLevel,    DescribeMap,   DescribeSwitches,
-    DescribeStock, DescribeInventory, DescribeBoosters, DescribeTexts, DescribeFootprint,
+    DescribePages, DescribeControls, DescribeLevel, DescribeMap, DescribeSwitches, DescribeStock, DescribeTexts,
+    DescribeFootprint,
 };
 
 }  // namespace
