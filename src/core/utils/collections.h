@@ -5,6 +5,7 @@
 #include <limits>
 #include <stdexcept>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "engine/base/ordered_map.h"
@@ -28,7 +29,7 @@ int Count(const Collection& collection, Predicate filter) {
 
 template <class Collection, class Action>
 void ForEach(Collection&& collection, Action action) {
-    for (auto&& element : collection) action(element);
+    for (auto&& element : std::forward<Collection>(collection)) action(element);
 }
 
 /// Whether an element equals `value`.

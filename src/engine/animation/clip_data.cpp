@@ -163,6 +163,7 @@ std::string ClipFilePath(std::string_view file) {
 std::vector<ClipData> ReadClipFile(const std::string& file) {
     const DataNode root = DataNode::Load(ClipFilePath(file), "clips");
     std::vector<ClipData> clips;
+    clips.reserve(root.children.size());
     for (const DataNode& node : root.children) clips.push_back(ReadClip(node));
 
     const auto countNamed = [&](const std::string& name) { return std::ranges::count(clips, name, &ClipData::name); };

@@ -149,6 +149,7 @@ private:
 
     /// Offered each component in turn; answers true to end the walk.
     struct Visitor {
+        virtual ~Visitor() = default;
         virtual bool Take(Component& component) = 0;
     };
     using Walk = bool (SceneObject::*)(Visitor&, Search) const;

@@ -34,7 +34,7 @@ std::optional<Bitmap> ToBitmap(const Surface& surface) {
     Bitmap bitmap(rgba->w, rgba->h);
     Pixel* target = bitmap.pixels.data();
     for (int y = 0; y < rgba->h; ++y) {
-        const Uint8* source = static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch;
+        const Uint8* source = static_cast<const Uint8*>(rgba->pixels) + std::ptrdiff_t{y} * rgba->pitch;
         for (int x = 0; x < rgba->w; ++x, source += sizeof(Pixel)) {
             const auto weighted = [&](int channel) {
                 return static_cast<Uint8>((source[channel] * source[3] + 127) / 255);
@@ -144,6 +144,8 @@ public:
     explicit SdlImaging(std::shared_ptr<DataFiles> files) : files(std::move(files)) {
         if (TTF_Init() != 0) throw std::runtime_error(fmt::format("Text cannot be drawn: {}", TTF_GetError()));
     }
+    SdlImaging(const SdlImaging&) = delete;
+    SdlImaging& operator=(const SdlImaging&) = delete;
 
     ~SdlImaging() override {
         typefaces.clear();
@@ -179,9 +181,10 @@ std::shared_ptr<Imaging> MakeSdlImaging(std::shared_ptr<DataFiles> files) {
 
 void SavePng(const Bitmap& bitmap, const std::string& path) {
     // SDL only reads the pixels, but has no way of saying so.
-    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(bitmap.pixels.data()), bitmap.width,
-                                                             bitmap.height, 32, bitmap.width * sizeof(Pixel),
-                                                             SDL_PIXELFORMAT_RGBA32));
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-const-cast): as said above
+    const Surface surface(
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(bitmap.pixels.data()), bitmap.width, bitmap.height, 32,
+                                           bitmap.width * static_cast<int>(sizeof(Pixel)), SDL_PIXELFORMAT_RGBA32));
     if (!surface || IMG_SavePNG(surface.get(), path.c_str()) != 0) {
         throw std::runtime_error(fmt::format("Cannot write {}: {}", path, IMG_GetError()));
     }

@@ -81,6 +81,7 @@ void SdlGraphics::Clear(Pixel color) {
 }
 
 void SdlGraphics::Draw(Texture* texture, std::span<const DeviceVertex> triangles, bool opaque) {
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-static-cast-downcast): this device made every texture it is given
     SDL_Texture* handle = texture ? static_cast<SdlTexture*>(texture)->handle.get() : nullptr;
     if (handle) SDL_SetTextureBlendMode(handle, Blending(opaque));
     SDL_RenderGeometry(renderer.get(), handle, reinterpret_cast<const SDL_Vertex*>(triangles.data()),

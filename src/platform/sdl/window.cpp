@@ -137,7 +137,7 @@ void Window::Handle(const SDL_Event& event, Application& application) {
             if (const std::optional<Key> key = KeyOf(event.key)) Input::QueueKey(*key);
             return;
         case SDL_TEXTINPUT:
-            return Input::QueueText(event.text.text);
+            return Input::QueueText(std::string(event.text.text));
         case SDL_MOUSEWHEEL:
             return Input::QueueWheel(event.wheel.preciseY);
         case SDL_MOUSEMOTION:

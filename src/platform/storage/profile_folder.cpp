@@ -16,7 +16,7 @@ int OpenFolder(const std::string& folder) {
     std::error_code failure;
     std::filesystem::create_directories(folder, failure);
     // Closed on exec, or a browser started by the game would hold the lock after the game has gone.
-    const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);  // NOLINT(*-vararg): POSIX
     if (descriptor >= 0) return descriptor;
     const std::string reason = failure ? failure.message() : std::strerror(errno);
     throw std::runtime_error("The profile folder " + folder + " cannot be opened: " + reason);

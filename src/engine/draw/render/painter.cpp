@@ -12,6 +12,8 @@ constexpr float mostTexelsPerPixel = 2.5f;
 constexpr int mostHalvings = 4;
 
 Pixel ToPixel(Color color) {
+    // Never negative, so adding a half rounds to the nearest.
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings): as said above
     const auto byte = [](float value) { return static_cast<std::uint8_t>(Clamp01(value) * 255 + 0.5f); };
     return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
 }
