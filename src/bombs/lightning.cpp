@@ -28,7 +28,8 @@ void LightingEffect::OnLateUpdate() {
     const int frame = static_cast<int>(Time::Now() * framesPerSecond) % frames;
     const Vec2 tiles(static_cast<float>(uvAnimationTileX), static_cast<float>(uvAnimationTileY));
     const auto column = static_cast<float>(frame % uvAnimationTileX);
-    const auto row = static_cast<float>(frame / uvAnimationTileX);
+    const int rowIndex = frame / uvAnimationTileX;
+    const auto row = static_cast<float>(rowIndex);
     beam->textureOffset = {column / tiles.x, 1 - 1 / tiles.y - row / tiles.y};
     beam->textureScale = {1 / tiles.x, 1 / tiles.y};
 }

@@ -144,7 +144,7 @@ private:
         Routine logic;
     };
 
-    Routine _Session();
+    Routine _Session();  // NOLINT(bugprone-reserved-identifier): an established name, kept like the odd spellings
     Routine OpenLevel();
     Routine SessionPipeline(PlayingMode current);
     Routine PreSessionModes(PlayingMode current);

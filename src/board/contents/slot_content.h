@@ -138,7 +138,7 @@ private:
 
     const Cached& Capabilities() const { return cached.known ? cached : FindCapabilities(); }
     const Cached& FindCapabilities() const;
-    Routine _Destroying();
+    Routine _Destroying();  // NOLINT(bugprone-reserved-identifier): an established name, kept like the odd spellings
     void ShowEffect(const Ref<IEffect>& effect);
     void ShowTouchGuide(bool shown);
     Names EventNames() const;

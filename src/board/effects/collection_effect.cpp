@@ -15,6 +15,7 @@ namespace {
 struct InFlight {
     InFlight() { ++count; }
     InFlight(const InFlight&) = delete;
+    InFlight& operator=(const InFlight&) = delete;
     ~InFlight() { --count; }
 
     static inline int count = 0;

@@ -91,6 +91,7 @@ void ReadBigObjects(pugi::xml_node list, LevelDesign& design) {
 
 void WriteAttributes(const LevelDesign& design, pugi::xml_node element) {
     std::vector<int> mask;
+    mask.reserve(design.mask.size());
     for (const ItemColor color : design.mask) mask.push_back(static_cast<int>(color));
 
     Xml::Set(element, "type", design.type ? design.type->Owner().name : "");
@@ -175,7 +176,7 @@ void LevelDesign::Serialize(pugi::xml_node parent, const char* elementName) cons
 
 std::string LevelDesign::ToXml() const {
     pugi::xml_document document;
-    Serialize(document, "level");
+    Serialize(document.root(), "level");
     return Xml::ToText(document.document_element());
 }
 
@@ -191,6 +192,7 @@ void LevelDesign::RequireCellsUnder(const BigObjectSettings& big, pugi::xml_node
 
 std::vector<int2> LevelDesign::Positions() const {
     std::vector<int2> positions;
+    positions.reserve(slots.size());
     for (const SlotSettings& slot : slots) positions.push_back(slot.position);
     return positions;
 }
