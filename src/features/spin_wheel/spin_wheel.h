@@ -54,8 +54,10 @@ public:
 /// Draws by weight: the first whose weight takes the draw to zero or below. None when the weights run out first.
 template <class T>
 std::optional<T> DrawByWeight(const std::vector<T>& list, float draw) {
-    for (const T& one : list)
-        if ((draw -= one.weight) <= 0) return one;
+    for (const T& one : list) {
+        draw -= one.weight;
+        if (draw <= 0) return one;
+    }
     return std::nullopt;
 }
 
