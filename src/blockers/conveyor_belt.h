@@ -70,6 +70,10 @@ public:
 
 private:
     Ref<SceneObject> ChooseVisual() const;
+    /// The belt of a cell that is no corner, by the way it moves and turns.
+    Ref<SceneObject> StraightVisual() const;
+    /// The belt of a corner, by the way it leaves the corner.
+    Ref<SceneObject> CornerVisual() const;
     void ShowGate(Side edge);
     Routine AdjustSlotContent(Ref<ISlotContent> content);
     Routine DoOutAnimation(Ref<SceneObject> copy);

@@ -187,6 +187,10 @@ protected:
     Routine HitTarget(Ref<Slot> cell) override;
 
 private:
+    /// Slides the second bomb onto the first.
+    Routine SlideTogether(int2 firstChip, int2 secondChip);
+    /// A bolt from each bomb to the cell; the first bomb's strikes it.
+    void ShootBoltsAt(const Ref<Slot>& cell);
     Routine Reached(Pin<LightingEffect> lightning, Ref<Slot> cell, bool strikes);
 
     int lightningCount = 0;
