@@ -159,7 +159,8 @@ bool ClipPlayer::Request(const AnimationClip& played, bool loop, float fadeSecon
 }
 
 void ClipPlayer::Begin(const AnimationClip& played, bool loop, float fadeSeconds) {
-    const AnimationClip next = played;  // `played` may be `current`, which ends below
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): `played` may be `current`, which ends below
+    const AnimationClip next = played;
     const bool loops = loop && next.Length() >= ClipData::shortestLoop;
     const float blend = loops ? fadeSeconds : std::min(fadeSeconds, next.Length());
     if (blend > 0) Rig().BeginFade(next);

@@ -89,7 +89,7 @@ void ClipRig::Link::Apply(float time, float weight) const {
 }
 
 void ClipRig::Channel::Show(const Picture& picture) const {
-    static_cast<Drawable&>(*component).SetPicture(picture);
+    static_cast<Drawable&>(*component).SetPicture(picture);  // NOLINT(*-static-cast-downcast): bound to a Drawable
 }
 
 std::vector<std::string> ClipRig::Faults(const AnimationClip& clip) {

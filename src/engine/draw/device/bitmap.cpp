@@ -47,7 +47,7 @@ Bitmap BlurredAlong(const Bitmap& source, int stepX, int stepY) {
 }
 
 std::uint8_t Byte(float value) {
-    return static_cast<std::uint8_t>(value + 0.5f);
+    return static_cast<std::uint8_t>(value + 0.5f);  // NOLINT(bugprone-incorrect-roundings): never negative
 }
 
 /// In sixths of the colour wheel, from red.
