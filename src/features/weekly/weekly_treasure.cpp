@@ -28,7 +28,7 @@
 using RewardType = WeeklyTreasure::RewardType;
 using RewardItem = WeeklyTreasure::RewardItem;
 
-constexpr std::string_view EnumNames(RewardType) {
+static constexpr std::string_view EnumNames(RewardType) {
     return "Hammer Coin Chestbox IAP1 Booster CrossBomb Lamp IAP2 IAP3 IAP4 IAP5 IAP6";
 }
 

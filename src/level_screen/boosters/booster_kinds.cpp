@@ -157,7 +157,7 @@ Routine PaintBooster::Logic() {
     const ItemColor colour = colours.empty() ? ItemColor::Red : Utils::GetRandom(colours);
     co_await Seconds(betweenPaints);
 
-    paintsLeft = std::ssize(chosen);
+    paintsLeft = static_cast<int>(chosen.size());
     const Ref<SceneObject> from = ObjectTag::GetFirst("BottomDeep");
     for (const auto& cell : chosen) {
         const auto arrive = [self = Ref(this), cell, colour] {

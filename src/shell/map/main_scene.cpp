@@ -210,7 +210,7 @@ void MainScene::BtnGameCenterClicked() {
 Routine MainScene::ShowComingSoon() {
     const auto clips = gameCenterBtn->GetComponentsInChildren<ClipPlayer>();
     if (clips.empty()) co_return;
-    const Ref<ClipPlayer> clip = clips.front();
+    const Ref<ClipPlayer>& clip = clips.front();
     clip->Owner().SetLocalScale(0);
     clip->Play("ShowComingSoon");
     co_await Seconds(comingSoonTime);
