@@ -127,7 +127,7 @@ void SnakeStick::OnSetupByContentInfo(Slot& /*cell*/, const SlotContent& info) {
         elements.push_back(piece);
     }
     // A snake of a saved session has lost its tail already.
-    for (int left = LayersToStartWith(info, size.y); layer > left; --layer) DestroyElement(false);
+    for (const int left = LayersToStartWith(info, size.y); layer > left; --layer) DestroyElement(false);
 }
 
 int SnakeStick::Hit(const HitContextPtr& hit) {

@@ -48,7 +48,7 @@ public:
     void Serialize(pugi::xml_node element) const override;
     void Deserialize(pugi::xml_node element, SlotContent& entry) const override;
 
-    void SetCounterValue(int value);
+    void SetCounterValue(int value) const;
 
     Ref<Text> counter;
     int stack = 0;

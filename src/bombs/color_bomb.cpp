@@ -77,7 +77,7 @@ Routine NodeBomb::Mixing(Pin<IChip> second) {
     if (!IsPhysical(targetColor)) targetColor = ISlotContent::RandomLevelColor();
 
     std::vector<Ref<Slot>> targets = GetTargets(second);
-    const bool twoColorBombs = second && dynamic_cast<NodeBomb*>(second.Get());
+    const bool twoColorBombs = second && (dynamic_cast<NodeBomb*>(second.Get()) != nullptr);
     if (twoColorBombs)
         std::erase(targets, partner);
     else

@@ -80,8 +80,12 @@ RocketChip::Targets RocketChip::FilterByBagAndKey(const Targets& targetList, boo
     };
     Targets raised = kept;
     for (auto& [cell, score] : raised) {
-        if (horizontal) score += isKept(cell->Near(Side::Left)) + isKept(cell->Near(Side::Right));
-        if (vertical) score += isKept(cell->Near(Side::Top)) + isKept(cell->Near(Side::Bottom));
+        if (horizontal)
+            score +=
+                static_cast<int>(isKept(cell->Near(Side::Left))) + static_cast<int>(isKept(cell->Near(Side::Right)));
+        if (vertical)
+            score +=
+                static_cast<int>(isKept(cell->Near(Side::Top))) + static_cast<int>(isKept(cell->Near(Side::Bottom)));
     }
     return raised;
 }

@@ -65,7 +65,7 @@ Names ISlotContent::EventNames() const {
 }
 
 bool ISlotContent::CanBePressed() const {
-    return colored() && ItemColorUtils::IsColored(colored()->color());
+    return (colored() != nullptr) && ItemColorUtils::IsColored(colored()->color());
 }
 
 const ISlotContent::Cached& ISlotContent::FindCapabilities() const {

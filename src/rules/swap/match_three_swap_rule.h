@@ -94,7 +94,7 @@ public:
     std::vector<Move> FindMoves();
     bool IsThereAnyMoves() override;
     /// Exchanges the move's chips without moving their pictures; a second call undoes it.
-    void AnalizSwap(const Move& move);
+    void AnalizSwap(const Move& move) const;
 
     std::optional<Colors> ColorGeneration(const Colors& colors, const NearColors& nears, GenerationType type) override;
 
