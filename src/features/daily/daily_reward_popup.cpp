@@ -262,7 +262,7 @@ void ReceivedDailyRewardPopup::OnRewardedReceived(const std::string& type) {
     if (IsActiveAndEnabled()) StartRoutine(Punch());
 }
 
-Routine ReceivedDailyRewardPopup::Punch() {
+Routine ReceivedDailyRewardPopup::Punch() const {
     constexpr float punchTime = 0.3f;  // seconds
     constexpr float punch = 0.1f;
     SceneObject& text = rewardCountText->Owner();

@@ -120,5 +120,5 @@ private:
     void OnRewardedReceived(const std::string& type);
     /// It grants nothing of its own.
     void SaveReward() {}
-    Routine Punch();
+    Routine Punch() const;
 };

@@ -115,7 +115,7 @@ void GiftBox::SetAmount(int value) {
     Sparkle();
 }
 
-void GiftBox::Sparkle() {
+void GiftBox::Sparkle() const {
     const bool shown = AutoUpdate ? HasGift() : CalculateLimitRequirementStars() < amount;
     PlayParticles(mainIconStarParticle, shown);
 }
@@ -268,7 +268,7 @@ void Ad4GiftBox::Initialize() {
     StartRoutine(Countdown(LimitTime + last - now));
 }
 
-void Ad4GiftBox::ShowState() {
+void Ad4GiftBox::ShowState() const {
     button->interactable = Available;
     text->color = Available ? Color(255, 255, 255, 255) : Color(136, 136, 136, 255);
     time->SetActive(!Available);
@@ -357,7 +357,7 @@ void SpecialGiftReachEffect::Setup(ItemID itemId, const Picture& sprite, Ref<Sce
     if (itemId == ItemID::firework) iconRenderer->Owner().SetLocalScale(0.7f);
 }
 
-void SpecialGiftReachEffect::MoveToTarget() {
+void SpecialGiftReachEffect::MoveToTarget() const {
     if (moveTween) moveTween->Play();
 }
 

@@ -61,7 +61,7 @@ private:
     Routine Burst();
     void ClearCoins();
 
-    Vec2 targetPosition;
+    Vec2 targetPosition{};
     std::vector<Ref<SceneObject>> list;
 };
 
@@ -119,7 +119,7 @@ protected:
     void OnDisable() override;
 
 private:
-    void ShowCount(int count);
+    void ShowCount(int count) const;
     void ShowCoins();
     Routine WaitForPlayer();
 };

@@ -206,7 +206,7 @@ Routine SpinWheel::Spinning() {
         co_await NextFrame();
     }
 
-    if (const auto item = items.find(reward->index)) (*item)->Rewarded(PrizeLanding(Owner()));
+    if (auto* const item = items.find(reward->index)) (*item)->Rewarded(PrizeLanding(Owner()));
     ItemCounter::RefreshAll();
     spinnig = false;
 }

@@ -161,7 +161,7 @@ public:
     void RefreshPrice();
 
     int id = 0;
-    Vec2 originalPosition;
+    Vec2 originalPosition{};
     Ref<SceneObject> locked;
     Ref<Particles> lockedDestroyPs;
     Ref<Label> btnText;

@@ -148,7 +148,7 @@ Routine BoosterAssistant::Run(Ref<IBooster> booster) {
     if (currentLogic == logic) currentLogic = {};
 }
 
-void BoosterAssistant::Cancel() {
+void BoosterAssistant::Cancel() const {
     if (const auto multiple = currentLogic.As<IMultipleUseBooster>()) multiple->Cancel();
 }
 

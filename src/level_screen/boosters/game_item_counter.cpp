@@ -27,7 +27,7 @@ void GameItemCounter::Refresh() {
     StartRoutine(UpdateAmount());
 }
 
-Routine GameItemCounter::UpdateAmount() {
+Routine GameItemCounter::UpdateAmount() const {
     co_await Until([] { return static_cast<bool>(Player::Instance); });
     const std::string amount = std::to_string(Player::Instance->GetItemAmount(itemID));
     if (amount != counterText->text) {

@@ -15,7 +15,7 @@ public:
     void Refresh();
     /// Waits for the player's facade, then shows the amount; a change plays "BoosterCountChange" and raises
     /// `Player::OnBoosterChangedEvent`.
-    Routine UpdateAmount();
+    Routine UpdateAmount() const;
 
     ItemID itemID = ItemID::glove;
     Ref<Label> counterText;

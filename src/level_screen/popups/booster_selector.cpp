@@ -113,7 +113,10 @@ void BoosterSelection::SetSelect(bool select) {
 
 void BoosterSelection::OnClicked() {
     // With none in stock, the shop sells more; what is bought there shows here at once.
-    if (!unlock || amount <= 0) return Shop::Show();
+    if (!unlock || amount <= 0) {
+        Shop::Show();
+        return;
+    }
     SetSelect(!isSelected);
     ostrel::SoundManager::Shot("ui/booster_select");
 }
@@ -160,7 +163,7 @@ Routine BoosterSelector::Show() {
     co_await BasePopup::Show();
 }
 
-void BoosterSelector::SetTheme(LevelDifficulty difficulty) {
+void BoosterSelector::SetTheme(LevelDifficulty difficulty) const {
     Reveal(hardTheme, difficulty == LevelDifficulty::Hard);
     Reveal(superHardTheme, difficulty == LevelDifficulty::SuperHard);
     const bool themed = difficulty == LevelDifficulty::Hard || difficulty == LevelDifficulty::SuperHard;
@@ -168,7 +171,7 @@ void BoosterSelector::SetTheme(LevelDifficulty difficulty) {
     if (popupRect) popupRect->SetSize(themed ? themedSize : plainSize);
 }
 
-Routine BoosterSelector::ShowTutorial() {
+Routine BoosterSelector::ShowTutorial() const {
     co_await Seconds(beforeHint);
     if (tutorial) tutorial->SetActive(true);
     co_await Seconds(hintShown);

@@ -48,7 +48,7 @@ constexpr float afterCoins = 0.2f;
 bool IsFirstWin(int level) {
     if (!CurrentUser::main) return true;
     const User::LevelStatistic* statistic = CurrentUser::main->sessions.find(level);
-    return !statistic || !statistic->complete() || statistic->successedCount <= 1;
+    return (statistic == nullptr) || !statistic->complete() || statistic->successedCount <= 1;
 }
 
 void AddGiftStars(int count) {
@@ -259,7 +259,7 @@ Routine LevelClearPopup::CollectCoins(int coins) {
     co_await Seconds(afterCoins);
 }
 
-Routine LevelClearPopup::FlyCoins(int coins) {
+Routine LevelClearPopup::FlyCoins(int coins) const {
     // A burst of coins from the middle of the screen to the counter; they land all together.
     if (coins <= 0) co_return;
     const Ref<Camera> camera = Camera::Main();

@@ -175,7 +175,7 @@ void LevelStartPopupPreviewGoal::Initialize(const Picture& icon, const std::stri
     group->opacity = 0;
 }
 
-void LevelStartPopupPreviewGoal::SetCounterText(const std::string& value) {
+void LevelStartPopupPreviewGoal::SetCounterText(const std::string& value) const {
     const Ref<Label> label = counter->GetComponent<Label>();
     if (!label) return;
     if (!label->style.glyphs.empty()) {

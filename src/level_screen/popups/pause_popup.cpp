@@ -46,7 +46,7 @@ Routine PausePopup::Hide() {
     co_return;
 }
 
-void PausePopup::ToggleSoundChanged() {
+void PausePopup::ToggleSoundChanged() const {
     ostrel::SoundManager::Shot("UIButton");
     const bool on = !AppManager::SoundEnable();
     soundToggle->SetIsOn(on);
@@ -54,7 +54,7 @@ void PausePopup::ToggleSoundChanged() {
     AnalyticsManager::LogCustomEvent(std::string("Sound:") + (on ? "TRUE" : "FALSE"));
 }
 
-void PausePopup::ToggleBGMChanged() {
+void PausePopup::ToggleBGMChanged() const {
     ostrel::SoundManager::Shot("UIButton");
     const bool on = !AppManager::BGMEnable();
     bgmToggle->SetIsOn(on);

@@ -206,7 +206,7 @@ void PlovetStoreItem::Refresh() {
     }
 }
 
-void PlovetStoreItem::Purchase() {
+void PlovetStoreItem::Purchase() const {
     using enum PlovetStore::Item::PurchaseType;
     switch (item.purchaseType) {
         case SoftCurrency:

@@ -119,7 +119,7 @@ void ShopAdButton::OnApplicationQuit() {
     Prefs::Delete(Owner().name);
 }
 
-void ShopAdButton::SetEnable(bool enable, std::int64_t expired) {
+void ShopAdButton::SetEnable(bool enable, std::int64_t expired) const {
     if (button) button->interactable = enable;
     if (shadow) shadow->SetActive(!enable);
     if (!enable && timer) timer->Delay(expired);
@@ -129,7 +129,7 @@ void ShopAdButton::SetDisable() {
     SetEnable(false, NowSeconds() + cooldownSeconds);
 }
 
-void ShopAdButton::OnTimerValueChanged() {
+void ShopAdButton::OnTimerValueChanged() const {
     if (timerText && timer) timerText->text = timer->GetTimerString();
 }
 
@@ -137,7 +137,7 @@ void ShopAdButton::OnTimerCompleted() {
     SetEnable(true, 0);
 }
 
-void ShopAdButton::OnClicked() {
+void ShopAdButton::OnClicked() const {
     onClick();
 }
 
@@ -207,7 +207,7 @@ void Shop::HandleTabMenuClicked(ShopTabMenu& tab) {
     SelectTab(tab.menuName);
 }
 
-void Shop::SetLayoutOpacity(float opacity) {
+void Shop::SetLayoutOpacity(float opacity) const {
     if (layoutCanvasGroup) layoutCanvasGroup->opacity = opacity;
 }
 

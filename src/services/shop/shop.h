@@ -44,11 +44,11 @@ public:
 
     void Fields(FieldList& fields) override;
 
-    void OnClicked();
-    void SetEnable(bool enable, std::int64_t expired);
+    void OnClicked() const;
+    void SetEnable(bool enable, std::int64_t expired) const;
     /// Rests for the cooldown from now.
     void SetDisable();
-    void OnTimerValueChanged();
+    void OnTimerValueChanged() const;
     void OnTimerCompleted();
 
     /// The stored end of the cooldown, in Unix seconds; 0 when there is none or it is no number.
@@ -113,7 +113,7 @@ protected:
 private:
     void InitPages();
     void SelectTab(const std::string& name);
-    void SetLayoutOpacity(float opacity);
+    void SetLayoutOpacity(float opacity) const;
     void SetFirstCardActive(ProductID productID, bool active);
     void PayOwedCoins(int most);
     void OpenGiftBox();

@@ -128,6 +128,9 @@ void ItemMask::Refresh() {
 }
 
 void ItemMask::Act(SceneObject& target, bool result) const {
-    if (action == ComparisonAction::Deactivate) return target.SetActive(result);
+    if (action == ComparisonAction::Deactivate) {
+        target.SetActive(result);
+        return;
+    }
     if (const auto button = target.GetComponent<Button>()) button->interactable = result;
 }

@@ -13,7 +13,7 @@ void ItemCounter::OnCreate() {
     refresh->Add(*this, &ItemCounter::Refresh);
 }
 
-void ItemCounter::Refresh() {
+void ItemCounter::Refresh() const {
     if (!label) return;
     label->text = CurrentUser::main ? std::to_string(CurrentUser::main->Item(itemID)) : "0";
 }

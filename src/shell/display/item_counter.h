@@ -17,7 +17,7 @@ public:
     void Fields(FieldList& fields) override;
 
     /// "0" while no profile is loaded.
-    void Refresh();
+    void Refresh() const;
 
     Ref<Label> label;
     ItemID itemID = ItemID::coin;

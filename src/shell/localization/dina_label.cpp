@@ -61,7 +61,7 @@ std::string ItemWord(std::string_view key) {
     key.remove_prefix(prefix.size());
     // The name ends with its letters, so "item:coin" and "item:coin2" are two placeholders for one count.
     const auto isLetter = [](unsigned char letter) { return std::isalpha(letter) != 0; };
-    const auto item = ParseItemID({key.begin(), std::find_if_not(key.begin(), key.end(), isLetter)});
+    const auto item = ParseItemID({key.begin(), std::ranges::find_if_not(key, isLetter)});
     return item ? ItemCount(*item) : unknownWord;
 }
 

@@ -35,7 +35,7 @@ public:
     void Initialize();
     /// Brings the latest completed level into sight.
     void ScrollToLastestLevel();
-    void Refill(int firstRow = 0);
+    void Refill(int firstRow = 0) const;
     /// Starts a level that is open to the player; a locked one does nothing.
     void ItemClicked(int level);
 
@@ -56,7 +56,7 @@ private:
 
     void OnBeginDrag();
     Routine HideScrollBarLater();
-    void ShowScrollBar(bool shown);
+    void ShowScrollBar(bool shown) const;
 
     Layout layout;
     RoutineHandle hidingBar;
