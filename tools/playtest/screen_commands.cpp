@@ -26,7 +26,7 @@ bool IsShowing(const SceneObject& object, const std::string& name) {
     if (object.name == name) {
         const auto panel = object.GetComponent<CPanel>();
         const auto group = object.GetComponent<CanvasGroup>();
-        if (!(panel && panel->isPlaying()) && !(group && group->opacity == 0)) return true;
+        if (!(panel && panel->isPlaying()) && (!group || group->opacity != 0)) return true;
     }
     return std::ranges::any_of(object.ChildList(), [&](const auto& child) { return IsShowing(*child, name); });
 }
