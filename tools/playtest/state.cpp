@@ -116,8 +116,8 @@ void DescribeFootprint(const GameDriver&, Json& state) {
 
 /// Each adds its fields, in the order in which the line shows them.
 constexpr void (*describers[])(const GameDriver&, Json&) = {
-    DescribePages, DescribeControls, DescribeLevel, DescribeMap, DescribeSwitches, DescribeStock, DescribeTexts,
-    DescribeFootprint,
+    DescribePages,    DescribeControls, DescribeLevel, DescribeMap,
+    DescribeSwitches, DescribeStock,    DescribeTexts, DescribeFootprint,
 };
 
 }  // namespace
