@@ -52,10 +52,10 @@ void ReadAttributes(const DataNode& node, const FieldList& fields) {
 
 KeyText ReadKey(std::string_view text, Ease ease) {
     const size_t colon = text.find(':');
-    if (colon == text.npos) ThrowUnexpected(text, "a key such as \"0.5: 1 out\"");
+    if (colon == std::string_view::npos) ThrowUnexpected(text, "a key such as \"0.5: 1 out\"");
     std::string_view value = Trimmed(text.substr(colon + 1));
     if (const auto words = Words(value);
-        words.size() > 1 && std::isalpha(static_cast<unsigned char>(words.back()[0]))) {
+        words.size() > 1 && (std::isalpha(static_cast<unsigned char>(words.back()[0])) != 0)) {
         ease = ParseEnum<Ease>(words.back());
         value = Trimmed(value.substr(0, value.size() - words.back().size()));
     }

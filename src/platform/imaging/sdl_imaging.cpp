@@ -75,7 +75,8 @@ GlyphBitmap Trimmed(const Bitmap& cell, Vec2 topLeft) {
 }
 
 void AppendUtf8(char32_t letter, std::string& text) {
-    const int following = (letter >= 0x80) + (letter >= 0x800) + (letter >= 0x10000);
+    const int following =
+        static_cast<int>(letter >= 0x80) + static_cast<int>(letter >= 0x800) + static_cast<int>(letter >= 0x10000);
     const unsigned lead = following == 0 ? 0 : 0xff80 >> following;
     text += static_cast<char>(lead | letter >> 6 * following);
     for (int i = following - 1; i >= 0; --i) text += static_cast<char>(0x80 | (letter >> 6 * i & 0x3f));
@@ -88,7 +89,7 @@ public:
 
     // The font keeps its kerning where only the shaping of whole texts finds it, so the pair is measured as a text.
     float Advance(char32_t letter, char32_t next) const {
-        const std::u32string rest = next ? std::u32string{next} : U"";
+        const std::u32string rest = (next != 0u) ? std::u32string{next} : U"";
         return static_cast<float>(Width(letter + rest) - Width(rest)) / measuringSize;
     }
 
@@ -181,10 +182,10 @@ std::shared_ptr<Imaging> MakeSdlImaging(std::shared_ptr<DataFiles> files) {
 
 void SavePng(const Bitmap& bitmap, const std::string& path) {
     // SDL only reads the pixels, but has no way of saying so.
-    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-const-cast): as said above
-    const Surface surface(
-        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(bitmap.pixels.data()), bitmap.width, bitmap.height, 32,
-                                           bitmap.width * static_cast<int>(sizeof(Pixel)), SDL_PIXELFORMAT_RGBA32));
+    auto* const pixels = const_cast<Pixel*>(bitmap.pixels.data());  // NOLINT(*-const-cast): as said above
+    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(pixels, bitmap.width, bitmap.height, 32,
+                                                             bitmap.width * static_cast<int>(sizeof(Pixel)),
+                                                             SDL_PIXELFORMAT_RGBA32));
     if (!surface || IMG_SavePNG(surface.get(), path.c_str()) != 0) {
         throw std::runtime_error(fmt::format("Cannot write {}: {}", path, IMG_GetError()));
     }

@@ -26,7 +26,8 @@ int OpenFolder(const std::string& folder) {
 
 std::string DefaultProfileFolder() {
     if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data == '/') return std::string(data) + "/ombrelia";
-    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/ombrelia";
+    if (const char* home = std::getenv("HOME"); home && (*home != 0))
+        return std::string(home) + "/.local/share/ombrelia";
     throw std::runtime_error("There is no home folder to keep the profile in. Name one with --profile DIR.");
 }
 

@@ -77,7 +77,7 @@ Pixel Bitmap::Nearest(int x, int y) const {
 }
 
 bool Bitmap::IsOpaque() const {
-    return std::all_of(pixels.begin(), pixels.end(), [](Pixel pixel) { return pixel.a == 255; });
+    return std::ranges::all_of(pixels, [](Pixel pixel) { return pixel.a == 255; });
 }
 
 Bitmap Bitmap::Halved() const {

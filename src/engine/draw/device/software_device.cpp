@@ -50,7 +50,7 @@ float CrossingAt(float y, Vec2 upper, Vec2 lower) {
 }
 
 void FillTriangle(Bitmap& frame, const Bitmap* texels, std::array<DeviceVertex, 3> corners) {
-    std::sort(corners.begin(), corners.end(), [](auto& p, auto& q) { return p.position.y < q.position.y; });
+    std::ranges::sort(corners, [](auto& p, auto& q) { return p.position.y < q.position.y; });
     const auto& [a, b, c] = corners;
     const Affine edges{b.position - a.position, c.position - a.position, a.position};
     if (!std::isnormal(edges.Determinant())) return;

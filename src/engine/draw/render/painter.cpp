@@ -66,8 +66,7 @@ void Painter::PaintRun(const Picture& picture, std::span<const Vertex> vertices,
     if (vertices.empty()) return;
     const TextureCache::Place place =
         picture ? textures.Find(*picture.Data(), HalvingsFor(picture, vertices, toScreen)) : TextureCache::Place{};
-    const bool opaque =
-        place.opaque && std::all_of(vertices.begin(), vertices.end(), [](auto& vertex) { return vertex.color.a >= 1; });
+    const bool opaque = place.opaque && std::ranges::all_of(vertices, [](auto& vertex) { return vertex.color.a >= 1; });
     if (place.texture != batchTexture || opaque != batchOpaque) Flush();
     batchTexture = place.texture;
     batchOpaque = opaque;
