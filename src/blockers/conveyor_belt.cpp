@@ -162,7 +162,7 @@ void ConveyorBelt::ShowGate(Side edge) {
     made->SetLocalScale(1);
 }
 
-void ConveyorBelt::PlayActivateAnimation() {
+void ConveyorBelt::PlayActivateAnimation() const {
     if (_animation) _animation->PlayActivateAnimation();
 }
 

@@ -41,7 +41,7 @@ public:
     void Deserialize(pugi::xml_node element, SlotContent& entry) const override;
 
     void CreateConveyerBelt();
-    void PlayActivateAnimation();
+    void PlayActivateAnimation() const;
     void RectionSound() { PlaySound("Rection"); }
 
     /// The belt that this one hands its content to, in play; none where the belt is cut.

@@ -84,7 +84,7 @@ void River::OnSetupByContentInfo(Slot& /*cell*/, const SlotContent& info) {
     ShowFlow();
 }
 
-void River::ShowFlow() {
+void River::ShowFlow() const {
     if (flow) flow->SetLocalRotation(Utils::ToAngle(moveDirection));
 }
 

@@ -106,7 +106,7 @@ Routine CakeMixEffect::StrikeAll(Ref<IChip> bombReference, std::vector<Ref<Slot>
 
 Ref<LightingEffect> CakeMixEffect::ShootAt(const Ref<IEffect>& lightning, Vec2 from, Vec2 to, ItemColor color) {
     const Ref<IEffect> emitted = IEffect::Emit(lightning, from);
-    const Ref<LightingEffect> beam = emitted ? emitted->GetComponent<LightingEffect>() : nullptr;
+    Ref<LightingEffect> beam = emitted ? emitted->GetComponent<LightingEffect>() : nullptr;
     if (!beam) return {};
     if (IsPhysical(color)) beam->Repaint(color);
     beam->SetTarget(to);
@@ -331,7 +331,7 @@ Routine CakeSuperMixEffectV1::PlayBooster(std::optional<int2> center) {
     Kill();
 }
 
-void CakeSuperMixEffectV1::SetIcon(const std::string& picture) {
+void CakeSuperMixEffectV1::SetIcon(const std::string& picture) const {
     if (iconRenderer) iconRenderer->picture = Picture::Named(picture);
 }
 
@@ -362,7 +362,7 @@ Routine CakeSuperMixEffectV3::HitTarget(Ref<Slot> cell) {
     return CakeSuperMixEffect::HitTarget(std::move(cell), colorBombWaitAfterLightning);
 }
 
-Routine CakeSuperMixEffectV3::SlideTogether(int2 firstChip, int2 secondChip) {
+Routine CakeSuperMixEffectV3::SlideTogether(int2 firstChip, int2 secondChip) const {
     const Ref<Slot> from = Slot::allActive->Get(firstChip);
     const Ref<Slot> to = Slot::allActive->Get(secondChip);
     if (!from || !to || !second) co_return;

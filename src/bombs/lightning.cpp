@@ -39,7 +39,7 @@ void LightingEffect::Launch() {
     StartRoutine(Shoot());
 }
 
-Routine LightingEffect::Shoot() {
+Routine LightingEffect::Shoot() const {
     if (!start || !end) co_return;
     start->SetLocalPosition(Vec2(0));
     end->SetLocalPosition(Vec2(0));

@@ -149,7 +149,7 @@ void SlotGenerator::Serialize(pugi::xml_node element) const {
                  fmt::format("{:.2f}", controller.GetMask(slot->position)));
     for (const auto& [kind, controller] : controllers->conditionTemplates)
         Xml::Set(element.append_child(KeyOf<GeneratedWithCondition>(kind).c_str()), "value",
-                 controller.GetMask(slot->position));
+                 static_cast<int>(controller.GetMask(slot->position)));
 
     if (charge.empty()) return;
     std::vector<int> numbers;

@@ -45,13 +45,13 @@ void CollectionFlight::SetItem(const ISlotContent& item, ItemColor color) {
     }
 }
 
-void CollectionFlight::SetIcon(const Picture& picture) {
+void CollectionFlight::SetIcon(const Picture& picture) const {
     icon->picture = picture;
     icon->Owner().SetLocalScale(1);
     if (shadow) shadow->picture = picture;
 }
 
-void CollectionFlight::SetOrder(int steps) {
+void CollectionFlight::SetOrder(int steps) const {
     icon->sorting.order += steps;
 }
 

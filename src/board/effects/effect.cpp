@@ -68,7 +68,7 @@ Routine IEffect::KillTimer() {
     Kill();
 }
 
-void IEffect::PlayBound(std::string_view name) {
+void IEffect::PlayBound(std::string_view name) const {
     if (sound) sound->Play(name);
     if (animator) animator->Play(name);
 }

@@ -120,7 +120,7 @@ private:
     bool HoldsSwappableChips(Slot& a, Slot& b) const;
     bool MaySwap(const Ref<Slot>& a, const Ref<Slot>& b) const;
     const BombMix* FindMix(const Ref<IChip>& first, const Ref<IChip>& second) const;
-    Routine Slide(Swap& swap, bool forward, bool both);
+    Routine Slide(Swap& swap, bool forward, bool both) const;
     Routine PlainSwap(Swap& swap);
     Routine MixSwap(Swap& swap, BombMix mix);
     void CountSwap(Swap& swap);
@@ -131,7 +131,7 @@ private:
     void ChooseBomb(Solution& solution) const;
     bool Fits(const Combination& row, const Solution& solution) const;
     Routine GatherChips(std::vector<Match> matches);
-    void AddBomb(const Solution& solution, int birthDate);
+    void AddBomb(const Solution& solution, int birthDate) const;
 
     Routine ComeToRest();
     Routine ShowHint();

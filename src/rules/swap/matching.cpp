@@ -192,7 +192,7 @@ Routine MatchThreeSwapRule::GatherChips(std::vector<Match> matches) {
     }
 }
 
-void MatchThreeSwapRule::AddBomb(const Solution& solution, int birthDate) {
+void MatchThreeSwapRule::AddBomb(const Solution& solution, int birthDate) const {
     const Ref<ISlotContent> bomb = FieldAssistant::main->Add(solution.bomb, solution.bombSlot, solution.color);
     bomb->birthDate = birthDate;
     Project::onBombGenerated.Invoke(*solution.bomb, *bomb);

@@ -134,7 +134,7 @@ Routine MatchThreeSwapRule::SwapByPlayerRoutine(Ref<Slot> a, Ref<Slot> b) {
 }
 
 // NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters): awaited in place, by a caller that holds it
-Routine MatchThreeSwapRule::Slide(Swap& swap, bool forward, bool both) {
+Routine MatchThreeSwapRule::Slide(Swap& swap, bool forward, bool both) const {
     const Vec2 posA = swap.a->Position();
     const Vec2 posB = swap.b->Position();
     const float velocity = Project::main->goalVariableAsset->chipSwapVelocity * (forward ? 1.0f : -1.0f);
