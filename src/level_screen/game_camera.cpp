@@ -68,7 +68,7 @@ Box GameCamera::ShownArea() const {
 }
 
 void GameCamera::OnScreenResize() {
-    if (!FieldArea::main() || !ActiveArea() || !camera) return;
+    if (!FieldArea::main() || (ActiveArea() == nullptr) || !camera) return;
     FieldArea::UpdateParameters();
     const float size = GetTargetSize();
     targetPosition = TargetPositionFor(size);

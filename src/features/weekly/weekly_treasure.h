@@ -156,9 +156,9 @@ public:
     void Get();
     void Unlock();
     /// The lock bursts open.
-    void DestroyLocked();
+    void DestroyLocked() const;
     /// A paid card shows its price once the store knows it.
-    void RefreshPrice();
+    void RefreshPrice() const;
 
     int id = 0;
     Vec2 originalPosition{};
@@ -210,7 +210,7 @@ public:
     Ref<WeeklyTreasure> weeklyTreasure;
 
     /// To slot `moveTo` of the layout, at once or gliding there; a card with no slot is put away.
-    Routine MoveCardTo(Ref<WT_RewardCard> card, int moveTo, bool animated);
+    Routine MoveCardTo(Ref<WT_RewardCard> card, int moveTo, bool animated) const;
     /// A paid card's button asks for its product through the shop's event; the view passes it on to the store.
     void OnIAPPurchaseBegan(ProductID productID);
 

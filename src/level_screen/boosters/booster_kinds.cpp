@@ -48,7 +48,8 @@ void WakeTheRule() {
 }
 
 bool TapOrChainRule(const LevelRule& rule) {
-    return dynamic_cast<const MatchClickRule*>(&rule) || dynamic_cast<const MatchChainRule*>(&rule);
+    return (dynamic_cast<const MatchClickRule*>(&rule) != nullptr) ||
+           (dynamic_cast<const MatchChainRule*>(&rule) != nullptr);
 }
 
 /// Asks the level screen for one of its objects; absent where there is none.
@@ -145,7 +146,7 @@ std::vector<Ref<Slot>> PaintBooster::ChooseCells(int count) {
 }
 
 Routine PaintBooster::Logic() {
-    std::vector<Ref<Slot>> chosen = ChooseCells(chipsCount);
+    std::vector<Ref<Slot>> const chosen = ChooseCells(chipsCount);
     // Nothing to paint: the booster ends at once, and the runner takes nothing for it.
     if (chosen.empty() || !SessionInfo::current || SessionInfo::current->colorMask.empty()) {
         nothingToDo = true;

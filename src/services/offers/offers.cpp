@@ -69,7 +69,7 @@ void EventIAPButton::OnDisable() {
     IAPManager::OnPurchasedProductEvent->Remove(*this);
 }
 
-void EventIAPButton::OnClicked() {
+void EventIAPButton::OnClicked() const {
     ShowPanel(eventName);
 }
 
@@ -120,7 +120,7 @@ void BundlePreview::OnStart() {
     StartRoutine(FillCard());
 }
 
-Routine BundlePreview::FillCard() {
+Routine BundlePreview::FillCard() const {
     co_await Until([] { return *AppManager::Initialized; });
     co_await Until([] { return *IAPManager::Initialized; });
     if (target) target->InitialLocalizationContent();

@@ -128,7 +128,7 @@ Routine MainScene::PreviewStarterBundle() {
     co_await While([preview] { return preview && preview->Playing(); });
 }
 
-Routine MainScene::CheckMagicRace(bool firstEntry) {
+Routine MainScene::CheckMagicRace(bool firstEntry) const {
     const auto panel = MagicRaceFlow::OnMapShown(firstEntry, magicRaceBtn.Get());
     if (!panel) co_return;
     co_await Until([name = *panel] { return static_cast<bool>(UIAssistant::main->FindPanel(name)); });
@@ -162,7 +162,7 @@ void MainScene::HandleRaceRewarded(const MagicRaceReward::Reward& reward) {
     effect->Play();
 }
 
-Routine MainScene::FlyRaceCoins(int amount) {
+Routine MainScene::FlyRaceCoins(int amount) const {
     const Ref<Camera> camera = Camera::Main();
     co_await CollectionCoins::Fly(amount,
                                   camera && coinIcon ? camera->WorldToViewport(coinIcon->Position()) : Vec2(0.5f));
@@ -207,7 +207,7 @@ void MainScene::BtnGameCenterClicked() {
     StartRoutine(ShowComingSoon());
 }
 
-Routine MainScene::ShowComingSoon() {
+Routine MainScene::ShowComingSoon() const {
     const auto clips = gameCenterBtn->GetComponentsInChildren<ClipPlayer>();
     if (clips.empty()) co_return;
     const Ref<ClipPlayer>& clip = clips.front();
@@ -217,6 +217,6 @@ Routine MainScene::ShowComingSoon() {
     clip->Owner().SetLocalScale(0);
 }
 
-void MainScene::HandleRemoveAdsPurchased() {
+void MainScene::HandleRemoveAdsPurchased() const {
     if (ad4Coins100) ad4Coins100->SetActive(true);
 }
