@@ -141,7 +141,10 @@ void GameDriver::Tap(const std::string& name) {
             obstacle = ObstacleTo(*control);
             if (!obstacle.empty()) continue;
             const Vec2 middle = MiddleOf(*control);
-            if (lastMiddle && Distance(*lastMiddle, middle) < restingDrift) return TapAt(middle);
+            if (lastMiddle && Distance(*lastMiddle, middle) < restingDrift) {
+                TapAt(middle);
+                return;
+            }
             lastMiddle = middle;
             obstacle = "keeps moving";
             break;

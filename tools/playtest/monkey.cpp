@@ -47,7 +47,7 @@ public:
 
     void Report(std::ostream& out) const {
         const nlohmann::ordered_json report{{"frames", game.FramesRun()}, {"panels", panels}, {"tapped", tapped}};
-        out << report.dump() << std::endl;
+        out << report.dump() << '\n' << std::flush;
     }
 
 private:

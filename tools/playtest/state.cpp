@@ -70,7 +70,8 @@ void DescribeLevel(const GameDriver&, Json& state) {
         if (counter->mode && !counter->mode->Owner().IsTemplate()) goals.push_back(counter->ToString());
     state["board"] = BoardRows();
     int bombs = 0;
-    for (const Ref<Slot>& cell : Slot::allActive->values()) bombs += cell->chip() && cell->chip().Is<IBomb>();
+    for (const Ref<Slot>& cell : Slot::allActive->values())
+        bombs += static_cast<int>(cell->chip() && cell->chip().Is<IBomb>());
     state["bombs"] = bombs;
 }
 
@@ -90,7 +91,7 @@ void DescribeMap(const GameDriver&, Json& state) {
     Json& map = state["map"] = Json::array();
     for (const auto& item : items) {
         int stars = 0;
-        for (const auto& star : item->stars) stars += star && star->ActiveSelf();
+        for (const auto& star : item->stars) stars += static_cast<int>(star && star->ActiveSelf());
         map.push_back(std::to_string(item->Number) + ":" + std::to_string(stars));
     }
 }
