@@ -404,7 +404,7 @@ Routine GameScene::DoEmitrBomb(std::vector<BombDelivery> list) const {
             Player::Instance->AddAmount(bomb.itemID, 1);
             continue;
         }
-        const Ref<Slot> cell = cells[drawn[entry]];
+        const Ref<Slot>& cell = cells[drawn[entry]];
         const Ref<SceneObject> origin = button ? button : boosterEmiter;
         if (!bombEmitEffect) {
             if (FieldAssistant::main) FieldAssistant::main->Add(Ref<ISlotContent>(bomb.bombType), cell);

@@ -68,7 +68,7 @@ SlotContent ToContent(const Entry& entry, const Draft& draft) {
 
     for (const Entry& drop : entry.drops) {
         const pugi::xml_document document;
-        ToContent(drop, draft).Serialize(document, "case");
+        ToContent(drop, draft).Serialize(document.root(), "case");
         content[fmt::format("case{}", content.parameters.size() + 1)].Text = Xml::ToText(document.document_element());
     }
     return content;

@@ -99,6 +99,7 @@ ElementOf<Collection> GetMin(const Collection& collection, GetKey key) {
 template <class Collection>
 auto ToList(const Collection& sequence) {
     std::vector<std::decay_t<decltype(*sequence.begin())>> list;
+    // NOLINTNEXTLINE(performance-inefficient-vector-operation): a sequence such as IntRange knows no size beforehand
     for (const auto& element : sequence) list.push_back(element);
     return list;
 }

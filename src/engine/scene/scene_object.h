@@ -175,7 +175,7 @@ private:
         struct : Visitor {
             T* found = nullptr;
             bool Take(Component& component) override { return (found = dynamic_cast<T*>(&component)) != nullptr; }
-        } first;
+        } first;  // NOLINT(misc-const-correctness): the walk hands it on as a Visitor&
         (this->*walk)(first, search);
         return first.found;
     }

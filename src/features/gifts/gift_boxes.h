@@ -152,7 +152,7 @@ class SpecialGiftReachEffect final : public IEffect, public IClipListener {
 public:
     void Fields(FieldList& fields) override;
     bool IsComplete() const override { return _completed; }
-    void Setup(ItemID itemId, const Picture& sprite, Ref<SceneObject> target);
+    void Setup(ItemID itemId, const Picture& sprite, Ref<SceneObject> to);
     void MoveToTarget() const;
     void Reach();
     void OnClipEvent(const ClipEvent& event) override;

@@ -152,7 +152,7 @@ void OV_BoosterButton::Unlock(bool unlock) {
     locked = !unlock;
 }
 
-void OV_BoosterButton::OnBoosterAmountChanged(ItemID item) {
+void OV_BoosterButton::OnBoosterAmountChanged(ItemID item) const {
     if (item == itemID) SetAmount(GetInventory());
 }
 

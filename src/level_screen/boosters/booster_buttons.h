@@ -47,7 +47,7 @@ public:
     bool IsAvailable() const;
     int GetInventory() const;
     void SetAmount(int amount) const;
-    void OnBoosterAmountChanged(ItemID item);
+    void OnBoosterAmountChanged(ItemID item) const;
     void Click();
     void HitMe() const;
 

@@ -125,7 +125,7 @@ void ShopAdButton::SetEnable(bool enable, std::int64_t expired) const {
     if (!enable && timer) timer->Delay(expired);
 }
 
-void ShopAdButton::SetDisable() {
+void ShopAdButton::SetDisable() const {
     SetEnable(false, NowSeconds() + cooldownSeconds);
 }
 
@@ -133,7 +133,7 @@ void ShopAdButton::OnTimerValueChanged() const {
     if (timerText && timer) timerText->text = timer->GetTimerString();
 }
 
-void ShopAdButton::OnTimerCompleted() {
+void ShopAdButton::OnTimerCompleted() const {
     SetEnable(true, 0);
 }
 

@@ -47,9 +47,9 @@ public:
     void OnClicked() const;
     void SetEnable(bool enable, std::int64_t expired) const;
     /// Rests for the cooldown from now.
-    void SetDisable();
+    void SetDisable() const;
     void OnTimerValueChanged() const;
-    void OnTimerCompleted();
+    void OnTimerCompleted() const;
 
     /// The stored end of the cooldown, in Unix seconds; 0 when there is none or it is no number.
     static std::int64_t StoredExpiry(const std::string& key);
