@@ -40,7 +40,7 @@ std::vector<int2> FillTheHearts::GetPaths(std::string_view text) {
         try {
             path.push_back(int2::Parse(piece));
         } catch (const std::exception&) {
-            // Not a cell: the way goes on without it.
+            continue;  // not a cell: the way goes on without it
         }
     }
     return path;

@@ -39,7 +39,7 @@ public:
     /// The chain under the finger changed: the number shows what would be left of the lock if it were let go now.
     void OnStackCountChanged();
     /// The chain let go of these cells, this one among them: the lock owes a layer for each plain gem.
-    void OnReleaseStack(const std::vector<Ref<Slot>>& stack);
+    void OnReleaseStack(const std::vector<Ref<Slot>>& released);
     int Hit(const HitContextPtr& hit) override;
     void OnChangeLayer(int remaining) override;
     Routine Destroying() override;

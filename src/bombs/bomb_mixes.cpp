@@ -40,7 +40,7 @@ void ShowPicture(SceneObject& effect, std::string_view child, const Picture& pic
 
 /// The combining look, at the first chip.
 Ref<IEffect> Combine(const Ref<IEffect>& reference, IChip& first, IChip& second) {
-    const Ref<IEffect> effect = IEffect::Emit(reference, first.Position());
+    Ref<IEffect> effect = IEffect::Emit(reference, first.Position());
     if (!effect) return {};
     effect->Owner().SetLocalScale(1);
     if (const auto needy = effect.As<INeedSetup>()) needy->Prepare(first, second);

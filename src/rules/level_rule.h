@@ -151,12 +151,12 @@ private:
     Routine PostSessionModes(PlayingMode current);
 
     Routine BeginWait();
-    Routine WaitForMove();
-    Routine EndMatching();
+    Routine WaitForMove() const;
+    Routine EndMatching() const;
     Routine Settle();
     Routine RunNextReaction();
     Routine EnsureAMove();
-    Routine CheckTargets();
+    Routine CheckTargets() const;
     Routine CheckMoves();
     Routine AnnounceTargets();
     Routine RunBonus();

@@ -73,6 +73,8 @@ std::vector<int2> BlastAt(const IChip& kind, int2 at, ItemColor color) {
     return cells;
 }
 
+namespace {
+
 /// The cells that a mix of the bomb at `at` with its partner beside it strikes.
 std::vector<int2> MixBlast(const BombMix& row, const IChip& bomb, const IChip& partner, int2 at, int2 partnerAt) {
     if (const Ref<CrossExplosionMix> lines = row.mix->GetComponent<CrossExplosionMix>()) {
@@ -93,6 +95,8 @@ std::vector<int2> MixBlast(const BombMix& row, const IChip& bomb, const IChip& p
         for (const int2 hit : BlastAt(other, target, ItemColor::Unknown)) Add(cells, hit);
     return cells;
 }
+
+}  // namespace
 
 std::pair<std::vector<int2>, bool> TapBlast(const MatchClickRule& rule, const Slot& cell) {
     const Ref<IChip> bomb = cell.GetCurrentContent().As<IChip>();

@@ -113,7 +113,8 @@ std::vector<ScriptCommand> ScreenCommands() {
         {"clock SECONDS", [](Call call) { call.game.machine.clock->MoveDate(ParseDouble(call.Rest())); }},
         {"restart", [](Call call) { call.game.Restart(); }},
         {"shot FILE.png", [](Call call) { call.game.SaveShot(call.Rest()); }},
-        {"state", [](Call call) { call.out << StateOf(call).dump() << std::endl; }},
+        {"state", [](Call call) { call.out << StateOf(call).dump() << '\n'
+                                           << std::flush; }},
         {"expect FIELD RELATION VALUE ...", Expect},
         {"scene NAME", [](Call call) { call.game.LoadScene(call.Rest()); }},
         {"show TEMPLATE", [](Call call) { call.game.ShowTemplate(call.Rest()); }},

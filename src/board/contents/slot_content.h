@@ -100,9 +100,9 @@ protected:
 
     /// The clip and the sound of that name.
     void Play(std::string_view name);
-    void PlayClip(std::string_view name);
-    Wait PlayClipAndWait(std::string_view name);
-    void PlaySound(std::string_view name);
+    void PlayClip(std::string_view name) const;
+    Wait PlayClipAndWait(std::string_view name) const;
+    void PlaySound(std::string_view name) const;
     /// Stays quiet when the last hit was a bomb's, which has a sound of its own.
     void PlayHitSound(std::string_view name);
 

@@ -92,7 +92,7 @@ Vec2 CollectionFlight::GetNewPosition(Vec2 goal) {
 
 void CollectionFlight::MoveAlongArc(float along) {
     const Vec2 control = curveAnimation->GetControlPosition(startPosition);
-    Owner().SetPosition(curveAnimation->GetPosition(along, startPosition, control, targetPosition));
+    Owner().SetPosition(CurveAnimation::GetPosition(along, startPosition, control, targetPosition));
 }
 
 void CollectionFlight::OnReached() {

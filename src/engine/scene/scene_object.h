@@ -172,10 +172,11 @@ private:
 
     template <class T>
     Ref<T> FirstOf(Walk walk, Search search) const {
+        // NOLINTNEXTLINE(misc-const-correctness): the walk hands it on as a Visitor&
         struct : Visitor {
             T* found = nullptr;
             bool Take(Component& component) override { return (found = dynamic_cast<T*>(&component)) != nullptr; }
-        } first;  // NOLINT(misc-const-correctness): the walk hands it on as a Visitor&
+        } first;
         (this->*walk)(first, search);
         return first.found;
     }

@@ -46,7 +46,7 @@ public:
     std::vector<std::string> RequriedLocalizationKeys() const override;
 
     /// Draws one prize by weight and puts it in the profile at once. None when the list has no weight.
-    std::optional<Reward> EmitReward();
+    std::optional<Reward> EmitReward() const;
 
     std::vector<Reward> rewards;
 };
@@ -90,10 +90,10 @@ private:
     void OnDisable() override;
 
     Routine Spinning();
-    Routine PressButton(float scale, float speed);
+    Routine PressButton(float scale, float speed) const;
     void Sound(float speed);
-    void TurnBy(float degrees);
-    void ShowAdvertSpinTimer();
+    void TurnBy(float degrees) const;
+    void ShowAdvertSpinTimer() const;
     Routine CountDownAdvertSpin();
 
     OrderedMap<int, Ref<SpinWhellItem>> items;  // by the prize's place
@@ -181,7 +181,7 @@ public:
     void Fields(FieldList& fields) override;
     std::vector<std::string> RequriedLocalizationKeys() const override;
 
-    void GetReward();
+    void GetReward() const;
 
     std::vector<Reward> rewards;
     Ref<Image> icon;

@@ -47,7 +47,7 @@ public:
         std::vector<RewardItem> list;
 
         /// Throws with the entry's place when one cannot be read.
-        static RewardData Parse(const std::string& json);
+        static RewardData Parse(const std::string& text);
     };
 
     /// The place of the card to claim next, 0 to 40.

@@ -94,7 +94,7 @@ public:
     std::string FirstMessage() const override;
     Names GetSoundNames() const override { return {"Click"}; }
 
-    Routine EmitBomb(Ref<Slot> cell, Ref<ISlotContent> bomb, ItemColor color);
+    Routine EmitBomb(Ref<Slot> cell, Ref<ISlotContent> bombTemplate, ItemColor colour);
 
 protected:
     void OnClick(Ref<Slot> cell) override;

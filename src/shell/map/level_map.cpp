@@ -91,7 +91,7 @@ void LevelMap::Initialize() {
     Refill(0);
 }
 
-void LevelMap::ScrollToLastestLevel() {
+void LevelMap::ScrollToLastestLevel() const {
     const int latest = LatestLevel() > TOTAL_LEVEL ? TOTAL_LEVEL - 1 : LatestLevel();
     const int row = latest / layout.capacity;
     Refill(row > rowsBeforeScrolling ? row : 0);
