@@ -108,7 +108,7 @@ class SpinWhellItem final : public Component {
 public:
     void Fields(FieldList& fields) override;
 
-    void SetInfo(const SpinWheelAssistant::Reward& reward);
+    void SetInfo(const SpinWheelAssistant::Reward& next);
     /// Sends copies of its icon to the target.
     void Rewarded(const Ref<SceneObject>& target);
 
