@@ -31,7 +31,7 @@ int Play(const Options& options) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     Options options;
     CLI::App command("Ombrelia, a match-three game set in an enchanted oasis.");
     command
@@ -41,11 +41,8 @@ int main(int argc, char** argv) {
         ->type_name("DIR");
     command.add_option("--size", options.size, "Of the window; fitted to the desktop unless given")->type_name("WxH");
     CLI11_PARSE(command, argc, argv);
-
-    try {
-        return Play(options);
-    } catch (const std::exception& failure) {
-        fmt::print(stderr, "ombrelia: {}\n", failure.what());
-        return EXIT_FAILURE;
-    }
+    return Play(options);
+} catch (const std::exception& failure) {
+    fmt::print(stderr, "ombrelia: {}\n", failure.what());
+    return EXIT_FAILURE;
 }

@@ -127,7 +127,7 @@ void SnakeStick::OnSetupByContentInfo(Slot& /*cell*/, const SlotContent& info) {
         elements.push_back(piece);
     }
     // A snake of a saved session has lost its tail already.
-    for (int left = LayersToStartWith(info, size.y); layer > left; --layer) DestroyElement(false);
+    for (const int left = LayersToStartWith(info, size.y); layer > left; --layer) DestroyElement(false);
 }
 
 int SnakeStick::Hit(const HitContextPtr& hit) {
@@ -148,7 +148,7 @@ void SnakeStick::DestroyElement(bool shown) {
     const auto lowest = std::ranges::min_element(
         slots, {}, [&](const Ref<Slot>& cell) { return inColumn(cell) ? cell->y() : std::numeric_limits<int>::max(); });
     if (lowest == slots.end() || !inColumn(*lowest)) return;
-    const Ref<Slot> freed = *lowest;
+    const Ref<Slot> freed = *lowest;  // NOLINT(performance-unnecessary-copy-initialization): erased below
     if (freed->block == this) freed->block = {};
     slots.erase(lowest);
     if (!shown) return;

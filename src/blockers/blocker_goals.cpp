@@ -26,7 +26,7 @@ int LayerOf(const ISlotContent& content) {
 std::string NotDoneInDesign(const LevelDesign& design, const std::string& name) {
     return std::to_string(std::ranges::count_if(design.slots, [&](const SlotSettings& cell) {
         const SlotContent* entry = cell.GetSlotContent(name);
-        return entry && !(entry->HasParameter("layer") && (*entry)["layer"].Int() == 1);
+        return entry && (!entry->HasParameter("layer") || (*entry)["layer"].Int() != 1);
     }));
 }
 
@@ -84,7 +84,7 @@ int BagAndKeyGoal::GetAssess(Slot& slot) {
 }
 
 void BagAndKeyGoal::Deserialize(pugi::xml_node element, LevelGoalInfo& info) const {
-    if (element.attribute(targetCount_parameter))
+    if (element.attribute(targetCount_parameter) != nullptr)
         info[targetCount_parameter].SetInt(Xml::Int(element, targetCount_parameter));
 }
 

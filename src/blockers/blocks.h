@@ -27,7 +27,7 @@ public:
 };
 
 /// A torch that a match beside it lights for good; goals count the lighting. Layer 2 is unlit, 1 is lit.
-class Torch final : public Layered<IBlock>, public IGoalExclusive {
+class Torch final : public Layered<IBlock>, public IGoalExclusive, public ISpendable {
 public:
     void Initialize() override;
     Names GetSoundNames() const override { return {"Hit"}; }
@@ -39,6 +39,7 @@ public:
     void OnChangeLayer(int remaining) override;
     bool IsCompatibleWithGoal(const Ref<ILevelGoal>& goal) const override;
     bool IsLit() const { return layer <= 1; }
+    bool IsSpent() const override { return IsLit(); }
 
 private:
     void ShowLayer() override;
@@ -66,7 +67,7 @@ private:
 };
 
 /// A bag that never breaks: every hit that it takes is one for the goals.
-class BagAndKey final : public IBlock, public INeedToBeSetup {
+class BagAndKey final : public IBlock, public INeedToBeSetup, public IKeyBag {
 public:
     void Initialize() override;
     Names GetSoundNames() const override { return {"Hit", "Destroying"}; }
@@ -75,7 +76,7 @@ public:
 };
 
 /// A wall block that nothing breaks. All of them are drawn as one framed mesh.
-class UndeadBlocker final : public IBlock, public INeedToBeSetup {
+class UndeadBlocker final : public IBlock, public INeedToBeSetup, public IWall {
 public:
     void Fields(FieldList& fields) override;
     void OnSetupByContentInfo(Slot& cell, const SlotContent& info) override;

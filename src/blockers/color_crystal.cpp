@@ -49,7 +49,7 @@ void ColorCrystal::SetColor(ItemColor next) {
 }
 
 void ColorCrystal::NextColor() {
-    const auto at = std::ranges::find(RandomColors, _color);
+    const auto* const at = std::ranges::find(RandomColors, _color);
     SetColor(at == RandomColors.end() || at + 1 == RandomColors.end() ? RandomColors.front() : *(at + 1));
 }
 
@@ -80,7 +80,7 @@ void ColorCrystal::Serialize(pugi::xml_node element) const {
 
 void ColorCrystal::Deserialize(pugi::xml_node element, SlotContent& entry) const {
     RestoreColor(element, entry);
-    if (element.attribute("layer")) entry["layer"].SetInt(Xml::Int(element, "layer"));
+    if (element.attribute("layer") != nullptr) entry["layer"].SetInt(Xml::Int(element, "layer"));
 }
 
 Routine ColorCrystalReaction::React() {

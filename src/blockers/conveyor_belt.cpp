@@ -106,20 +106,26 @@ void ConveyorBelt::Deserialize(pugi::xml_node element, SlotContent& entry) const
 }
 
 Ref<SceneObject> ConveyorBelt::ChooseVisual() const {
+    return corner == Side::Null ? StraightVisual() : CornerVisual();
+}
+
+Ref<SceneObject> ConveyorBelt::StraightVisual() const {
+    switch (moveDirection) {
+        case Side::Right:
+            return clockwise ? rightClockwish : rightAnticlockwish;
+        case Side::Top:
+            return clockwise ? topClockwish : topAnticlockwish;
+        case Side::Left:
+            return clockwise ? leftClockwish : leftAnticlockwish;
+        case Side::Bottom:
+            return clockwise ? bottomClockwish : bottomAnticlockwish;
+        default:
+            return {};
+    }
+}
+
+Ref<SceneObject> ConveyorBelt::CornerVisual() const {
     switch (corner) {
-        case Side::Null:
-            switch (moveDirection) {
-                case Side::Right:
-                    return clockwise ? rightClockwish : rightAnticlockwish;
-                case Side::Top:
-                    return clockwise ? topClockwish : topAnticlockwish;
-                case Side::Left:
-                    return clockwise ? leftClockwish : leftAnticlockwish;
-                case Side::Bottom:
-                    return clockwise ? bottomClockwish : bottomAnticlockwish;
-                default:
-                    return {};
-            }
         case Side::TopRight:
             return moveDirection == Side::Left     ? leftNorthEast
                    : moveDirection == Side::Bottom ? bottomNorthEast
@@ -156,7 +162,7 @@ void ConveyorBelt::ShowGate(Side edge) {
     made->SetLocalScale(1);
 }
 
-void ConveyorBelt::PlayActivateAnimation() {
+void ConveyorBelt::PlayActivateAnimation() const {
     if (_animation) _animation->PlayActivateAnimation();
 }
 

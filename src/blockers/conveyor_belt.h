@@ -41,7 +41,7 @@ public:
     void Deserialize(pugi::xml_node element, SlotContent& entry) const override;
 
     void CreateConveyerBelt();
-    void PlayActivateAnimation();
+    void PlayActivateAnimation() const;
     void RectionSound() { PlaySound("Rection"); }
 
     /// The belt that this one hands its content to, in play; none where the belt is cut.
@@ -70,6 +70,10 @@ public:
 
 private:
     Ref<SceneObject> ChooseVisual() const;
+    /// The belt of a cell that is no corner, by the way it moves and turns.
+    Ref<SceneObject> StraightVisual() const;
+    /// The belt of a corner, by the way it leaves the corner.
+    Ref<SceneObject> CornerVisual() const;
     void ShowGate(Side edge);
     Routine AdjustSlotContent(Ref<ISlotContent> content);
     Routine DoOutAnimation(Ref<SceneObject> copy);

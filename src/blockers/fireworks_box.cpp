@@ -239,5 +239,6 @@ void FireworksBox::Serialize(pugi::xml_node element) const {
 
 void FireworksBox::Deserialize(pugi::xml_node element, SlotContent& entry) const {
     for (int i = 0; i < std::ssize(fireworks); ++i)
-        if (const std::string key = fmt::format("lit_{}", i); element.attribute(key.c_str())) entry[key].SetBool(true);
+        if (const std::string key = fmt::format("lit_{}", i); element.attribute(key.c_str()) != nullptr)
+            entry[key].SetBool(true);
 }

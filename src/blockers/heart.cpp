@@ -40,7 +40,7 @@ std::vector<int2> FillTheHearts::GetPaths(std::string_view text) {
         try {
             path.push_back(int2::Parse(piece));
         } catch (const std::exception&) {
-            // Not a cell: the way goes on without it.
+            continue;  // not a cell: the way goes on without it
         }
     }
     return path;
@@ -87,7 +87,8 @@ Routine FillTheHearts::LogicCombo() {
     while (HitCombo > 0 && _pathIndex + 1 < static_cast<int>(_paths.size())) {
         const Ref<Slot> next = Slot::HasSlot(_paths[++_pathIndex]);
         if (!next) break;
-        const Vec2 from = slot->Position(), to = next->Position();
+        const Vec2 from = slot->Position();
+        const Vec2 to = next->Position();
         for (float elapsed = 0; elapsed < stepTime; elapsed += Time::Delta()) {
             const Vec2 at = from + (to - from) * std::min(1.f, elapsed / stepTime);
             if (icon) icon->SetPosition(at);

@@ -2,7 +2,6 @@
 
 #include "blockers/blocker_kit.h"
 
-#include "bombs/obstacles/stone_chip.h"
 #include "core/content/content.h"
 #include "engine/data/fields.h"
 #include "rules/project.h"
@@ -17,8 +16,7 @@ void Honey::Initialize() {
     ISlotModifier::Initialize();
     // Only matches wash honey away, the chip under it among them; a stone is too heavy to.
     ReactToNeighbours({.passesContext = false, .anyChip = true, .when = [](const ISlotContent& chip) {
-                           return HasReason(chip.context, HitReason::Matching) &&
-                                  !dynamic_cast<const StoneChip*>(&chip);
+                           return HasReason(chip.context, HitReason::Matching) && !dynamic_cast<const IHeavy*>(&chip);
                        }});
     Listen(Project::onLevelCreate, &Honey::OnLevelCreated);
 }

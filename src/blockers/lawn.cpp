@@ -73,7 +73,7 @@ int Rabbit::LawnLayer() const {
     return lawn ? lawn->layer : 0;
 }
 
-void Rabbit::Trigger(std::string_view name) {
+void Rabbit::Trigger(std::string_view name) const {
     if (!ribbitAnim) return;
     if (const Ref<ClipPlayer> player = ribbitAnim->GetComponent<ClipPlayer>()) player->SetTrigger(name);
 }

@@ -51,7 +51,7 @@ private:
     void OnPrepareToDestroy(ISlotContent& content);
     Routine Disappear();
     Routine Appear();
-    void Trigger(std::string_view name);
+    void Trigger(std::string_view name) const;
 };
 
 /// After a move in which no lawn was hit, every rabbit that is out runs through the grass to another lawn.

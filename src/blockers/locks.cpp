@@ -64,7 +64,7 @@ void LockBlock::OnSetupByContentInfo(Slot& cell, const SlotContent& info) {
     Repaint(cell.chip(), color());
 }
 
-void LockBlock::SetCounterValue(int value) {
+void LockBlock::SetCounterValue(int value) const {
     if (counter) counter->text = std::to_string(value);
 }
 

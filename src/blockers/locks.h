@@ -21,7 +21,7 @@ class Text;
 
 /// A numbered lock of one colour over a chip, for the chain rule: a chain of its colour through its cell takes a layer
 /// for each plain gem in it. The number shows the layers left.
-class LockBlock final : public Layered<IBlock>, public IColored, public IDestroyable {
+class LockBlock final : public Layered<IBlock>, public IColored, public IDestroyable, public IBeyondColorBomb {
 public:
     static constexpr int scorePerLayer = 20;
 
@@ -39,7 +39,7 @@ public:
     /// The chain under the finger changed: the number shows what would be left of the lock if it were let go now.
     void OnStackCountChanged();
     /// The chain let go of these cells, this one among them: the lock owes a layer for each plain gem.
-    void OnReleaseStack(const std::vector<Ref<Slot>>& stack);
+    void OnReleaseStack(const std::vector<Ref<Slot>>& released);
     int Hit(const HitContextPtr& hit) override;
     void OnChangeLayer(int remaining) override;
     Routine Destroying() override;
@@ -48,7 +48,7 @@ public:
     void Serialize(pugi::xml_node element) const override;
     void Deserialize(pugi::xml_node element, SlotContent& entry) const override;
 
-    void SetCounterValue(int value);
+    void SetCounterValue(int value) const;
 
     Ref<Text> counter;
     int stack = 0;

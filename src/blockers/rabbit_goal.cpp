@@ -7,7 +7,7 @@
 #include "board/slot.h"
 
 Ref<CollectionFlight> RabbitGoal::TakeFlight(const ISlotContent& content) {
-    const Ref<CollectionFlight> flight = IEffect::Emit(collectionEffect, content.Position()).As<CollectionFlight>();
+    Ref<CollectionFlight> flight = IEffect::Emit(collectionEffect, content.Position()).As<CollectionFlight>();
     if (!flight) return {};
     if (content.slot)
         flight->Owner().name = fmt::format("CollectionEffect({},{})", content.slot->x(), content.slot->y());

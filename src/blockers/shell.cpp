@@ -37,7 +37,7 @@ int Shell::Hit(const HitContextPtr& hit) {
     return IBigBlock::Hit(hit);
 }
 
-void Shell::EditPearl() {
+void Shell::EditPearl() const {
     if (!reference) return;
     const auto plain = Utils::Where(*Slot::allActive, [](const Ref<Slot>& cell) {
         const Ref<ISlotContent> content = cell->GetCurrentContent();

@@ -16,7 +16,7 @@ public:
     void OnSetupByContentInfo(Slot& cell, const SlotContent& /*info*/) override { OnSetup(cell); }
     void OnSetup(Slot& cell) override;
     int Hit(const HitContextPtr& hit) override;
-    void EditPearl();
+    void EditPearl() const;
 
     Ref<NodeEffect> nodeEffect;  ///< template of the flying pearl; may be absent
     Ref<SceneObject> emitter;

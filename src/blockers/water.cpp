@@ -84,7 +84,7 @@ void River::OnSetupByContentInfo(Slot& /*cell*/, const SlotContent& info) {
     ShowFlow();
 }
 
-void River::ShowFlow() {
+void River::ShowFlow() const {
     if (flow) flow->SetLocalRotation(Utils::ToAngle(moveDirection));
 }
 
@@ -104,8 +104,10 @@ Ref<River> River::GetTarget() {
     if (!slot || slot->block) return {};
     if (!target)
         if (const Ref<Slot>& next = slot->Near(moveDirection))
-            for (const Ref<ISlotContent>& content : next->Content())
-                if ((target = content.As<River>())) break;
+            for (const Ref<ISlotContent>& content : next->Content()) {
+                target = content.As<River>();
+                if (target) break;
+            }
     if (!target || !target->slot || target->slot->block) return {};
     return target;
 }

@@ -53,7 +53,7 @@ public:
     inline static SharedCellMesh renderer;
 
 private:
-    void ShowFlow();
+    void ShowFlow() const;
 
     Ref<River> target;
     Ref<IChip> chip;

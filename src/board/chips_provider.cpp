@@ -32,7 +32,7 @@ Routine ChipsProvider::React() {
     co_await AddChips(chipsPerRun);
 }
 
-Routine ChipsProvider::AddChips(int count) {
+Routine ChipsProvider::AddChips(int count) const {
     if (count < 0) count = URandom::main().Range(chipsCount);
     for (int i = 0; i < count; ++i) {
         FieldAssistant::main->Add(Utils::GetRandom(templates));
@@ -42,6 +42,7 @@ Routine ChipsProvider::AddChips(int count) {
 
 void ChipsProvider::Serialize(pugi::xml_node element) const {
     std::vector<std::string> names;
+    names.reserve(templates.size());
     for (const Ref<IChip>& kind : templates) names.push_back(kind->Owner().name);
     Xml::Set(element, "moves", moves);
     Xml::Set(element, "period", movesPeriod.ToString());

@@ -13,7 +13,7 @@ public:
 
     std::function<Routine()> GetReactorLogic() override;
     /// A negative count is drawn from `chipsCount`.
-    Routine AddChips(int count);
+    Routine AddChips(int count) const;
 
     void Serialize(pugi::xml_node element) const override;
     void Deserizalie(pugi::xml_node element) override;

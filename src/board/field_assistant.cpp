@@ -128,7 +128,7 @@ void FieldAssistant::RemoveField() {
     ISlotContent::gravityLockers.clear();
 }
 
-Ref<Slot> FieldAssistant::CreateSlot(int2 position) {
+Ref<Slot> FieldAssistant::CreateSlot(int2 position) const {
     const Ref<Slot> kind = Content::GetTemplate<Slot>();
     if (!kind) throw LevelError("The board cannot be built: the cell template is missing");
     const Ref<Slot> slot = Content::Emit(kind);

@@ -14,7 +14,7 @@ public:
     void RemoveField();
 
     /// A new, empty cell in `Slot::all`. It is not linked to its neighbours yet.
-    Ref<Slot> CreateSlot(int2 position);
+    Ref<Slot> CreateSlot(int2 position) const;
     /// The middle of that cell, in the world.
     static Vec2 CellPosition(int2 position);
     /// What those cells cover of the world, edge to edge.

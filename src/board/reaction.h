@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/base/object.h"
+#include "engine/base/per_run.h"
 #include "engine/routines/routine.h"
 
 namespace pugi {
@@ -31,6 +32,11 @@ enum class ReactionResult { Gravity = 0, GravityAndRepeate = 1, Complete = 2 };
 /// A way in which the board changes by itself after a move. Each session has its own instance of every kind.
 class Reaction : public Object {
 public:
+    /// Makes a fresh instance of one kind.
+    using Kind = Pin<Reaction> (*)();
+
+    /// Start-up names every kind of reaction, in the order in which those of equal priority run.
+    static void ListKinds(std::vector<Kind> all) { kinds = std::move(all); }
     /// New instances of the kinds that suit the current level, by ascending priority.
     static std::vector<Pin<Reaction>> GetReactions();
 
@@ -38,6 +44,9 @@ public:
     virtual Routine React() = 0;
     virtual ReactionType GetReactionType() const = 0;
     virtual bool IsSuitable() const { return true; }
+
+private:
+    static inline PerRun<std::vector<Kind>> kinds;
 };
 
 /// A Move reaction that is added to a session during play, and saved with it.

@@ -174,12 +174,12 @@ void Slot::OnUnpress() {
     if (ISlotContent* top = TopContent()) top->OnUnpress();
 }
 
-void Slot::Highlight() {
+void Slot::Highlight() const {
     if (ItemColorUtils::IsPhysicalColor(color())) highlight->SetColor(color());
     animator->Play("Highlight");
 }
 
-void Slot::Unlight() {
+void Slot::Unlight() const {
     animator->Play("Unlight");
 }
 

@@ -115,8 +115,8 @@ public:
 
     void OnPress();
     void OnUnpress();
-    void Highlight();
-    void Unlight();
+    void Highlight() const;
+    void Unlight() const;
     /// Recolours the blocker, else the chip.
     void Repaint(ItemColor next);
 

@@ -40,7 +40,7 @@ void ShowPicture(SceneObject& effect, std::string_view child, const Picture& pic
 
 /// The combining look, at the first chip.
 Ref<IEffect> Combine(const Ref<IEffect>& reference, IChip& first, IChip& second) {
-    const Ref<IEffect> effect = IEffect::Emit(reference, first.Position());
+    Ref<IEffect> effect = IEffect::Emit(reference, first.Position());
     if (!effect) return {};
     effect->Owner().SetLocalScale(1);
     if (const auto needy = effect.As<INeedSetup>()) needy->Prepare(first, second);
@@ -173,8 +173,9 @@ void SimpleBombWithCrossBombMixEffect::Fields(FieldList& fields) {
 
 void SimpleBombWithCrossBombMixEffect::Prepare(IChip& first, IChip& second) {
     // The tap rule's grey bombs combine in the same way.
-    const bool firstIsArea = dynamic_cast<SimpleBomb*>(&first) || dynamic_cast<GrayBomb*>(&first);
-    IChip& area = firstIsArea ? first : second;
+    const bool firstIsArea =
+        (dynamic_cast<SimpleBomb*>(&first) != nullptr) || (dynamic_cast<GrayBomb*>(&first) != nullptr);
+    const IChip& area = firstIsArea ? first : second;
     IChip& line = firstIsArea ? second : first;
     const LineDirections* lineBomb = nullptr;
     if (const auto* colored = dynamic_cast<CrossBomb*>(&line)) lineBomb = &colored->Directions();
@@ -190,7 +191,8 @@ void SimpleBombWithCrossBombMixEffect::Prepare(IChip& first, IChip& second) {
     ShowPicture(look, "SimpleBomb", IconOf(area, false));
     ShowPicture(look, "LineBomb", IconOf(line, true));
 
-    const bool upright = lineBomb && lineBomb->top && lineBomb->bottom && !(lineBomb->left && lineBomb->right);
+    const bool upright =
+        (lineBomb != nullptr) && lineBomb->top && lineBomb->bottom && !(lineBomb->left && lineBomb->right);
     if (const Ref<SceneObject> lineIcon = look.Find("LineBomb")) lineIcon->SetLocalRotation(upright ? 90 : 0);
 }
 

@@ -2,7 +2,6 @@
 
 #include <pugixml.hpp>
 
-#include "blockers/locks.h"
 #include "board/bindings/content_animator.h"
 #include "board/contents/colored.h"
 #include "board/level/slot_settings.h"
@@ -25,7 +24,7 @@ bool IsPhysical(ItemColor color) {
 /// by a modifier.
 bool IsReachable(const Ref<Slot>& cell) {
     const Ref<ISlotContent> content = cell->GetCurrentContent();
-    return !content.Is<ICannotMatch>() && !content.Is<LockBlock>() && !cell->GetModifier<IModifierBlockChip>();
+    return !content.Is<ICannotMatch>() && !content.Is<IBeyondColorBomb>() && !cell->GetModifier<IModifierBlockChip>();
 }
 
 /// Nor does it strike a coloured block that holds no chip, or a content that neither swaps nor matches.
@@ -78,7 +77,7 @@ Routine NodeBomb::Mixing(Pin<IChip> second) {
     if (!IsPhysical(targetColor)) targetColor = ISlotContent::RandomLevelColor();
 
     std::vector<Ref<Slot>> targets = GetTargets(second);
-    const bool twoColorBombs = second && dynamic_cast<NodeBomb*>(second.Get());
+    const bool twoColorBombs = second && (dynamic_cast<NodeBomb*>(second.Get()) != nullptr);
     if (twoColorBombs)
         std::erase(targets, partner);
     else

@@ -108,7 +108,7 @@ Routine CakeMixEffect::StrikeAll(Ref<IChip> bombReference, std::vector<Ref<Slot>
 
 Ref<LightingEffect> CakeMixEffect::ShootAt(const Ref<IEffect>& lightning, Vec2 from, Vec2 to, ItemColor color) {
     const Ref<IEffect> emitted = IEffect::Emit(lightning, from);
-    const Ref<LightingEffect> beam = emitted ? emitted->GetComponent<LightingEffect>() : nullptr;
+    Ref<LightingEffect> beam = emitted ? emitted->GetComponent<LightingEffect>() : nullptr;
     if (!beam) return {};
     if (IsPhysical(color)) beam->Repaint(color);
     beam->SetTarget(to);
@@ -184,7 +184,7 @@ Routine CakeMixEffectV2::Logic(Ref<IChip> bombReference, ItemColor targetColor, 
     co_await Seconds(delayToEmitLightning);
 
     for (const Ref<Slot>& cell : targets) {
-        const auto reached = [=, this](Pin<LightingEffect> bolt) {
+        const auto reached = [this, cell, bombReference, targetColor](Pin<LightingEffect> bolt) {
             return Reached(std::move(bolt), cell, bombReference, targetColor);
         };
         if (!cell || !ShootBolt(lightningTemplate, cell, targetColor, reached)) continue;
@@ -226,7 +226,7 @@ Routine CakeMixEffectV3::Logic(Ref<IChip> bombReference, ItemColor targetColor, 
     co_await Seconds(delayToEmitLightning);
 
     for (const Ref<Slot>& cell : targets) {
-        const auto reached = [=, this](Pin<LightingEffect> bolt) {
+        const auto reached = [this, cell, bombReference, targetColor](Pin<LightingEffect> bolt) {
             return Reached(std::move(bolt), cell, bombReference, targetColor);
         };
         if (!cell || !ShootBolt(lightningTemplate, cell, targetColor, reached)) continue;
@@ -335,7 +335,7 @@ Routine CakeSuperMixEffectV1::PlayBooster(std::optional<int2> center) {
     Kill();
 }
 
-void CakeSuperMixEffectV1::SetIcon(const std::string& picture) {
+void CakeSuperMixEffectV1::SetIcon(const std::string& picture) const {
     if (iconRenderer) iconRenderer->picture = Picture::Named(picture);
 }
 
@@ -366,16 +366,33 @@ Routine CakeSuperMixEffectV3::HitTarget(Ref<Slot> cell) {
     return CakeSuperMixEffect::HitTarget(std::move(cell), colorBombWaitAfterLightning);
 }
 
-Routine CakeSuperMixEffectV3::Logic(int2 firstChip, int2 secondChip) {
-    const Ref<Slot>& from = Slot::allActive->Get(firstChip);
-    const Ref<Slot>& to = Slot::allActive->Get(secondChip);
-    if (from && to && second) {
-        for (float t = 0; t < 1; co_await NextFrame()) {
-            t += Time::Delta() * swapSpeed;
-            second->SetPosition(Lerp(from->Position(), to->Position(), std::min(t, 1.0f)));
-        }
-        second->SetPosition(to->Position());
+Routine CakeSuperMixEffectV3::SlideTogether(int2 firstChip, int2 secondChip) const {
+    const Ref<Slot> from = Slot::allActive->Get(firstChip);
+    const Ref<Slot> to = Slot::allActive->Get(secondChip);
+    if (!from || !to || !second) co_return;
+    for (float t = 0; t < 1; co_await NextFrame()) {
+        t += Time::Delta() * swapSpeed;
+        second->SetPosition(Lerp(from->Position(), to->Position(), std::min(t, 1.0f)));
     }
+    second->SetPosition(to->Position());
+}
+
+void CakeSuperMixEffectV3::ShootBoltsAt(const Ref<Slot>& cell) {
+    for (const Ref<SceneObject>& visual : {first, second}) {
+        const Vec2 origin = visual ? visual->Position() : Owner().Position();
+        const Ref<LightingEffect> lightning = CakeMixEffect::ShootAt(lightningTemplate, origin, cell->Position());
+        if (!lightning) continue;
+        const bool strikes = visual == first;
+        lightning->onReach = [self = Ref(this), lightning, cell, strikes] {
+            if (self) self->StartRoutine(self->Reached(lightning, cell, strikes));
+        };
+        lightning->Play();
+        ++lightningCount;
+    }
+}
+
+Routine CakeSuperMixEffectV3::Logic(int2 firstChip, int2 secondChip) {
+    co_await SlideTogether(firstChip, secondChip);
     if (firstAnimator) firstAnimator->Play();
     if (secondAnimator) secondAnimator->Play();
     co_await Seconds(delayToEmitLightning);
@@ -388,20 +405,7 @@ Routine CakeSuperMixEffectV3::Logic(int2 firstChip, int2 secondChip) {
     const float interval = Match3GoalVariableAsset::Current().cakeSuperMixHitChipInterval;
     for (int x = 0; x < design.width(); ++x) {
         for (int y = design.height() - 1; y >= 0; --y) {
-            if (const Ref<Slot>& cell = Slot::all->Get({x, y})) {
-                for (const Ref<SceneObject>& visual : {first, second}) {
-                    const Vec2 origin = visual ? visual->Position() : Owner().Position();
-                    const Ref<LightingEffect> lightning =
-                        CakeMixEffect::ShootAt(lightningTemplate, origin, cell->Position());
-                    if (!lightning) continue;
-                    const bool strikes = visual == first;
-                    lightning->onReach = [self = Ref(this), lightning, cell, strikes] {
-                        if (self) self->StartRoutine(self->Reached(lightning, cell, strikes));
-                    };
-                    lightning->Play();
-                    ++lightningCount;
-                }
-            }
+            if (const Ref<Slot>& cell = Slot::all->Get({x, y})) ShootBoltsAt(cell);
             co_await NextFrame();
         }
         co_await Seconds(interval);

@@ -142,7 +142,7 @@ public:
 
     /// As a booster would use it, from one cell or from all at once.
     Routine PlayBooster(std::optional<int2> center);
-    void SetIcon(const std::string& picture);
+    void SetIcon(const std::string& picture) const;
 
     Ref<Sprite> iconRenderer;
     Ref<IEffect> awakeEffect;    ///< Inside the effect.
@@ -187,6 +187,10 @@ protected:
     Routine HitTarget(Ref<Slot> cell) override;
 
 private:
+    /// Slides the second bomb onto the first.
+    Routine SlideTogether(int2 firstChip, int2 secondChip) const;
+    /// A bolt from each bomb to the cell; the first bomb's strikes it.
+    void ShootBoltsAt(const Ref<Slot>& cell);
     Routine Reached(Pin<LightingEffect> lightning, Ref<Slot> cell, bool strikes);
 
     int lightningCount = 0;

@@ -1,9 +1,7 @@
 #include "bombs/homing_bomb.h"
 
 #include <cmath>
-#include <typeinfo>
 
-#include "blockers/blocks.h"
 #include "board/bindings/set_sprite_color.h"
 #include "board/contents/ingredient_chip.h"
 #include "board/field_assistant.h"
@@ -59,10 +57,10 @@ RocketChip::Targets RocketChip::FindTargets(bool any) const {
         const Ref<ISlotContent> content = cell->GetCurrentContent();
         if (cell == slot || Utils::Has(*stack, cell) || !content) continue;
         // Fruit leaves only through its exit, and nothing breaks a wall block.
-        if (content.Is<IngredientChip>() || cell->block.Is<UndeadBlocker>()) continue;
+        if (content.Is<IngredientChip>() || cell->block.Is<IWall>()) continue;
         if (content.Is<ICannotDestroyByBomb>() || content.Is<ICannotDestroyByJam>()) continue;
         // A lit torch takes nothing more from a hit: a bomb sent there would be wasted.
-        if (const Ref<Torch> torch = content.As<Torch>(); torch && torch->IsLit()) continue;
+        if (const Ref<ISpendable> spendable = content.As<ISpendable>(); spendable && spendable->IsSpent()) continue;
         if (!any && (!content.Is<IChip>() || content.Is<IBomb>())) continue;
         if (content->birthDate == now) continue;
         int score = 0;
@@ -74,10 +72,7 @@ RocketChip::Targets RocketChip::FindTargets(bool any) const {
 
 RocketChip::Targets RocketChip::FilterByBagAndKey(const Targets& targetList, bool horizontal, bool vertical) {
     const auto holdsBag = [](const Ref<Slot>& cell) {
-        return Utils::Contains(cell->Content(), [](const Ref<ISlotContent>& content) {
-            const ISlotContent& kind = *content;
-            return typeid(kind) == typeid(BagAndKey);
-        });
+        return Utils::Contains(cell->Content(), [](const Ref<ISlotContent>& content) { return content.Is<IKeyBag>(); });
     };
     Targets kept = Utils::Where(targetList, [&](const auto& candidate) { return holdsBag(candidate.first); });
     const auto isKept = [&](const Ref<Slot>& cell) {
@@ -85,8 +80,12 @@ RocketChip::Targets RocketChip::FilterByBagAndKey(const Targets& targetList, boo
     };
     Targets raised = kept;
     for (auto& [cell, score] : raised) {
-        if (horizontal) score += isKept(cell->Near(Side::Left)) + isKept(cell->Near(Side::Right));
-        if (vertical) score += isKept(cell->Near(Side::Top)) + isKept(cell->Near(Side::Bottom));
+        if (horizontal)
+            score +=
+                static_cast<int>(isKept(cell->Near(Side::Left))) + static_cast<int>(isKept(cell->Near(Side::Right)));
+        if (vertical)
+            score +=
+                static_cast<int>(isKept(cell->Near(Side::Top))) + static_cast<int>(isKept(cell->Near(Side::Bottom)));
     }
     return raised;
 }

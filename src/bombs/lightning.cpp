@@ -28,7 +28,8 @@ void LightingEffect::OnLateUpdate() {
     const int frame = static_cast<int>(Time::Now() * framesPerSecond) % frames;
     const Vec2 tiles(static_cast<float>(uvAnimationTileX), static_cast<float>(uvAnimationTileY));
     const auto column = static_cast<float>(frame % uvAnimationTileX);
-    const auto row = static_cast<float>(frame / uvAnimationTileX);
+    const int rowIndex = frame / uvAnimationTileX;
+    const auto row = static_cast<float>(rowIndex);
     beam->textureOffset = {column / tiles.x, 1 - 1 / tiles.y - row / tiles.y};
     beam->textureScale = {1 / tiles.x, 1 / tiles.y};
 }
@@ -38,7 +39,7 @@ void LightingEffect::Launch() {
     StartRoutine(Shoot());
 }
 
-Routine LightingEffect::Shoot() {
+Routine LightingEffect::Shoot() const {
     if (!start || !end) co_return;
     start->SetLocalPosition(Vec2(0));
     end->SetLocalPosition(Vec2(0));

@@ -38,7 +38,7 @@ protected:
     void OnLateUpdate() override;
 
 private:
-    Routine Shoot();
+    Routine Shoot() const;
 
     float delay2ExplodeTime = 0;
     bool isCompleted = false;

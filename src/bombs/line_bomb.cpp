@@ -300,7 +300,8 @@ void LineExplosionEffect::SetSides(const std::vector<Side>& next, ItemColor colo
 void LineExplosionEffect::Launch() {
     allDestroyed = false;
     InitialParameters();
-    for (std::size_t i = 0; i < effects.size(); ++i) {
+    // By index: a rocket's routine runs at once, and may add to the list.
+    for (std::size_t i = 0; i < effects.size(); ++i) {  // NOLINT(modernize-loop-convert): as said above
         const Ref<IEffect> rocket = effects[i];
         rocket->Play();
         for (const Ref<IEffect>& part : rocket->Owner().GetComponentsInChildren<IEffect>()) part->Play();

@@ -106,9 +106,10 @@ public:
     bool IsComplete() const override;
     bool AllDestroyed() const { return allDestroyed; }
 
-    void SetSides(const std::vector<Side>& sides, ItemColor color);
-    /// Strikes the lines from the bomb's cell `slot`, sharing `context`; only the cells of `hitGroup` are struck.
-    void Hit(int2 slot, int offset, std::vector<Ref<Slot>> hitGroup, HitContextPtr context);
+    void SetSides(const std::vector<Side>& next, ItemColor color);
+    /// Strikes the lines from the bomb's cell `slot`, `lanes` wide on either side, sharing `context`; only the cells of
+    /// `hitGroup` are struck.
+    void Hit(int2 slot, int lanes, std::vector<Ref<Slot>> hitGroup, HitContextPtr context);
 
     static float CalculateAngle(Side side);
 

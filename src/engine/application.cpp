@@ -51,7 +51,7 @@ Application& Application::Current() {
     return *current;
 }
 
-void Application::Frame(float seconds) {
+void Application::Frame(float seconds) {  // NOLINT(readability-make-member-function-const): changes the game
     Stage& stage = Stage::Current();
     Scheduler& routines = Scheduler::Current();
 

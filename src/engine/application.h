@@ -12,6 +12,7 @@ class Application {
 public:
     Application(Platform machine, void (*listTypes)(ComponentTypes&));
     Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
 
     /// Quits: pauses, tells every component, and destroys all scenes.
     ~Application();

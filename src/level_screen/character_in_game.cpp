@@ -30,7 +30,7 @@ constexpr SortingLayerAndOrder besideBoard{SortingLayer::Default, 2};
 
 bool Worried() {
     SessionInfo* level = SessionInfo::current.get();
-    return level && level->GetMovesCount() <= CharacterInGame::fewMoves && !level->IsCompleteTarget();
+    return (level != nullptr) && level->GetMovesCount() <= CharacterInGame::fewMoves && !level->IsCompleteTarget();
 }
 
 }  // namespace
@@ -148,7 +148,7 @@ void CharacterInGame::StopIdle() {
     idle.Stop();
 }
 
-bool CharacterInGame::Plays(const std::string& name, bool loop) {
+bool CharacterInGame::Plays(const std::string& name, bool loop) const {
     // A figure that lacks the animation stays as it is.
     return character && character->Find(name) && character->Play(name, loop);
 }

@@ -51,7 +51,7 @@ private:
     void React(const std::string& name);
     Routine RandomIdleAnimation();
     Routine PlayCharacterAnimationOnce(std::string name, std::function<void()> end);
-    bool Plays(const std::string& name, bool loop);
+    bool Plays(const std::string& name, bool loop) const;
     void Layer(bool overDialogue);
 
     RoutineHandle idle;

@@ -68,7 +68,7 @@ Box GameCamera::ShownArea() const {
 }
 
 void GameCamera::OnScreenResize() {
-    if (!FieldArea::main() || !ActiveArea() || !camera) return;
+    if (!FieldArea::main() || (ActiveArea() == nullptr) || !camera) return;
     FieldArea::UpdateParameters();
     const float size = GetTargetSize();
     targetPosition = TargetPositionFor(size);
@@ -117,7 +117,8 @@ Routine GameCamera::HideFieldRoutine() {
 }
 
 void GameCamera::SetPosition(float y, float size) {
-    const float x = ActiveArea() ? static_cast<float>(ActiveArea()->size.x / 2) : 0;
+    const int middleColumn = ActiveArea() ? ActiveArea()->size.x / 2 : 0;
+    const auto x = static_cast<float>(middleColumn);
     Owner().SetPosition({x, y});
     camera->orthographicSize = size;
 }

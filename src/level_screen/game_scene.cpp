@@ -24,10 +24,10 @@
 #include "level_screen/boosters/booster_buttons.h"
 #include "level_screen/boosters/booster_kinds.h"
 #include "level_screen/boosters/booster_overlay.h"
+#include "level_screen/boosters/game_item_counter.h"
 #include "level_screen/character_in_game.h"
 #include "level_screen/feedback.h"
 #include "level_screen/game_camera.h"
-#include "level_screen/item_counter.h"
 #include "level_screen/popups/level_start_popup.h"
 #include "level_screen/popups/target_is_reached_popup.h"
 #include "level_screen/score_bar.h"
@@ -208,28 +208,31 @@ void GameScene::FitBoosterBar() {
     if (bootomCanvas) bootomCanvas->Owner().SetLocalScale(width > room ? room / width : 1.0f);
 }
 
-void GameScene::OnFireworkBoosterConsumed(Ref<Slot> cell) {
+void GameScene::OnFireworkBoosterConsumed(Ref<Slot> cell) const {
     // A firework of its own for each use, so that two in a row keep their own centres.
     if (!fireworkRings || !cell || !FieldAssistant::main || !FieldAssistant::main->sceneFolder) return;
     const Ref<SceneObject> rings = Instantiate(*fireworkRings, FieldAssistant::main->sceneFolder);
     const auto effect = rings->GetComponent<BoosterEffect_Rainbow>();
-    if (!effect) return rings->Destroy();
+    if (!effect) {
+        rings->Destroy();
+        return;
+    }
     effect->slot = cell;
     effect->destroyOnComplete = true;
     rings->SetPosition(cell->Owner().Position());
     effect->Play();
 }
 
-void GameScene::OnBoosterInfoPopupShown() {
+void GameScene::OnBoosterInfoPopupShown() const {
     // The booster bar stays above the darkening, so that a second tap can cancel.
     if (bootomCanvas) bootomCanvas->sorting = {SortingLayer::Popup, 1};
 }
 
-void GameScene::OnBoosterInfoPopupHidden() {
+void GameScene::OnBoosterInfoPopupHidden() const {
     if (bootomCanvas) bootomCanvas->sorting = {SortingLayer::UI, 1};
 }
 
-void GameScene::OnItemConsumed(ItemID item) {
+void GameScene::OnItemConsumed(ItemID item) const {
     if (characterInGame) characterInGame->OnBoosterUsed(item);
     if (Running()) AnalyticsManager::LogSinkEvent(IAPData::ConvertNameWithItemID(item), Running()->level());
 }
@@ -281,7 +284,7 @@ void GameScene::OnPlayingModeChanged(PlayingMode mode) {
         MoveCountWarnningEffect::IsStarted = false;
 }
 
-Routine GameScene::Count5Warning() {
+Routine GameScene::Count5Warning() const {
     if (*MoveCountWarnningEffect::IsStarted) co_return;
     co_await While(SomethingIsFlying);
     const Ref<LevelRule> rule = LevelRule::Current();
@@ -372,18 +375,18 @@ bool GameScene::IsTutorial() {
     });
 }
 
-Routine GameScene::ShowTutorial(float delay) {
+Routine GameScene::ShowTutorial(float delay) const {
     if (delay > 0) co_await Seconds(delay);
     if (!IsTutorial()) co_return;
     Project::onPreviewGoalCanceled();
     if (characterInGame) characterInGame->OnLevelStarted();
 }
 
-void GameScene::OnFeedbackPlayed(const std::string& name) {
+void GameScene::OnFeedbackPlayed(const std::string& name) const {
     if (characterInGame && (name == "Multimatch" || name == "Megamatch")) characterInGame->OnFeedbackShown();
 }
 
-void GameScene::LevelFailed() {
+void GameScene::LevelFailed() const {
     if (characterInGame) characterInGame->OnLevelFailed();
 }
 
@@ -391,7 +394,7 @@ void GameScene::EmitBomb(const std::vector<BombDelivery>& list) {
     StartRoutine(DoEmitrBomb(list));
 }
 
-Routine GameScene::DoEmitrBomb(std::vector<BombDelivery> list) {
+Routine GameScene::DoEmitrBomb(std::vector<BombDelivery> list) const {
     std::vector<Ref<Slot>> cells;
     for (const Ref<Slot>& cell : Slot::allActive->values())
         if (HoldsPlainChip(cell)) cells.push_back(cell);
@@ -405,7 +408,7 @@ Routine GameScene::DoEmitrBomb(std::vector<BombDelivery> list) {
             Player::Instance->AddAmount(bomb.itemID, 1);
             continue;
         }
-        const Ref<Slot> cell = cells[drawn[entry]];
+        const Ref<Slot>& cell = cells[drawn[entry]];
         const Ref<SceneObject> origin = button ? button : boosterEmiter;
         if (!bombEmitEffect) {
             if (FieldAssistant::main) FieldAssistant::main->Add(Ref<ISlotContent>(bomb.bombType), cell);
@@ -425,7 +428,7 @@ Routine GameScene::DoEmitrBomb(std::vector<BombDelivery> list) {
 Ref<SceneObject> GameScene::LandingOf(ItemID item) const {
     if (item == ItemID::coin) return settingBtn;
     for (const Ref<OV_BoosterButton>& button : boosters)
-        if (button && button->itemID == item) return Ref(&button->Owner());
+        if (button && button->itemID == item) return {&button->Owner()};
     return {};
 }
 

@@ -55,7 +55,7 @@ public:
     void BtnSettingClicked();
 
     /// The level is lost: the mascot droops.
-    void LevelFailed();
+    void LevelFailed() const;
     /// Whether the running level carries a scripted dialogue.
     static bool IsTutorial();
 
@@ -115,21 +115,21 @@ private:
     void OnCameraShakeEffect();
     void OnMovesBonusBefore(std::function<void(bool)> proceed);
     void OnLevelStartPopupHidden(bool rewarded);
-    void OnFeedbackPlayed(const std::string& name);
+    void OnFeedbackPlayed(const std::string& name) const;
     /// Each booster button as the level stands; the bar shrinks when they are many.
     void FitBoosterBar();
-    void OnFireworkBoosterConsumed(Ref<Slot> cell);
-    void OnBoosterInfoPopupShown();
-    void OnBoosterInfoPopupHidden();
-    void OnItemConsumed(ItemID item);
+    void OnFireworkBoosterConsumed(Ref<Slot> cell) const;
+    void OnBoosterInfoPopupShown() const;
+    void OnBoosterInfoPopupHidden() const;
+    void OnItemConsumed(ItemID item) const;
 
-    Routine Count5Warning();
+    Routine Count5Warning() const;
     Routine PlayBoosterButtonEffect(float delay);
     Routine MovesBonusBeforeAnimation(std::function<void(bool)> proceed);
     Routine AllTargetCompleting();
     Routine GetMoreMovesFromLevelStartPopup();
-    Routine ShowTutorial(float delay);
-    Routine DoEmitrBomb(std::vector<BombDelivery> list);
+    Routine ShowTutorial(float delay) const;
+    Routine DoEmitrBomb(std::vector<BombDelivery> list) const;
     Routine DoUnlockSpecialBooster(UnlockSpecialBooster::Booster booster);
     /// Where a flying icon of that item lands.
     Ref<SceneObject> LandingOf(ItemID item) const;

@@ -18,7 +18,7 @@ void ShrinkHud(float scale) {
 }  // namespace
 
 Routine PreLevelChain(int level, std::function<bool()> overtaken) {
-    UIAssistant& pages = *UIAssistant::main;
+    const UIAssistant& pages = *UIAssistant::main;
     if (level >= BoosterSelector::firstLevel && pages.FindPanel("BoosterSelector")) {
         BoosterSelector::Result = 0;
         pages.SetPanelVisible("BoosterSelector", true, false);

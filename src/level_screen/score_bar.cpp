@@ -128,7 +128,7 @@ void ScoreEffect::Emit(Vec2 position, const std::string& score, ItemColor color,
     effect->Play();
 }
 
-void ScoreEffect::SetScore(const std::string& score) {
+void ScoreEffect::SetScore(const std::string& score) const {
     label->text = score;
 }
 
@@ -209,7 +209,7 @@ int ScoreStarFromMemory::HowManyStars(int level) {
     return 0;
 }
 
-void ScoreStarFromMemory::Resresh() {
+void ScoreStarFromMemory::Resresh() const {
     const int count = HowManyStars(level);
     const Picture shown = count == 3 ? threeStar : count == 2 ? twoStar : count == 1 ? oneStar : Picture{};
     if (image) {

@@ -86,7 +86,7 @@ public:
     static void ShowScore(Vec2 position, int score, ItemColor color, float scale, const Ref<ScoreEffect>& reference);
     static void Emit(Vec2 position, const std::string& score, ItemColor color, float scale, Ref<ScoreEffect> reference);
 
-    void SetScore(const std::string& score);
+    void SetScore(const std::string& score) const;
 
     Ref<Label> label;
     static inline Ref<ScoreEffect> mainReference;
@@ -142,7 +142,7 @@ public:
     /// A best score counts a star only when it is above the star's score; 0 for a level that is not there.
     static int HowManyStars(int level);
     int HowManyStars() const { return HowManyStars(level); }
-    void Resresh();
+    void Resresh() const;
 
     Ref<Image> image;
     Ref<Sprite> srenderer;

@@ -52,7 +52,7 @@ Ref<Slot> ControlAssistant::GetSlotFromTouch() const {
     return SlotAt(getPoint());
 }
 
-void ControlAssistant::ClickControl() {
+void ControlAssistant::ClickControl() const {
     if (!isBegan() || IsOverUI()) return;
     if (const Ref<Slot> slot = GetSlotFromTouch()) onClick(slot);
 }

@@ -35,7 +35,7 @@ public:
     Ref<Slot> GetSlotFromTouch() const;
 
     /// Raises `onClick` when a press has just begun on a cell.
-    void ClickControl();
+    void ClickControl() const;
     /// Runs on the rule for the whole level.
     Routine ControlRoutine(Ref<LevelRule> rule);
 

@@ -144,19 +144,19 @@ private:
         Routine logic;
     };
 
-    Routine _Session();
+    Routine _Session();  // NOLINT(bugprone-reserved-identifier): an established name, kept like the odd spellings
     Routine OpenLevel();
     Routine SessionPipeline(PlayingMode current);
     Routine PreSessionModes(PlayingMode current);
     Routine PostSessionModes(PlayingMode current);
 
     Routine BeginWait();
-    Routine WaitForMove();
-    Routine EndMatching();
+    Routine WaitForMove() const;
+    Routine EndMatching() const;
     Routine Settle();
     Routine RunNextReaction();
     Routine EnsureAMove();
-    Routine CheckTargets();
+    Routine CheckTargets() const;
     Routine CheckMoves();
     Routine AnnounceTargets();
     Routine RunBonus();

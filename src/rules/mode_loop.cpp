@@ -126,7 +126,7 @@ Routine LevelRule::BeginWait() {
     Project::onStartWaitingNextMove();
 }
 
-Routine LevelRule::WaitForMove() {
+Routine LevelRule::WaitForMove() const {
     while (GetMode() == Mode::Wait && !Session().mBooster) {
         if (matchDateMemory != matchDate) co_yield Mode::Gravity;
         co_await NextFrame();
@@ -134,7 +134,7 @@ Routine LevelRule::WaitForMove() {
     co_yield Session().mBooster ? Mode::Booster : GetMode();
 }
 
-Routine LevelRule::EndMatching() {
+Routine LevelRule::EndMatching() const {
     // The last blast of a chain may leave its holes without a match: a board with cells still to fill is not quiet,
     // and judging its moves now would find none in the gems yet to come.
     const bool quiet = ISlotContent::gravityLockers.empty() && matchDate == startMatchingDate && IsFalling();
@@ -189,7 +189,7 @@ Routine LevelRule::EnsureAMove() {
     co_yield Mode::TargetChecking;
 }
 
-Routine LevelRule::CheckTargets() {
+Routine LevelRule::CheckTargets() const {
     if (Session().IsFaildedTarget()) co_yield Mode::YouLose;
     if (!Session().IsCompleteTarget())
         co_yield Session().DeepIndexUpdate(false) ? Mode::Matching : Mode::ResourceChecking;

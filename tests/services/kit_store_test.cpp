@@ -2,8 +2,8 @@
 
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
-#include "level_screen/item_counter.h"
 #include "services/kit/kit_store.h"
+#include "shell/display/item_counter.h"
 #include "shell/profile/current_user.h"
 #include "support/test_app.h"
 

@@ -4,12 +4,12 @@
 #include <thread>
 
 #include "engine/base/time.h"
-#include "level_screen/item_counter.h"
 #include "platform/network/socket_network.h"
 #include "services/service_settings.h"
 #include "services/time/scheduled_task.h"
 #include "services/time/sntp.h"
 #include "services/time/true_time.h"
+#include "shell/display/item_counter.h"
 #include "support/sntp_responder.h"
 #include "support/test_app.h"
 

@@ -3,7 +3,7 @@
 #include "board/level/level_manager.h"
 #include "core/utils/text.h"
 #include "engine/prefs/prefs.h"
-#include "level_screen/item_counter.h"
+#include "shell/display/item_counter.h"
 #include "shell/profile/current_user.h"
 #include "shell/profile/player.h"
 #include "shell/profile/profile_assistant.h"

@@ -23,6 +23,7 @@ struct Placed {
 
     std::vector<int2> Footprint() const {
         std::vector<int2> cells;
+        cells.reserve(entry.kind.shape.size());
         for (const int2 offset : entry.kind.shape) cells.push_back(position + offset);
         return cells.empty() ? std::vector{position} : cells;
     }
@@ -155,7 +156,7 @@ void RabbitsSitInLawns(const Draft& draft) {
 
 void CarriedGoalsHaveExits(const Draft& draft) {
     for (const char* name : {"IngredientsGoal", "Ingredients2Goal", "MonkeyGoal"})
-        if (const Entry* goal = draft.FindGoal(name); goal && draft.CellsWith(Names::exit).empty())
+        if (const Entry* goal = draft.FindGoal(name); (goal != nullptr) && draft.CellsWith(Names::exit).empty())
             throw Mistake(goal->line, goal->name + " needs exits");
 }
 
@@ -257,7 +258,8 @@ void CheckForPlayers(const Draft& draft) {
         if (!draft.Sets(key)) throw Mistake(draft.LineOf(key), "a level of the game must set its " + key);
     if (std::ranges::all_of(draft.goals, [](const Entry& goal) { return goal.name == "TimerGoal"; }))
         throw Mistake(draft.LineOf("goal"), "the level would be won before its first move");
-    if (const Entry* bears = draft.FindGoal("GummyBearGoal"); bears && draft.CellsWith("GummyBear").empty())
+    if (const Entry* bears = draft.FindGoal("GummyBearGoal");
+        (bears != nullptr) && draft.CellsWith("GummyBear").empty())
         throw Mistake(bears->line, "the level has no gummy bear to dig out");
     const int rows = draft.size.y;
     if (const Entry* flood = draft.FindGoal("FloodGoal"); flood && (*flood)["count"].Int() >= rows)

@@ -20,7 +20,7 @@ const Entry* Named(const std::vector<Entry>& entries, std::string_view name) {
 }  // namespace
 
 Entry* Cell::Find(std::string_view name) {
-    return const_cast<Entry*>(Named(entries, name));
+    return const_cast<Entry*>(Named(entries, name));  // NOLINT(*-const-cast): the const lookup, on a cell that is not
 }
 
 const Entry* Cell::Find(std::string_view name) const {
@@ -48,7 +48,7 @@ Entry Draft::Make(const std::string& name, int line, std::optional<Role> role) c
 }
 
 Cell* Draft::At(int2 position) {
-    return const_cast<Cell*>(std::as_const(*this).At(position));
+    return const_cast<Cell*>(std::as_const(*this).At(position));  // NOLINT(*-const-cast): the same, not const
 }
 
 const Cell* Draft::At(int2 position) const {

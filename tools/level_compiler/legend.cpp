@@ -104,7 +104,7 @@ std::vector<Entry> Legend::ReadDrops(const std::string& list, int line, const Dr
 
 std::string Legend::WordFor(const SlotContent& content) const {
     const ItemColor color = content["color"].ItemColor;
-    const std::string letter(ItemColorUtils::IsPhysicalColor(color) ? NameOf(color).substr(0, 1) : "");
+    std::string letter(ItemColorUtils::IsPhysicalColor(color) ? NameOf(color).substr(0, 1) : "");
     if (content.name == Names::gem && !letter.empty()) return letter;
 
     const auto definition =

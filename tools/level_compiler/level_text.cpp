@@ -67,8 +67,8 @@ SlotContent ToContent(const Entry& entry, const Draft& draft) {
         content["color"].ItemColor = static_cast<ItemColor>(place - draft.palette.begin());
 
     for (const Entry& drop : entry.drops) {
-        pugi::xml_document document;
-        ToContent(drop, draft).Serialize(document, "case");
+        const pugi::xml_document document;
+        ToContent(drop, draft).Serialize(document.root(), "case");
         content[fmt::format("case{}", content.parameters.size() + 1)].Text = Xml::ToText(document.document_element());
     }
     return content;

@@ -16,18 +16,18 @@ Line ReadLine(int number, std::string_view text) {
     char closer = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char letter = text[i];
-        if (!closer && text.substr(i).starts_with(commentStart)) break;
-        if (!closer && blanks.find(letter) != std::string_view::npos) {
+        if ((closer == 0) && text.substr(i).starts_with(commentStart)) break;
+        if ((closer == 0) && blanks.find(letter) != std::string_view::npos) {
             if (!word.empty()) line.words.push_back(std::exchange(word, {}));
             continue;
         }
         word += letter;
         if (letter == closer)
             closer = 0;
-        else if (!closer && (letter == '"' || letter == '('))
+        else if ((closer == 0) && (letter == '"' || letter == '('))
             closer = letter == '(' ? ')' : '"';
     }
-    if (closer) throw Mistake(number, fmt::format("a closing {} is missing", closer));
+    if (closer != 0) throw Mistake(number, fmt::format("a closing {} is missing", closer));
     if (!word.empty()) line.words.push_back(word);
     return line;
 }

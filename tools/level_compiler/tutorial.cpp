@@ -16,7 +16,7 @@ std::string ActionValue(const std::string& value, const Marks& marks, int line) 
 
 /// `Say corner=1 text="Hello"` is the element ActionSay with those attributes; a lone number is its text.
 void AppendAction(const Line& line, const Marks& marks, pugi::xml_node script) {
-    pugi::xml_node action = script.append_child(("Action" + line.words[0]).c_str());
+    const pugi::xml_node action = script.append_child(("Action" + line.words[0]).c_str());
     for (const std::string& word : std::span(line.words).subspan(1)) {
         const Assignment attribute(word);
         if (ToNumber(word))

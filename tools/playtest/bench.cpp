@@ -172,7 +172,7 @@ void MeasureDrawing(const PlayOptions& options, const BenchOptions& bench, SdlGr
 }
 
 std::unique_ptr<Window> OpenWindow(const PlayOptions& options) {
-    setenv("SDL_RENDER_VSYNC", "0", true);  // or every frame would take as long as the display's
+    setenv("SDL_RENDER_VSYNC", "0", 1);  // or every frame would take as long as the display's
     try {
         return std::make_unique<Window>("playtest bench", options.size);
     } catch (const std::runtime_error& failure) {

@@ -73,6 +73,31 @@ std::vector<int2> BlastAt(const IChip& kind, int2 at, ItemColor color) {
     return cells;
 }
 
+namespace {
+
+/// The cells that a mix of the bomb at `at` with its partner beside it strikes.
+std::vector<int2> MixBlast(const BombMix& row, const IChip& bomb, const IChip& partner, int2 at, int2 partnerAt) {
+    if (const Ref<CrossExplosionMix> lines = row.mix->GetComponent<CrossExplosionMix>()) {
+        std::vector<int2> cells{at};
+        Add(cells, LineDirections::Lines(at, lines->Sides(), lines->offset, false));
+        return cells;
+    }
+    if (row.mix->GetComponent<BigExplosionMix>()) return Within(at, bigBlastReach);
+
+    // A colour bomb leads: with another it takes everything, and otherwise it turns its colour into the
+    // partner's kind.
+    const bool bombLeads = dynamic_cast<const NodeBomb*>(&bomb) != nullptr;
+    const IChip& prism = bombLeads ? bomb : partner;
+    const IChip& other = bombLeads ? partner : bomb;
+    if (dynamic_cast<const NodeBomb*>(&other)) return Within(at, 100);
+    std::vector<int2> cells{at, partnerAt};
+    for (const int2 target : OfColor(StrikeColor(prism)))
+        for (const int2 hit : BlastAt(other, target, ItemColor::Unknown)) Add(cells, hit);
+    return cells;
+}
+
+}  // namespace
+
 std::pair<std::vector<int2>, bool> TapBlast(const MatchClickRule& rule, const Slot& cell) {
     const Ref<IChip> bomb = cell.GetCurrentContent().As<IChip>();
     if (!bomb) return {{cell.position}, false};
@@ -82,25 +107,7 @@ std::pair<std::vector<int2>, bool> TapBlast(const MatchClickRule& rule, const Sl
             const Ref<Slot>& near = cell[side];
             const Ref<IChip> partner = near && near->isActiveSlot ? near->GetCurrentContent().As<IChip>() : nullptr;
             if (!partner || !(row.refPair() == Pair<Ref<IChip>>{bombKind, KindOf(*partner)})) continue;
-
-            const int2 at = cell.position;
-            if (const Ref<CrossExplosionMix> lines = row.mix->GetComponent<CrossExplosionMix>()) {
-                std::vector<int2> cells{at};
-                Add(cells, LineDirections::Lines(at, lines->Sides(), lines->offset, false));
-                return {cells, true};
-            }
-            if (row.mix->GetComponent<BigExplosionMix>()) return {Within(at, bigBlastReach), true};
-
-            // A colour bomb leads: with another it takes everything, and otherwise it turns its colour into the
-            // partner's kind.
-            const bool bombLeads = dynamic_cast<const NodeBomb*>(bomb.Get()) != nullptr;
-            const IChip& prism = bombLeads ? *bomb : *partner;
-            const IChip& other = bombLeads ? *partner : *bomb;
-            if (dynamic_cast<const NodeBomb*>(&other)) return {Within(at, 100), true};
-            std::vector<int2> cells{at, near->position};
-            for (const int2 target : OfColor(StrikeColor(prism)))
-                for (const int2 hit : BlastAt(other, target, ItemColor::Unknown)) Add(cells, hit);
-            return {cells, true};
+            return {MixBlast(row, *bomb, *partner, cell.position, near->position), true};
         }
     }
     return {BlastAt(*bomb, cell.position, StrikeColor(*bomb)), false};

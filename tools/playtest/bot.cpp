@@ -51,6 +51,7 @@ std::vector<Option> Swaps(LevelRule& rule) {
 
 std::vector<int2> PositionsOf(const std::vector<Ref<Slot>>& cells) {
     std::vector<int2> positions;
+    positions.reserve(cells.size());
     for (const Ref<Slot>& cell : cells) positions.push_back(cell->position);
     return positions;
 }
@@ -131,7 +132,7 @@ std::vector<Option> Chains(LevelRule& rule) {
         const auto group = Utils::Where(
             found, [&](const Ref<Slot>& cell) { return cell->color() == color && Slot::IsInteractive(cell); });
         for (const Ref<Slot>& start : group)
-            if (std::vector<Ref<Slot>> path = WalkFrom(start, group); path.size() >= 2) add(path, color);
+            if (const std::vector<Ref<Slot>> path = WalkFrom(start, group); path.size() >= 2) add(path, color);
     }
     return options;
 }

@@ -27,8 +27,8 @@ using Json = nlohmann::ordered_json;
 /// The button that a player who wants the next level taps on a panel, page or overlay of that name. The first row
 /// whose button can be tapped is taken, so popups come before the pages under them.
 struct WayOn {
-    const char* panel;
-    const char* button;
+    const char* panel = nullptr;
+    const char* button = nullptr;
     const char* typed = nullptr;  ///< typed before the tap
 };
 
@@ -108,15 +108,7 @@ public:
             Remember(state);
             ReadTheTexts(state);
             if (const WayOn* way = WayOnFrom(state)) {
-                if (std::string_view(way->panel) == "WinPopup") Won(state, last);
-                met.insert(way->panel);
-                if (way->typed) game.Type(way->typed);
-                try {
-                    game.Tap(std::string(way->panel) + "/" + way->button);
-                    lastProgress = game.FramesRun();
-                } catch (const Unreachable&) {
-                    // It went away while it was coming to rest, as a wheel's button does once it spins.
-                }
+                if (TakeTheWayOn(*way, state, last)) lastProgress = game.FramesRun();
                 if (comeBackLater) ComeBack();
                 continue;
             }
@@ -137,10 +129,23 @@ public:
                 throw Stall(fmt::format("stalled: no way on from {}", DescribeState(game).dump()));
         }
         const Json report{{"levels", last}, {"plays", plays}, {"met", met}, {"frames", game.FramesRun()}};
-        out << report.dump() << std::endl;
+        out << report.dump() << '\n' << std::flush;
     }
 
 private:
+    /// Taps the way on; false when it went away while it was coming to rest, as a wheel's button does once it spins.
+    bool TakeTheWayOn(const WayOn& way, const Json& state, int last) {
+        if (std::string_view(way.panel) == "WinPopup") Won(state, last);
+        met.insert(way.panel);
+        if (way.typed) game.Type(way.typed);
+        try {
+            game.Tap(std::string(way.panel) + "/" + way.button);
+        } catch (const Unreachable&) {
+            return false;
+        }
+        return true;
+    }
+
     const WayOn* WayOnFrom(const Json& state) const {
         // A player goes on to the next level from the win popup, and every other time by way of the map.
         const bool byTheMap = finished || (state.contains("level") && state["level"].get<int>() % 2 == 1);
@@ -177,7 +182,8 @@ private:
         const int level = state["level"];
         finished = level == last;
         comeBackLater = level % options.levelsPerSitting == 0 && !finished;
-        out << Json{{"level", level}, {"plays", attempts[level]}, {"stars", state["stars"]}}.dump() << std::endl;
+        out << Json{{"level", level}, {"plays", attempts[level]}, {"stars", state["stars"]}}.dump() << '\n'
+            << std::flush;
         game.machine.clock->MoveDate(options.hoursPerLevel * 3600);
     }
 

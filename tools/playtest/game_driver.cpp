@@ -137,9 +137,14 @@ void GameDriver::Tap(const std::string& name) {
         Frames();
         obstacle = "is not there";
         for (const auto& control : FindObjectsOfType<Control>()) {
-            if (!AnswersTo(control->Owner(), name) || !(obstacle = ObstacleTo(*control)).empty()) continue;
+            if (!AnswersTo(control->Owner(), name)) continue;
+            obstacle = ObstacleTo(*control);
+            if (!obstacle.empty()) continue;
             const Vec2 middle = MiddleOf(*control);
-            if (lastMiddle && Distance(*lastMiddle, middle) < restingDrift) return TapAt(middle);
+            if (lastMiddle && Distance(*lastMiddle, middle) < restingDrift) {
+                TapAt(middle);
+                return;
+            }
             lastMiddle = middle;
             obstacle = "keeps moving";
             break;

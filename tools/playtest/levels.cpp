@@ -122,6 +122,7 @@ std::vector<Json> PlayAll(const PlayOptions& common, const LevelsOptions& option
 /// The value below which that share of the reports lies; "-" without any.
 std::string Percentile(const std::vector<Json>& reports, const char* field, double share) {
     std::vector<int> values;
+    values.reserve(reports.size());
     for (const Json& report : reports) values.push_back(report[field]);
     std::ranges::sort(values);
     return values.empty() ? "-" : std::to_string(values[static_cast<std::size_t>(share * values.size())]);

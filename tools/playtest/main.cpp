@@ -127,7 +127,7 @@ void AddBench(CLI::App& app, const PlayOptions& options) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     CLI::App app("Plays Ombrelia without a window. Any logged error or stall is a failure.", "playtest");
     app.require_subcommand(1)->fallthrough();
     PlayOptions options;
@@ -147,4 +147,7 @@ int main(int argc, char** argv) {
         std::cerr << "playtest: " << failure.what() << '\n';
         return 1;
     }
+} catch (const std::exception& failure) {
+    std::cerr << "playtest: " << failure.what() << '\n';
+    return 1;
 }

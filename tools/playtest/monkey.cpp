@@ -37,8 +37,8 @@ public:
         int total = 0;
         for (const Deed& deed : deeds) total += deed.weight;
         int roll = chance.Range(0, total);
-        const Deed* deed = deeds;
-        while ((roll -= deed->weight) >= 0) ++deed;
+        const Deed* deed = std::begin(deeds);
+        for (roll -= deed->weight; roll >= 0; roll -= deed->weight) ++deed;
 
         (this->*deed->perform)();
         game.Wait(chance.Range(0.0f, longestPause));
@@ -47,14 +47,15 @@ public:
 
     void Report(std::ostream& out) const {
         const nlohmann::ordered_json report{{"frames", game.FramesRun()}, {"panels", panels}, {"tapped", tapped}};
-        out << report.dump() << std::endl;
+        out << report.dump() << '\n' << std::flush;
     }
 
 private:
     Vec2 Anywhere() { return Screen::Size() * Vec2{chance.Range(0.0f, 1.0f), chance.Range(0.0f, 1.0f)}; }
 
     Vec2 StepFrom(Vec2 from, int directions) {
-        const float angle = static_cast<float>(chance.Range(0, directions) * 360 / directions);
+        const int degrees = chance.Range(0, directions) * 360 / directions;
+        const auto angle = static_cast<float>(degrees);
         return from + Direction(angle) * Screen::Size().x * swipeLength;
     }
 

@@ -2,9 +2,9 @@
 
 #include "core/item_id.h"
 #include "engine/data/parse.h"
-#include "level_screen/item_counter.h"
 #include "playtest/game_driver.h"
 #include "playtest/script.h"
+#include "shell/display/item_counter.h"
 #include "shell/profile/current_user.h"
 
 namespace {
@@ -28,7 +28,8 @@ void Reach(const ScriptCall& call) {
 }
 
 void Stock(const ScriptCall& call) {
-    const auto item = std::ranges::find(allItems, call.arguments[0], [](const auto& entry) { return entry.second; });
+    const auto* const item =
+        std::ranges::find(allItems, call.arguments[0], [](const auto& entry) { return entry.second; });
     if (item == std::end(allItems)) throw PlayFailure("there is no item " + call.arguments[0]);
     Profile().SetItem(item->first, ParseInt(call.arguments[1]));
     Profile().Save();

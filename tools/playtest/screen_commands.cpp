@@ -7,10 +7,10 @@
 #include "engine/draw/camera.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/canvas.h"
-#include "level_screen/item_counter.h"
 #include "playtest/game_driver.h"
 #include "playtest/script.h"
 #include "playtest/state.h"
+#include "shell/display/item_counter.h"
 #include "shell/pages/panel.h"
 #include "shell/pages/ui_assistant.h"
 #include "shell/profile/current_user.h"
@@ -26,7 +26,7 @@ bool IsShowing(const SceneObject& object, const std::string& name) {
     if (object.name == name) {
         const auto panel = object.GetComponent<CPanel>();
         const auto group = object.GetComponent<CanvasGroup>();
-        if (!(panel && panel->isPlaying()) && !(group && group->opacity == 0)) return true;
+        if (!(panel && panel->isPlaying()) && (!group || group->opacity != 0)) return true;
     }
     return std::ranges::any_of(object.ChildList(), [&](const auto& child) { return IsShowing(*child, name); });
 }
@@ -113,7 +113,8 @@ std::vector<ScriptCommand> ScreenCommands() {
         {"clock SECONDS", [](Call call) { call.game.machine.clock->MoveDate(ParseDouble(call.Rest())); }},
         {"restart", [](Call call) { call.game.Restart(); }},
         {"shot FILE.png", [](Call call) { call.game.SaveShot(call.Rest()); }},
-        {"state", [](Call call) { call.out << StateOf(call).dump() << std::endl; }},
+        {"state", [](Call call) { call.out << StateOf(call).dump() << '\n'
+                                           << std::flush; }},
         {"expect FIELD RELATION VALUE ...", Expect},
         {"scene NAME", [](Call call) { call.game.LoadScene(call.Rest()); }},
         {"show TEMPLATE", [](Call call) { call.game.ShowTemplate(call.Rest()); }},

@@ -24,7 +24,6 @@
 #include "shell/pages/panel.h"
 #include "shell/pages/ui_assistant.h"
 #include "shell/profile/current_user.h"
-#include "shell/profile/player.h"
 #include "shell/settings/toggle_button.h"
 
 namespace {
@@ -46,8 +45,10 @@ void DescribePages(const GameDriver&, Json& state) {
     state["panels"] = NamesOf(FindObjectsOfType<CPanel>());
 }
 
+/// The buttons that can be tapped, and whether taps go to the board or to a booster that waits for its cell.
 void DescribeControls(const GameDriver& game, Json& state) {
     state["buttons"] = NamesOf(game.TappableControls());
+    if (ControlAssistant::main) state["input"] = EnumName(ControlAssistant::main->GetMode());
 }
 
 void DescribeTexts(const GameDriver&, Json& state) {
@@ -73,15 +74,18 @@ void DescribeLevel(const GameDriver&, Json& state) {
         if (counter->mode && !counter->mode->Owner().IsTemplate()) goals.push_back(counter->ToString());
     state["board"] = BoardRows();
     int bombs = 0;
-    for (const Ref<Slot>& cell : Slot::allActive->values()) bombs += cell->chip() && cell->chip().Is<IBomb>();
+    for (const Ref<Slot>& cell : Slot::allActive->values())
+        bombs += static_cast<int>(cell->chip() && cell->chip().Is<IBomb>());
     state["bombs"] = bombs;
 }
 
-/// The player's items by name: "stock": {"coin": 1000, "linebomb": 2, ...}.
+/// What the player owns, every item by name, and whether adverts are on:
+/// `"stock": {"coin": 305, "glove": 2, ..., "adverts": true}`.
 void DescribeStock(const GameDriver&, Json& state) {
     if (!CurrentUser::main) return;
     Json& stock = state["stock"] = Json::object();
     for (const auto& [item, name] : allItems) stock[std::string(name)] = CurrentUser::main->Item(item);
+    stock["adverts"] = AppManager::AdAvailable();
 }
 
 /// The levels in sight on the map, with the stars that each shows: "3:2".
@@ -91,7 +95,7 @@ void DescribeMap(const GameDriver&, Json& state) {
     Json& map = state["map"] = Json::array();
     for (const auto& item : items) {
         int stars = 0;
-        for (const auto& star : item->stars) stars += star && star->ActiveSelf();
+        for (const auto& star : item->stars) stars += static_cast<int>(star && star->ActiveSelf());
         map.push_back(std::to_string(item->Number) + ":" + std::to_string(stars));
     }
 }
@@ -105,28 +109,6 @@ void DescribeSwitches(const GameDriver&, Json& state) {
         const auto line = toggle->Owner().Parent();
         shown.push_back((line ? line->name : toggle->Owner().name) + (toggle->On() ? ":on" : ":off"));
     }
-}
-
-/// What the player owns: `"inventory": {"coin": 305, "glove": 2, ..., "adverts": true}`.
-void DescribeInventory(const GameDriver&, Json& state) {
-    const Ref<Player> player = Player::Instance;
-    if (!player) return;
-    state["inventory"] = {
-        {"coin", player->Coin()},           {"glove", player->Hammer()},
-        {"crossbomb", player->Crossbomb()}, {"firework", player->Bomb()},
-        {"linebomb", player->LineBomb()},   {"simplebomb", player->SimpleBomb()},
-        {"rainbow", player->Rainbow()},     {"adverts", AppManager::AdAvailable()},
-    };
-}
-
-/// The boosters in the inventory, and whether taps go to the board or to a booster that waits for its cell.
-void DescribeBoosters(const GameDriver&, Json& state) {
-    if (!CurrentUser::main) return;
-    Json& items = state["items"] = Json::object();
-    for (const auto& [item, name] : allItems)
-        if (static_cast<int>(item) >= static_cast<int>(ItemID::extramoves) && item != ItemID::spin)
-            items[std::string(name)] = CurrentUser::main->Item(item);
-    if (ControlAssistant::main) state["input"] = EnumName(ControlAssistant::main->GetMode());
 }
 
 /// What the game holds now, for finding leaks: `"footprint": {"rss_mb": 171.2, "objects": 5210, "lifelines": 5388}`.
@@ -150,8 +132,8 @@ void DescribeSound(const GameDriver& game, Json& state) {
 
 /// Each adds its fields, in the order in which the line shows them.
 constexpr void (*describers[])(const GameDriver&, Json&) = {
-    DescribePages,     DescribeControls, DescribeLevel, DescribeMap,   DescribeSwitches,  DescribeStock,
-    DescribeInventory, DescribeBoosters, DescribeTexts, DescribeSound, DescribeFootprint,
+    DescribePages,    DescribeControls, DescribeLevel, DescribeMap,   DescribeSwitches,
+    DescribeStock,    DescribeTexts,    DescribeSound, DescribeFootprint,
 };
 
 }  // namespace

@@ -35,7 +35,8 @@ std::string HashOf(const PrefValues& values) {
 
 PrefValues ToldPrefsStore::Read() {
     held = inner->Read();
-    out << "loaded " << HashOf(held) << std::endl;
+    // Each line is flushed at once: a test kills the game between them and reads what came out.
+    out << "loaded " << HashOf(held) << '\n' << std::flush;
     return held;
 }
 
@@ -48,8 +49,8 @@ void ToldPrefsStore::Write(const PrefChanges& changes) {
             next.erase(key);
     }
     const std::string hash = HashOf(next);
-    out << "storing " << hash << std::endl;
+    out << "storing " << hash << '\n' << std::flush;
     inner->Write(changes);
     held = std::move(next);
-    out << "stored " << hash << std::endl;
+    out << "stored " << hash << '\n' << std::flush;
 }

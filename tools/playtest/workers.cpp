@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <cstdio>
 #include <system_error>
 
@@ -21,11 +22,13 @@ struct Worker {
     void Start(std::size_t count, std::size_t stride, const Work& work) {
         pipe = -1;
         if (next >= count) return;
-        int ends[2];
-        if (::pipe(ends) != 0 || (process = fork()) < 0)
-            throw std::system_error(errno, std::generic_category(), "cannot start a worker");
+        std::array<int, 2> ends{};
+        if (::pipe(ends.data()) != 0) throw std::system_error(errno, std::generic_category(), "cannot start a worker");
+        process = fork();
+        if (process < 0) throw std::system_error(errno, std::generic_category(), "cannot start a worker");
         if (process == 0) {
-            for (std::size_t task = next; task < count; task += stride) dprintf(ends[1], "%s\n", work(task).c_str());
+            for (std::size_t task = next; task < count; task += stride)
+                dprintf(ends[1], "%s\n", work(task).c_str());  // NOLINT(cppcoreguidelines-pro-type-vararg): POSIX
             _exit(0);
         }
         close(ends[1]);
@@ -35,10 +38,10 @@ struct Worker {
 
     /// False at the end of its process.
     bool Read() {
-        char buffer[4096];
-        const ssize_t size = read(pipe, buffer, sizeof buffer);
+        std::array<char, 4096> buffer{};
+        const ssize_t size = read(pipe, buffer.data(), buffer.size());
         if (size > 0) {
-            unread.append(buffer, size);
+            unread.append(buffer.data(), size);
             return true;
         }
         close(pipe);
@@ -75,6 +78,7 @@ std::vector<std::optional<std::string>> RunInWorkers(std::size_t count, int jobs
 
     while (done < count) {
         std::vector<pollfd> pipes;
+        pipes.reserve(workers.size());
         for (const Worker& worker : workers) pipes.push_back({worker.pipe, POLLIN, 0});
         poll(pipes.data(), pipes.size(), -1);
         for (std::size_t i = 0; i < workers.size(); ++i) {

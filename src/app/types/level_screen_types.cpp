@@ -3,11 +3,11 @@
 #include "level_screen/boosters/booster_buttons.h"
 #include "level_screen/boosters/booster_kinds.h"
 #include "level_screen/boosters/booster_overlay.h"
+#include "level_screen/boosters/game_item_counter.h"
 #include "level_screen/character_in_game.h"
 #include "level_screen/feedback.h"
 #include "level_screen/game_camera.h"
 #include "level_screen/game_scene.h"
-#include "level_screen/item_counter.h"
 #include "level_screen/level_screen_host.h"
 #include "level_screen/popups/booster_selector.h"
 #include "level_screen/popups/level_clear_popup.h"
@@ -21,6 +21,7 @@
 #include "level_screen/tutorial/dialogue.h"
 #include "level_screen/tutorial/dialogue_pieces.h"
 #include "level_screen/tutorial/tutorial_popup.h"
+#include "shell/display/item_counter.h"
 
 void ListLevelScreenTypes(ComponentTypes& types) {
     // The screen and its camera

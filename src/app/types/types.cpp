@@ -12,4 +12,5 @@ void ListComponentTypes(ComponentTypes& types) {
     ListServicesTypes(types);
     ListLevelScreenTypes(types);
     ListFeaturesTypes(types);
+    ListReactions();
 }

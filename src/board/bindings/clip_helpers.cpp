@@ -40,6 +40,6 @@ Routine CakeMixAnimation::Vanish() {
     Owner().Destroy();
 }
 
-Wait CakeMixAnimation::PlayAndWait(std::string_view name) {
+Wait CakeMixAnimation::PlayAndWait(std::string_view name) const {
     return animator ? animator->PlayAndWait(name) : NextFrame();
 }

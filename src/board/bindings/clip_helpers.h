@@ -32,5 +32,5 @@ private:
     void OnStart() override { StartRoutine(Appear()); }
     Routine Appear();
     Routine Vanish();
-    Wait PlayAndWait(std::string_view name);
+    Wait PlayAndWait(std::string_view name) const;
 };

@@ -127,6 +127,15 @@ struct ILimitedExpolde : Capability {};           ///< A line bomb tells it whic
 struct IDestroyByInsideChip : Capability {};      ///< A blocker whose chip still takes part in matches.
 struct IDirt : Capability {};                     ///< Earth that keeps a gummy bear under it from being hit.
 struct IMonkeyCage : Capability {};               ///< Holds a monkey, which its goal waits for.
+struct IWall : Capability {};                     ///< A block that nothing breaks, nor a carried chip passes.
+struct IBeyondColorBomb : Capability {};          ///< A colour bomb passes over it and over what it holds.
+struct IHeavy : Capability {};                    ///< Too heavy to wash honey away when a match breaks it.
+struct IKeyBag : Capability {};                   ///< A bag that never breaks; a homing line bomb seeks it out.
+
+/// Takes nothing from a hit once spent, so that no bomb is aimed at it then.
+struct ISpendable : Capability {
+    virtual bool IsSpent() const = 0;
+};
 
 /// A modifier where carried chips leave the board.
 struct IChipExit : Capability {

@@ -1,6 +1,5 @@
 #include "board/contents/carried_chip.h"
 
-#include "blockers/blocks.h"
 #include "rules/project.h"
 #include "rules/session/session_info.h"
 
@@ -64,7 +63,7 @@ int ExitDistanceValue(const Slot& cell, const std::function<bool(const IChip&)>&
         const Ref<Slot>& slot = Slot::allActive->Get(position);
         if (!slot) continue;
         // A wall block keeps it from ever coming down that way; other blocks only stand in the way for a while.
-        if (slot->block.Is<UndeadBlocker>()) return 0;
+        if (slot->block.Is<IWall>()) return 0;
         if (slot->chip() && isKind(*slot->chip())) return value;
     }
     return 0;

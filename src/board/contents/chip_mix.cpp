@@ -46,7 +46,8 @@ void IMixableChipMix::Prepare(IChip& first, IChip& second) {
         throw std::logic_error("IMixableChipMix: one of mixed chips must implement IMixable interface");
 
     const bool firstLeads =
-        !secondLogic || (firstLogic && firstLogic->GetMixingLogicPriority() > secondLogic->GetMixingLogicPriority());
+        (secondLogic == nullptr) ||
+        ((firstLogic != nullptr) && firstLogic->GetMixingLogicPriority() > secondLogic->GetMixingLogicPriority());
     logic = firstLeads ? firstLogic->Mixing(second) : secondLogic->Mixing(first);
 }
 

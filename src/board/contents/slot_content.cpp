@@ -65,11 +65,11 @@ Names ISlotContent::EventNames() const {
 }
 
 bool ISlotContent::CanBePressed() const {
-    return colored() && ItemColorUtils::IsColored(colored()->color());
+    return (colored() != nullptr) && ItemColorUtils::IsColored(colored()->color());
 }
 
 const ISlotContent::Cached& ISlotContent::FindCapabilities() const {
-    auto* self = const_cast<ISlotContent*>(this);
+    auto* self = const_cast<ISlotContent*>(this);  // NOLINT(*-const-cast): cached for contents that are not const
     cached = {dynamic_cast<IColored*>(self), dynamic_cast<ILayered*>(self), dynamic_cast<IDestroyable*>(self), true};
     return cached;
 }
@@ -161,15 +161,15 @@ void ISlotContent::Play(std::string_view name) {
     PlaySound(name);
 }
 
-void ISlotContent::PlayClip(std::string_view name) {
+void ISlotContent::PlayClip(std::string_view name) const {
     if (animator) animator->Play(name);
 }
 
-Wait ISlotContent::PlayClipAndWait(std::string_view name) {
+Wait ISlotContent::PlayClipAndWait(std::string_view name) const {
     return animator ? animator->PlayAndWait(name) : Until([] { return true; });
 }
 
-void ISlotContent::PlaySound(std::string_view name) {
+void ISlotContent::PlaySound(std::string_view name) const {
     if (sound) sound->Play(name);
 }
 

@@ -100,9 +100,9 @@ protected:
 
     /// The clip and the sound of that name.
     void Play(std::string_view name);
-    void PlayClip(std::string_view name);
-    Wait PlayClipAndWait(std::string_view name);
-    void PlaySound(std::string_view name);
+    void PlayClip(std::string_view name) const;
+    Wait PlayClipAndWait(std::string_view name) const;
+    void PlaySound(std::string_view name) const;
     /// Stays quiet when the last hit was a bomb's, which has a sound of its own.
     void PlayHitSound(std::string_view name);
 
@@ -138,7 +138,7 @@ private:
 
     const Cached& Capabilities() const { return cached.known ? cached : FindCapabilities(); }
     const Cached& FindCapabilities() const;
-    Routine _Destroying();
+    Routine _Destroying();  // NOLINT(bugprone-reserved-identifier): an established name, kept like the odd spellings
     void ShowEffect(const Ref<IEffect>& effect);
     void ShowTouchGuide(bool shown);
     Names EventNames() const;

@@ -149,10 +149,11 @@ void SlotGenerator::Serialize(pugi::xml_node element) const {
                  fmt::format("{:.2f}", controller.GetMask(slot->position)));
     for (const auto& [kind, controller] : controllers->conditionTemplates)
         Xml::Set(element.append_child(KeyOf<GeneratedWithCondition>(kind).c_str()), "value",
-                 controller.GetMask(slot->position));
+                 static_cast<int>(controller.GetMask(slot->position)));
 
     if (charge.empty()) return;
     std::vector<int> numbers;
+    numbers.reserve(charge.size());
     for (const ItemColor color : charge) numbers.push_back(static_cast<int>(color));
     element.append_child("charge").text() = fmt::format("{}", fmt::join(numbers, ";")).c_str();
 }
@@ -233,8 +234,10 @@ const SlotGeneratorExtended::Case* SlotGeneratorExtended::DrawCase() const {
     float total = 0;
     for (const Case& option : cases) total += option.weight;
     float left = Random::Range(0.0f, total);
-    for (const Case& option : cases)
-        if ((left -= option.weight) <= 0) return &option;
+    for (const Case& option : cases) {
+        left -= option.weight;
+        if (left <= 0) return &option;
+    }
     return nullptr;
 }
 

@@ -72,7 +72,7 @@ void Teleport::OnUpdate() {
     const Ref<IChip> chip = slot->chip();  // not a reference: the cell lets go of it on the way
     if (!chip || chip->destroying || target->chip() || slot->block || target->block || !IsFalling()) return;
 
-    const float now = static_cast<float>(Time::Now());
+    const auto now = static_cast<float>(Time::Now());
     if (now < lastTime + delay) return;
     lastTime = now;
     if (HasArrived(*chip, *slot)) TeleportChip(chip, target);

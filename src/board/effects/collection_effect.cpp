@@ -15,6 +15,7 @@ namespace {
 struct InFlight {
     InFlight() { ++count; }
     InFlight(const InFlight&) = delete;
+    InFlight& operator=(const InFlight&) = delete;
     ~InFlight() { --count; }
 
     static inline int count = 0;
@@ -44,13 +45,13 @@ void CollectionFlight::SetItem(const ISlotContent& item, ItemColor color) {
     }
 }
 
-void CollectionFlight::SetIcon(const Picture& picture) {
+void CollectionFlight::SetIcon(const Picture& picture) const {
     icon->picture = picture;
     icon->Owner().SetLocalScale(1);
     if (shadow) shadow->picture = picture;
 }
 
-void CollectionFlight::SetOrder(int steps) {
+void CollectionFlight::SetOrder(int steps) const {
     icon->sorting.order += steps;
 }
 
@@ -91,7 +92,7 @@ Vec2 CollectionFlight::GetNewPosition(Vec2 goal) {
 
 void CollectionFlight::MoveAlongArc(float along) {
     const Vec2 control = curveAnimation->GetControlPosition(startPosition);
-    Owner().SetPosition(curveAnimation->GetPosition(along, startPosition, control, targetPosition));
+    Owner().SetPosition(CurveAnimation::GetPosition(along, startPosition, control, targetPosition));
 }
 
 void CollectionFlight::OnReached() {

@@ -19,9 +19,9 @@ public:
 
     /// Takes the picture of the item's child "Icon": the one for that colour, or else the one it shows.
     virtual void SetItem(const ISlotContent& item, ItemColor color = ItemColor::Unknown);
-    void SetIcon(const Picture& picture);
+    void SetIcon(const Picture& picture) const;
     /// Adds to the icon's sorting order.
-    void SetOrder(int steps);
+    void SetOrder(int steps) const;
 
     /// Keeps `duration` and `delay` as they are.
     using IEffect::Play;

@@ -17,7 +17,7 @@ Ref<IEffect> IEffect::Emit(const Ref<IEffect>& reference, Vec2 position) {
 }
 
 Ref<IEffect> IEffect::Borrow(const Ref<ObjectPool>& pool, Vec2 position) {
-    const Ref<IEffect> effect = pool ? pool->GetObject<IEffect>() : nullptr;
+    Ref<IEffect> effect = pool ? pool->GetObject<IEffect>() : nullptr;
     if (!effect) return {};
     FieldAssistant::main->PutAtOrigin(effect->Owner());
     effect->Owner().SetPosition(position);
@@ -68,7 +68,7 @@ Routine IEffect::KillTimer() {
     Kill();
 }
 
-void IEffect::PlayBound(std::string_view name) {
+void IEffect::PlayBound(std::string_view name) const {
     if (sound) sound->Play(name);
     if (animator) animator->Play(name);
 }

@@ -39,7 +39,7 @@ protected:
     virtual Routine KillTimer();
 
     /// The clip and the sound of that name, where the template has them.
-    void PlayBound(std::string_view name);
+    void PlayBound(std::string_view name) const;
 
 private:
     void FindBindings();

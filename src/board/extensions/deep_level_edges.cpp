@@ -12,7 +12,7 @@ namespace {
 /// On the board's middle column, so that a marker only needs to be as wide as the board.
 Vec2 BorderAt(int row) {
     const float cell = Project::main->slot_offset;
-    return Vec2(static_cast<float>(SessionInfo::current->design.width()) * cell / 2, static_cast<float>(row) * cell);
+    return {static_cast<float>(SessionInfo::current->design.width()) * cell / 2, static_cast<float>(row) * cell};
 }
 
 /// Whatever a marker draws at a size of its own spans the board.
@@ -62,7 +62,7 @@ bool DeepLevelEdges::MoveEdge(SceneObject& edge, int row, bool immediate) {
     return edge.LocalPosition() == target;
 }
 
-bool DeepLevelEdges::MoveBoth(const area& window, bool immediate) {
+bool DeepLevelEdges::MoveBoth(const area& window, bool immediate) const {
     // Both move in the same frame, whichever arrives first.
     const bool topArrived = !top || MoveEdge(*top, window.up() + 1, immediate);
     const bool bottomArrived = !bottom || MoveEdge(*bottom, window.position.y, immediate);

@@ -21,7 +21,7 @@ public:
 private:
     Routine Logic();
     void OnLevelEnd();
-    bool MoveBoth(const area& window, bool immediate);
+    bool MoveBoth(const area& window, bool immediate) const;
 
     RoutineHandle logic;
 };

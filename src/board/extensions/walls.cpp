@@ -47,7 +47,7 @@ bool Wall::IsWall(int2 coord, Side side, const Cells& slots, const LevelExtensio
     const Coord wall = GetCoord(coord, side, slots);
     if (!wall.exist) return false;
     const SlotExtension* flags = info.GetSlot(wall.coord);
-    return flags && (*flags)[wall.vert ? vertKey : horizKey].Bool();
+    return (flags != nullptr) && (*flags)[wall.vert ? vertKey : horizKey].Bool();
 }
 
 void Wall::Setup(LevelExtensionInfo& info) {

@@ -65,7 +65,7 @@ void ReadColors(pugi::xml_node element, LevelDesign& design) {
     design.colorCount = Xml::Int(element, "color");
     RequireRange(element, "colour count", design.colorCount, 1, colors);
 
-    if (element.attribute("r_colors")) design.randomizeColors = Xml::Text(element, "r_colors") == "1";
+    if (element.attribute("r_colors") != nullptr) design.randomizeColors = Xml::Text(element, "r_colors") == "1";
     for (const int number : Xml::Ints(element, element.attribute("mask").value(), ','))
         design.mask.push_back(ToItemColor(element, number));
     if (!design.randomizeColors && !design.mask.empty())
@@ -91,15 +91,16 @@ void ReadBigObjects(pugi::xml_node list, LevelDesign& design) {
 
 void WriteAttributes(const LevelDesign& design, pugi::xml_node element) {
     std::vector<int> mask;
+    mask.reserve(design.mask.size());
     for (const ItemColor color : design.mask) mask.push_back(static_cast<int>(color));
 
     Xml::Set(element, "type", design.type ? design.type->Owner().name : "");
     Xml::Set(element, "bonus", design.bonus ? design.bonus->Owner().name : "");
     Xml::Set(element, "number", design.number);
-    Xml::Set(element, "deep", design.deep);
+    Xml::Set(element, "deep", static_cast<int>(design.deep));
     Xml::Set(element, "deepHeight", design.deepHeight);
     Xml::Set(element, "color", design.colorCount);
-    Xml::Set(element, "r_colors", design.randomizeColors);
+    Xml::Set(element, "r_colors", static_cast<int>(design.randomizeColors));
     Xml::Set(element, "size", design.fieldSize.ToString());
     Xml::Set(element, "star1", design.firstStarScore);
     Xml::Set(element, "star2", design.secondStarScore);
@@ -174,8 +175,8 @@ void LevelDesign::Serialize(pugi::xml_node parent, const char* elementName) cons
 }
 
 std::string LevelDesign::ToXml() const {
-    pugi::xml_document document;
-    Serialize(document, "level");
+    const pugi::xml_document document;
+    Serialize(document.root(), "level");
     return Xml::ToText(document.document_element());
 }
 
@@ -191,6 +192,7 @@ void LevelDesign::RequireCellsUnder(const BigObjectSettings& big, pugi::xml_node
 
 std::vector<int2> LevelDesign::Positions() const {
     std::vector<int2> positions;
+    positions.reserve(slots.size());
     for (const SlotSettings& slot : slots) positions.push_back(slot.position);
     return positions;
 }

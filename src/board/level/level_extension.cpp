@@ -57,6 +57,7 @@ const SlotExtension* LevelExtensionInfo::GetSlot(int2 coord) const {
 
 SlotExtension* LevelExtensionInfo::At(int2 coord, bool createIfNeeded) {
     if (!distinct) DropDuplicates();
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-const-cast): the const lookup, on an extension that is not const
     if (const SlotExtension* set = GetSlot(coord)) return const_cast<SlotExtension*>(set);
     return createIfNeeded ? &slotParameters.emplace_back(coord) : nullptr;
 }

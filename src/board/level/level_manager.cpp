@@ -67,7 +67,8 @@ LevelDesign LevelManager::GetDesign(int levelNumber) const {
 
 int LevelManager::GetStarCount(int levelNumber, int score) const {
     const LevelInfoAsset::LevelInfo& row = Row(levelNumber);
-    return (score > row.firstStarScore) + (score > row.secondStarScore) + (score > row.thirdStarScore);
+    return static_cast<int>(score > row.firstStarScore) + static_cast<int>(score > row.secondStarScore) +
+           static_cast<int>(score > row.thirdStarScore);
 }
 
 const LevelInfoAsset::LevelInfo& LevelManager::Row(int levelNumber) const {

@@ -14,9 +14,9 @@ int LevelParameter::Int() const {
 
 LevelParameter LevelParameter::Deserialize(pugi::xml_node element) {
     LevelParameter parameter(element.attribute("name").value());
-    if (element.attribute("value")) parameter.Float = Xml::Float(element, "value");
-    if (element.attribute("coord")) parameter.Coordinate = Xml::Coordinate(element, "coord");
-    if (element.attribute("color")) parameter.ItemColor = ToItemColor(element, Xml::Int(element, "color"));
+    if (element.attribute("value") != nullptr) parameter.Float = Xml::Float(element, "value");
+    if (element.attribute("coord") != nullptr) parameter.Coordinate = Xml::Coordinate(element, "coord");
+    if (element.attribute("color") != nullptr) parameter.ItemColor = ToItemColor(element, Xml::Int(element, "color"));
     parameter.Text = element.text().get();
     return parameter;
 }

@@ -36,8 +36,10 @@ struct SlotSettings {
     const SlotContent* block() const { return First(SlotContent::Type::Block); }
     /// The blocker, else the chip.
     const SlotContent* current() const { return block() ? block() : chip(); }
+    // NOLINTBEGIN(cppcoreguidelines-pro-type-const-cast): the const overload's answer, on a cell that is not const
     SlotContent* chip() { return const_cast<SlotContent*>(std::as_const(*this).chip()); }
     SlotContent* block() { return const_cast<SlotContent*>(std::as_const(*this).block()); }
+    // NOLINTEND(cppcoreguidelines-pro-type-const-cast)
     SlotContent* current() { return block() ? block() : chip(); }
 
     /// Each removes every entry of its kind, then appends the given one.

@@ -16,7 +16,7 @@ struct FieldCodec<Box> {
 inline constexpr std::array<int2, 4> quadCorners{{{0, 0}, {1, 0}, {0, 1}, {1, 1}}};
 
 inline Vec2 CornerOf(const Box& box, int2 corner) {
-    return {corner.x ? box.max.x : box.min.x, corner.y ? box.max.y : box.min.y};
+    return {(corner.x != 0) ? box.max.x : box.min.x, (corner.y != 0) ? box.max.y : box.min.y};
 }
 
 inline void AddQuadTriangles(Mesh& mesh, int bl, int br, int tl, int tr) {

@@ -40,7 +40,10 @@ public:
 private:
     /// Vertex numbers. Neighbouring tiles share them, so moving a vertex moves it for all.
     struct Face {
-        int& Point(Side corner) { return points[Utils::X(corner) > 0][Utils::Y(corner) > 0]; }
+        int& Point(Side corner) {
+            return points[static_cast<std::size_t>(Utils::X(corner) > 0)]
+                         [static_cast<std::size_t>(Utils::Y(corner) > 0)];
+        }
         std::array<int, 2> Edge(Side side) { return {Point(RotateSide(side, -1)), Point(RotateSide(side, 1))}; }
 
         int sortID = 0;

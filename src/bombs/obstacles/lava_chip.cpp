@@ -38,8 +38,9 @@ void Swallow(const Ref<Slot>& cell) {
 
 bool LavaChip::CanBurn(const IChip& chip) {
     // Fruit and monkeys would never come back, and the level could not be won.
-    return chip.destroyable() && !chip.destroying && !dynamic_cast<const StoneChip*>(&chip) &&
-           !dynamic_cast<const IGeneratedWithCondition*>(&chip) && !dynamic_cast<const CarriedChip*>(&chip);
+    return (chip.destroyable() != nullptr) && !chip.destroying && (dynamic_cast<const StoneChip*>(&chip) == nullptr) &&
+           (dynamic_cast<const IGeneratedWithCondition*>(&chip) == nullptr) &&
+           (dynamic_cast<const CarriedChip*>(&chip) == nullptr);
 }
 
 void LavaChip::Fields(FieldList& fields) {
@@ -74,7 +75,7 @@ Routine LavaChip::Mixing(Pin<IChip> second) {
 
     const Ref<Slot> secondCell = second->slot;
     std::vector<Ref<Slot>> targets;
-    for (int drops = Random::Range(fewestDrops, mostDrops + 1); std::ssize(targets) < drops;) {
+    for (const int drops = Random::Range(fewestDrops, mostDrops + 1); std::ssize(targets) < drops;) {
         std::vector<Ref<Slot>> candidates;
         for (const Ref<Slot>& cell : Slot::allActive->values())
             if (cell != slot && cell != secondCell && IsFuel(cell) && !cell->chip().Is<LavaChip>() &&

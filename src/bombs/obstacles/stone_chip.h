@@ -11,7 +11,8 @@ class StoneChip : public Layered<IChip>,
                   public IDestroyable,
                   public IGeneratedWithProbability,
                   public ICannotSwap,
-                  public ICannotMatch {
+                  public ICannotMatch,
+                  public IHeavy {
 public:
     void Initialize() override;
 

@@ -9,7 +9,7 @@ Routine AnimationPlayer::PlayOnce(std::string name, bool /*sampleFrames*/, bool 
     if (!player->Play(name, false)) co_return;
 
     // Gives the player back also when this routine is stopped halfway.
-    struct TakeOver {
+    struct TakeOver {  // NOLINT(cppcoreguidelines-special-member-functions): a const local, never copied
         ClipPlayer& player;
         bool wasByHand = std::exchange(player.byHand, true);
         ~TakeOver() { player.byHand = wasByHand; }

@@ -12,7 +12,10 @@ void SDSMask::Fields(FieldList& fields) {
 }
 
 void SDSMask::OnCreate() {
-    if (!Content::main) return Log::Error("Content manager is not found");
+    if (!Content::main) {
+        Log::Error("Content manager is not found");
+        return;
+    }
     const auto isOff = [](const std::string& symbol) { return !Utils::Has(Content::main->SDSymbols, symbol); };
     if (Utils::Contains(requirements, isOff)) Owner().Destroy();
 }

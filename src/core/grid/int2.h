@@ -38,7 +38,7 @@ struct int2 {
     int EightSideDistanceTo(int2 other) const { return std::max(std::abs(x - other.x), std::abs(y - other.y)); }
     constexpr int2 XtoY() const { return {y, x}; }
 
-    Vec2 ToVec2() const { return Vec2(x, y); }
+    Vec2 ToVec2() const { return {x, y}; }
     Vec3 ToVector(Asix2 plane = Asix2::XY, bool inverse = false) const;
 
     friend constexpr bool operator==(int2, int2) = default;

@@ -18,7 +18,7 @@ struct int3 {
     constexpr bool IsItHit(int min_x, int min_y, int min_z, int max_x, int max_y, int max_z) const {
         return int2{x, y}.IsItHit(min_x, min_y, max_x, max_y) && z >= min_z && z <= max_z;
     }
-    Vec3 ToVec3() const { return Vec3(x, y, z); }
+    Vec3 ToVec3() const { return {x, y, z}; }
 
     friend constexpr bool operator==(int3, int3) = default;
     friend constexpr int3 operator+(int3 a, int3 b) {

@@ -5,6 +5,7 @@
 #include <limits>
 #include <stdexcept>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "engine/base/ordered_map.h"
@@ -28,7 +29,7 @@ int Count(const Collection& collection, Predicate filter) {
 
 template <class Collection, class Action>
 void ForEach(Collection&& collection, Action action) {
-    for (auto&& element : collection) action(element);
+    for (auto&& element : std::forward<Collection>(collection)) action(element);
 }
 
 /// Whether an element equals `value`.
@@ -98,6 +99,7 @@ ElementOf<Collection> GetMin(const Collection& collection, GetKey key) {
 template <class Collection>
 auto ToList(const Collection& sequence) {
     std::vector<std::decay_t<decltype(*sequence.begin())>> list;
+    // NOLINTNEXTLINE(performance-inefficient-vector-operation): a sequence such as IntRange knows no size beforehand
     for (const auto& element : sequence) list.push_back(element);
     return list;
 }

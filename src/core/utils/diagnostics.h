@@ -26,6 +26,7 @@ class ExecutionTimer {
 public:
     explicit ExecutionTimer(std::string title);
     ExecutionTimer(const ExecutionTimer&) = delete;
+    ExecutionTimer& operator=(const ExecutionTimer&) = delete;
     ~ExecutionTimer();
 
     void Flash(std::string name = {});

@@ -15,8 +15,8 @@ struct TreeFolder {
 
     void SetFullPath(std::string_view text) {
         const size_t slash = text.rfind('/');
-        path = text.substr(0, slash == text.npos ? 0 : slash);
-        name = text.substr(slash == text.npos ? 0 : slash + 1);
+        path = text.substr(0, slash == std::string_view::npos ? 0 : slash);
+        name = text.substr(slash == std::string_view::npos ? 0 : slash + 1);
     }
 
     friend bool operator==(const TreeFolder& x, const TreeFolder& y) { return x.fullPath() == y.fullPath(); }

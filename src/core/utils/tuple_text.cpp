@@ -54,7 +54,7 @@ Number Convert(std::string_view text) {
 template <class Number>
 std::vector<Number> Read(std::string_view text, const TupleSyntax& syntax) {
     constexpr bool isFloat = std::is_floating_point_v<Number>;
-    for (size_t open = text.find('('); open != text.npos; open = text.find('(', open + 1)) {
+    for (size_t open = text.find('('); open != std::string_view::npos; open = text.find('(', open + 1)) {
         std::vector<Number> numbers;
         for (const auto number : TakeTuple(text.substr(open + 1), syntax, isFloat))
             numbers.push_back(Convert<Number>(number));

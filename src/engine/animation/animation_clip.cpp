@@ -15,7 +15,7 @@ PerRun<std::unordered_map<std::string, std::vector<AnimationClip>>> files;
 
 AnimationClip AnimationClip::Named(std::string_view id) {
     const size_t slash = id.rfind('/');
-    if (slash == id.npos) ThrowUnexpected(id, "a clip with its file, such as \"chips/Awake\"");
+    if (slash == std::string_view::npos) ThrowUnexpected(id, "a clip with its file, such as \"chips/Awake\"");
     for (const AnimationClip& clip : InFile(id.substr(0, slash)))
         if (clip.Name() == id.substr(slash + 1)) return clip;
     throw std::invalid_argument(fmt::format("there is no clip \"{}\"", id));
@@ -48,7 +48,7 @@ AnimationClip AnimationClip::Next() const {
 ClipSet::ClipSet(std::string_view names) {
     std::vector<AnimationClip> all;
     for (const std::string_view name : Split(names, ", \n")) {
-        if (name.find('/') != name.npos && !Resources::Read(ClipFilePath(name))) {
+        if (name.find('/') != std::string_view::npos && !Resources::Read(ClipFilePath(name))) {
             all.push_back(AnimationClip::Named(name));
         } else {
             const auto& inFile = AnimationClip::InFile(name);

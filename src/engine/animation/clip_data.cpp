@@ -52,10 +52,10 @@ void ReadAttributes(const DataNode& node, const FieldList& fields) {
 
 KeyText ReadKey(std::string_view text, Ease ease) {
     const size_t colon = text.find(':');
-    if (colon == text.npos) ThrowUnexpected(text, "a key such as \"0.5: 1 out\"");
+    if (colon == std::string_view::npos) ThrowUnexpected(text, "a key such as \"0.5: 1 out\"");
     std::string_view value = Trimmed(text.substr(colon + 1));
     if (const auto words = Words(value);
-        words.size() > 1 && std::isalpha(static_cast<unsigned char>(words.back()[0]))) {
+        words.size() > 1 && (std::isalpha(static_cast<unsigned char>(words.back()[0])) != 0)) {
         ease = ParseEnum<Ease>(words.back());
         value = Trimmed(value.substr(0, value.size() - words.back().size()));
     }
@@ -163,6 +163,7 @@ std::string ClipFilePath(std::string_view file) {
 std::vector<ClipData> ReadClipFile(const std::string& file) {
     const DataNode root = DataNode::Load(ClipFilePath(file), "clips");
     std::vector<ClipData> clips;
+    clips.reserve(root.children.size());
     for (const DataNode& node : root.children) clips.push_back(ReadClip(node));
 
     const auto countNamed = [&](const std::string& name) { return std::ranges::count(clips, name, &ClipData::name); };

@@ -37,7 +37,7 @@ AnimationClip ClipPlayer::Find(std::string_view name) const {
 
 AnimationClip ClipPlayer::Require(std::string_view name) const {
     AnimationClip found = Find(name);
-    if (!found && !name.empty()) Log::Error("The clip player of \"{}\" has no clip \"{}\"", Owner().Path(), name);
+    if (!found && !name.empty()) Log::Error(R"(The clip player of "{}" has no clip "{}")", Owner().Path(), name);
     return found;
 }
 
@@ -125,7 +125,7 @@ void ClipPlayer::Sample(const AnimationClip& sampled, float seconds) {
 std::vector<std::string> ClipPlayer::Faults() {
     std::vector<AnimationClip> known = clips.All();
     known.insert(known.end(), addedClips.begin(), addedClips.end());
-    if (clip && std::find(known.begin(), known.end(), clip) == known.end()) known.push_back(clip);
+    if (clip && std::ranges::find(known, clip) == known.end()) known.push_back(clip);
 
     std::vector<std::string> faults;
     for (const AnimationClip& checked : known)
@@ -159,7 +159,8 @@ bool ClipPlayer::Request(const AnimationClip& played, bool loop, float fadeSecon
 }
 
 void ClipPlayer::Begin(const AnimationClip& played, bool loop, float fadeSeconds) {
-    const AnimationClip next = played;  // `played` may be `current`, which ends below
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): `played` may be `current`, which ends below
+    const AnimationClip next = played;
     const bool loops = loop && next.Length() >= ClipData::shortestLoop;
     const float blend = loops ? fadeSeconds : std::min(fadeSeconds, next.Length());
     if (blend > 0) Rig().BeginFade(next);

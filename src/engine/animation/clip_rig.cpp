@@ -18,7 +18,7 @@ float* ColorMember(Color& color, Property property) {
 }
 
 std::string Fault(const ClipTrack& track, const AnimationClip& clip, const SceneObject& root) {
-    return DataError(track.place, fmt::format("the clip \"{}\" finds nothing to move at \"{}/{}\"", clip.Name(),
+    return DataError(track.place, fmt::format(R"(the clip "{}" finds nothing to move at "{}/{}")", clip.Name(),
                                               root.Path(), track.path))
         .what();
 }
@@ -50,18 +50,30 @@ float ClipRig::Channel::Read() const {
 
 void ClipRig::Channel::Write(float value) {
     switch (property) {
-        case Property::X:
-            return object->SetLocalPosition({value, object->LocalPosition().y});
-        case Property::Y:
-            return object->SetLocalPosition({object->LocalPosition().x, value});
-        case Property::Rotation:
-            return object->SetLocalRotation(value);
-        case Property::ScaleX:
-            return object->SetLocalScale({value, object->LocalScale().y});
-        case Property::ScaleY:
-            return object->SetLocalScale({object->LocalScale().x, value});
-        case Property::Active:
-            return object->SetActive(value != 0);
+        case Property::X: {
+            object->SetLocalPosition({value, object->LocalPosition().y});
+            return;
+        }
+        case Property::Y: {
+            object->SetLocalPosition({object->LocalPosition().x, value});
+            return;
+        }
+        case Property::Rotation: {
+            object->SetLocalRotation(value);
+            return;
+        }
+        case Property::ScaleX: {
+            object->SetLocalScale({value, object->LocalScale().y});
+            return;
+        }
+        case Property::ScaleY: {
+            object->SetLocalScale({object->LocalScale().x, value});
+            return;
+        }
+        case Property::Active: {
+            object->SetActive(value != 0);
+            return;
+        }
         case Property::Progress:
             if (std::exchange(progress, value) != value) driven->OnSequenceFrame(value);
             return;
@@ -89,7 +101,7 @@ void ClipRig::Link::Apply(float time, float weight) const {
 }
 
 void ClipRig::Channel::Show(const Picture& picture) const {
-    static_cast<Drawable&>(*component).SetPicture(picture);
+    static_cast<Drawable&>(*component).SetPicture(picture);  // NOLINT(*-static-cast-downcast): bound to a Drawable
 }
 
 std::vector<std::string> ClipRig::Faults(const AnimationClip& clip) {
@@ -112,7 +124,8 @@ void ClipRig::Settle(const AnimationClip& clip, float time) {
 }
 
 void ClipRig::Rest() {
-    for (size_t i = 0; i < channels.size(); ++i) {
+    // By index, as a callback that a write sets off may add channels.
+    for (size_t i = 0; i < channels.size(); ++i) {  // NOLINT(modernize-loop-convert): as said above
         Channel& channel = channels[i];
         if (!channel.IsAlive() || channel.property == Property::Progress || SwitchesRoot(channel)) continue;
         if (channel.property == Property::Picture)

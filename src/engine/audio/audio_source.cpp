@@ -27,7 +27,7 @@ void AudioSource::Play() {
     Mixer::PlayTrack(clip);
 }
 
-void AudioSource::Stop() {
+void AudioSource::Stop() const {
     if (!IsPlaying()) return;
     looping = {};
     Mixer::PlayTrack({});

@@ -17,7 +17,7 @@ public:
 
     /// Loops the clip from its start, until stopped or disabled. Only one source loops at a time: the latest.
     void Play();
-    void Stop();
+    void Stop() const;
     bool IsPlaying() const;
 
     /// 0..1. The loop follows it; a one-shot keeps the volume that it began with.

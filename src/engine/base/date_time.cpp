@@ -106,7 +106,8 @@ std::optional<DateTime> DateTime::Parse(std::string_view text, std::string_view 
     for (size_t at = 0; at < text.size();) {
         const auto part = LeadingPart(pattern.substr(at));
         const std::string_view piece = text.substr(at, part ? partLetters[*part].size() : 1);
-        if (part ? piece.find_first_not_of("0123456789") != piece.npos : piece[0] != pattern[at]) return std::nullopt;
+        if (part ? piece.find_first_not_of("0123456789") != std::string_view::npos : piece[0] != pattern[at])
+            return std::nullopt;
         if (part) parts[*part] = std::stoi(std::string(piece));
         at += piece.size();
     }

@@ -1,6 +1,6 @@
 #include "engine/base/log.h"
 
-#include <cstdio>
+#include <iostream>
 
 #include "engine/base/per_run.h"
 
@@ -13,7 +13,7 @@ bool announcing = false;
 
 void Print(Level level, const std::string& message) {
     constexpr const char* labels[] = {"info", "warning", "error"};
-    if (level >= printedFrom) std::fprintf(stderr, "%s: %s\n", labels[static_cast<int>(level)], message.c_str());
+    if (level >= printedFrom) std::cerr << labels[static_cast<int>(level)] << ": " << message << '\n';
 }
 
 }  // namespace

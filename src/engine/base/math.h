@@ -3,12 +3,13 @@
 #include <cmath>
 #include <glm/ext/vector_float2.hpp>
 #include <glm/ext/vector_float3.hpp>
+#include <numbers>
 
 /// The world is flat: x grows to the right, y upward, and angles are degrees counter-clockwise.
 using Vec2 = glm::vec2;
 using Vec3 = glm::vec3;
 
-inline constexpr float pi = 3.14159265358979f;
+inline constexpr float pi = std::numbers::pi_v<float>;
 
 constexpr float Radians(float degrees) {
     return degrees * (pi / 180);

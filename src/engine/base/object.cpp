@@ -35,11 +35,12 @@ long Object::LiveLifelines() {
 
 void detail::Free(Lifeline* line) {
     --liveLifelines;
-    delete line;
+    delete line;  // NOLINT(cppcoreguidelines-owning-memory): a lifeline is made by `new` and freed only here
 }
 
 void detail::FreeObject(Lifeline& line) {
     // Cleared first, so that a pin taken and dropped by the destructor does not free the object again.
+    // NOLINTNEXTLINE(cppcoreguidelines-owning-memory): pins own what `Pin::Make` made
     if (std::exchange(line.ownedByPins, false)) delete line.object;
 }
 

@@ -14,7 +14,7 @@ namespace detail {
 
 /// What an object shares with its handles. It outlives the object for as long as any handle does.
 struct Lifeline {
-    Object* object;
+    Object* object = nullptr;
     int handles = 1;  // the object itself counts as one
     int pins = 0;
     bool alive = true;
@@ -83,7 +83,7 @@ detail::Lifeline* detail::LifelineOf(T* target) {
 /// `T` is an `Object` or a capability interface of one, and may be incomplete where the handle is only stored.
 /// A plain pointer or reference is good until the end of the frame; whatever is kept for longer is a `Ref`.
 template <class T>
-class Ref {
+class Ref {  // NOLINT(cppcoreguidelines-special-member-functions): operator=(Ref) copies and moves
 public:
     using element_type = T;
 
@@ -94,10 +94,12 @@ public:
     Ref(const Ref& other) : Ref(other.target, other.line) {}
     Ref(Ref&& other) noexcept : target(std::exchange(other.target, {})), line(std::exchange(other.line, {})) {}
 
-    template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
+    template <class U>
+        requires std::is_convertible_v<U*, T*>
     Ref(const Ref<U>& other) : Ref(other.Get(), other.line) {}
 
-    template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
+    template <class U>
+        requires std::is_convertible_v<U*, T*>
     Ref(const Pin<U>& pin) : Ref(pin.ref) {}
 
     Ref& operator=(Ref other) noexcept {
@@ -151,7 +153,7 @@ private:
 /// A strong handle: the object may still be destroyed, but its fields and its last position stay readable.
 /// Keep one in a routine's frame, never in a cycle.
 template <class T>
-class Pin {
+class Pin {  // NOLINT(cppcoreguidelines-special-member-functions): operator=(Pin) copies and moves
 public:
     using element_type = T;
 
@@ -162,12 +164,14 @@ public:
     Pin(const Pin& other) : ref(other.ref) { Hold(); }
     Pin(Pin&& other) noexcept = default;
 
-    template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
+    template <class U>
+        requires std::is_convertible_v<U*, T*>
     Pin(const Ref<U>& other) : ref(other) {
         Hold();
     }
 
-    template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
+    template <class U>
+        requires std::is_convertible_v<U*, T*>
     Pin(const Pin<U>& other) : ref(other.Get(), other.ref.line) {
         Hold();
     }

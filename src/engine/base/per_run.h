@@ -25,6 +25,8 @@ class PerRun final : PerRunBase {
 public:
     constexpr PerRun() = default;
     PerRun(const PerRun&) = delete;
+    PerRun& operator=(const PerRun&) = delete;
+    ~PerRun() = default;
 
     T& operator*() {
         if (!value) {

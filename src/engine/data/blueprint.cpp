@@ -16,7 +16,7 @@ constexpr int maxDepth = 40;
 
 bool IsRemoval(const DataNode& element) {
     const auto* remove = element.Find("remove");
-    return remove && remove->place.Blame([&] { return ParseBool(remove->value); });
+    return (remove != nullptr) && remove->place.Blame([&] { return ParseBool(remove->value); });
 }
 
 template <class Items, class Name>

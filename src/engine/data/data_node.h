@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 /// A line of a data file.
@@ -48,7 +49,7 @@ struct DataNode {
 template <class Work>
 decltype(auto) DataPlace::Blame(Work&& work) const {
     try {
-        return work();
+        return std::forward<Work>(work)();
     } catch (const DataError&) {
         throw;
     } catch (const std::exception& failure) {

@@ -100,6 +100,7 @@ Color FieldCodec<Color>::Parse(std::string_view text) {
     if (text.starts_with('#')) {
         for (std::string_view rest = text.substr(1); !rest.empty(); rest.remove_prefix(2)) {
             unsigned level = 0;
+            // NOLINTNEXTLINE(bugprone-suspicious-stringview-data-usage): the end is given
             if (rest.size() < 2 || std::from_chars(rest.data(), rest.data() + 2, level, 16).ptr != rest.data() + 2)
                 ThrowUnexpected(text, "a colour");
             channels.push_back(static_cast<float>(level) / 255);

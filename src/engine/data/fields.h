@@ -199,7 +199,7 @@ struct FieldCodec<Ref<T>> {
     static void Read(Ref<T>& ref, std::string_view path, const FieldContext& context) {
         ref = {};
         if (path.empty()) return;
-        SceneObject& object = context.Resolve(path);
+        SceneObject& object = context.Resolve(path);  // NOLINT(misc-const-correctness): Ref<T> of a mutable T
         if constexpr (std::is_same_v<T, SceneObject>) {
             ref = object;
         } else {

@@ -9,7 +9,7 @@ namespace {
 
 bool IsWebAddress(const std::string& url) {
     const auto isBlank = [](unsigned char byte) { return byte <= ' '; };
-    return (url.starts_with("https://") || url.starts_with("http://")) && std::none_of(url.begin(), url.end(), isBlank);
+    return (url.starts_with("https://") || url.starts_with("http://")) && std::ranges::none_of(url, isBlank);
 }
 
 }  // namespace

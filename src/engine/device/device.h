@@ -3,7 +3,16 @@
 #include <string>
 #include <string_view>
 
-enum class SystemLanguage { Unknown = 0, English = 10, French, German, Italian, Japanese, Korean = 23, Spanish };
+enum class SystemLanguage {
+    Unknown = 0,
+    English = 10,
+    French = 11,
+    German = 12,
+    Italian = 13,
+    Japanese = 14,
+    Korean = 23,
+    Spanish = 24
+};
 
 constexpr std::string_view EnumNames(SystemLanguage) {
     return "Unknown English=10 French German Italian Japanese Korean=23 Spanish";

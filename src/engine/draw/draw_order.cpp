@@ -47,7 +47,7 @@ private:
 
     void ReadOut(int group) {
         std::vector<Member>& members = groups[group];
-        std::sort(members.begin(), members.end(), [](const Member& a, const Member& b) {
+        std::ranges::sort(members, [](const Member& a, const Member& b) {
             return a.sorting != b.sorting ? a.sorting < b.sorting : a.arrival < b.arrival;
         });
         for (const Member& member : members) {

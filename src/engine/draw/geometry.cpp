@@ -59,7 +59,10 @@ void Geometry::AddBox(const Box& box, Color color, const Box& uv) {
 }
 
 void Geometry::AddSliced(const Box& box, Color color, float pixelSize) {
-    if (runs.empty() || !runs.back().picture) return AddBox(box, color);
+    if (runs.empty() || !runs.back().picture) {
+        AddBox(box, color);
+        return;
+    }
     const Vec2 size = runs.back().picture.Size();
     const Slice border = runs.back().picture.Border();
     const Cuts x = CutsAlong(box.min.x, box.max.x, border.left * pixelSize, border.right * pixelSize);
@@ -72,7 +75,10 @@ void Geometry::AddSliced(const Box& box, Color color, float pixelSize) {
 }
 
 void Geometry::AddTiled(const Box& box, Color color, float pixelSize) {
-    if (runs.empty() || !runs.back().picture) return AddBox(box, color);
+    if (runs.empty() || !runs.back().picture) {
+        AddBox(box, color);
+        return;
+    }
     const auto [a, b, c, d] = Corners(box, color, {Vec2(0), box.Size() / (runs.back().picture.Size() * pixelSize)});
     AddRepeating(a, b, c);
     AddRepeating(a, c, d);
@@ -92,7 +98,10 @@ void Geometry::AddHoled(const Box& box, Color color, const Box& hole) {
 
 // A picture in an atlas cannot wrap, so the triangle is cut wherever the picture begins again.
 void Geometry::AddRepeating(const Vertex& a, const Vertex& b, const Vertex& c) {
-    if (runs.empty() || !runs.back().picture) return AddTriangle(a, b, c);
+    if (runs.empty() || !runs.back().picture) {
+        AddTriangle(a, b, c);
+        return;
+    }
     const std::array triangle{a, b, c};
     const Box span = BoundsOf(triangle, &Vertex::uv);
     const Vec2 first(std::floor(span.min.x), std::floor(span.min.y));

@@ -23,7 +23,7 @@ Bitmap LoadPixels(const std::string& name) {
     const std::string path = "pictures/" + name + ".png";
     if (auto bitmap = platform.imaging->Decode(platform.files->Read(path).value_or(""))) return std::move(*bitmap);
     Log::Error("{} is missing or damaged", path);
-    return Bitmap(1, 1);
+    return {1, 1};
 }
 
 /// The pictures shipped with the game, as the index that the build writes beside them describes them.

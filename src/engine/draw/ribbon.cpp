@@ -1,6 +1,7 @@
 #include "engine/draw/ribbon.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "engine/base/time.h"
 #include "engine/data/fields.h"
@@ -96,6 +97,6 @@ void Trail::OnLateUpdate() {
 
 void Trail::Build(Geometry& geometry) const {
     std::vector<Vec2> path;
-    for (auto mark = marks.rbegin(); mark != marks.rend(); ++mark) path.push_back(mark->position);
+    for (auto mark : std::ranges::reverse_view(marks)) path.push_back(mark.position);
     BuildAlong(path, Length(Owner().World().x), geometry);
 }

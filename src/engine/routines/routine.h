@@ -66,7 +66,7 @@ struct Wait {
 ///
 /// A routine pins the object whose method it is and every object that it is given by reference. Everything else it
 /// takes by value, since its caller's temporaries are gone by the time it runs.
-class [[nodiscard]] Routine {
+class [[nodiscard]] Routine {  // NOLINT(cppcoreguidelines-special-member-functions): operator=(Routine) moves
 public:
     class Promise;
 

@@ -83,7 +83,7 @@ void Scheduler::StopAll() {
 void Scheduler::ResumeDue() {
     ResumeReleased();
     // By index, since routines start others; those are not due before the next frame.
-    for (std::size_t i = 0; i < running.size(); ++i) {
+    for (std::size_t i = 0; i < running.size(); ++i) {  // NOLINT(modernize-loop-convert): as said above
         if (IsDue(*running[i])) Resume(Run(running[i]));
         ResumeReleased();
     }

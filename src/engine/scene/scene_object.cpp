@@ -67,7 +67,9 @@ void SceneObject::SetParent(const Ref<SceneObject>& next, bool keepWorldPosition
     const Pin<SceneObject> keep(this);
     LeaveParent();
     target.Adopt(*this);
-    for (std::size_t i = 0; i < components.size(); ++i) components[i]->Call(&Component::OnParentChanged);
+    // By index: a callback may add a component.
+    for (std::size_t i = 0; i < components.size(); ++i)  // NOLINT(modernize-loop-convert): as said above
+        components[i]->Call(&Component::OnParentChanged);
 
     if (keepWorldPosition) {
         SetPosition(position);
@@ -102,6 +104,7 @@ Ref<SceneObject> SceneObject::Child(int index) const {
 int SceneObject::SiblingIndex() const {
     if (!parent) return 0;
     const auto& siblings = parent->children;
+    // NOLINTNEXTLINE(modernize-use-ranges): a handle compares with a pointer only one way round
     return static_cast<int>(std::find(siblings.begin(), siblings.end(), this) - siblings.begin());
 }
 
@@ -130,7 +133,7 @@ Ref<SceneObject> SceneObject::FindDescendant(std::string_view wanted) const {
 }
 
 bool SceneObject::IsInside(const SceneObject& ancestor) const {
-    return this == &ancestor || (parent && parent->IsInside(ancestor));
+    return this == &ancestor || ((parent != nullptr) && parent->IsInside(ancestor));
 }
 
 std::string SceneObject::Path() const {
@@ -203,7 +206,7 @@ bool SceneObject::VisitDown(Visitor& visitor, Search search) const {
 }
 
 bool SceneObject::VisitUp(Visitor& visitor, Search search) const {
-    return VisitOwn(visitor, search) || (parent && parent->VisitUp(visitor, search));
+    return VisitOwn(visitor, search) || ((parent != nullptr) && parent->VisitUp(visitor, search));
 }
 
 // ---- End of life

@@ -149,6 +149,7 @@ private:
 
     /// Offered each component in turn; answers true to end the walk.
     struct Visitor {
+        virtual ~Visitor() = default;
         virtual bool Take(Component& component) = 0;
     };
     using Walk = bool (SceneObject::*)(Visitor&, Search) const;
@@ -171,6 +172,7 @@ private:
 
     template <class T>
     Ref<T> FirstOf(Walk walk, Search search) const {
+        // NOLINTNEXTLINE(misc-const-correctness): the walk hands it on as a Visitor&
         struct : Visitor {
             T* found = nullptr;
             bool Take(Component& component) override { return (found = dynamic_cast<T*>(&component)) != nullptr; }

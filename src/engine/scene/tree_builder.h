@@ -20,5 +20,5 @@ public:
     static Ref<SceneObject> Clone(const SceneObject& original, SceneObject& parent);
 
 private:
-    class Cloner;
+    class Cloner;  // NOLINT(cppcoreguidelines-virtual-class-destructor): final, and never deleted through its base
 };

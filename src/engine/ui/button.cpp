@@ -93,6 +93,6 @@ void Toggle::OnPointerClick() {
     Button::OnPointerClick();
 }
 
-void Toggle::ShowState() {
+void Toggle::ShowState() const {
     if (checkmark) checkmark->SetActive(isOn);
 }

@@ -86,7 +86,7 @@ protected:
     void OnCreate() override { ShowState(); }
 
 private:
-    void ShowState();
+    void ShowState() const;
 
     bool isOn = false;
 };

@@ -20,7 +20,8 @@ bool IsExposed(SceneObject& element, Vec2 world) {
     for (Ref<SceneObject> object = element; object; object = object->Parent()) {
         if (const auto* group = EnabledOn<CanvasGroup>(*object); group && !group->takesPointer) return false;
         if (!inNearestCanvas) continue;
-        if (const auto* mask = EnabledOn<Mask>(*object); mask && !mask->WorldBox().Contains(world)) return false;
+        if (const auto* mask = EnabledOn<Mask>(*object); (mask != nullptr) && !mask->WorldBox().Contains(world))
+            return false;
         if (const auto* canvas = EnabledOn<Canvas>(*object)) {
             if (!canvas->takesPointer) return false;
             inNearestCanvas = !canvas->HasOwnSorting();

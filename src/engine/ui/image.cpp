@@ -40,7 +40,10 @@ void Image::Build(Geometry& geometry) const {
     if (!(fill > 0)) return;
     geometry.Use(picture);
     const Box box = PictureBox();
-    if (fill < 1 && fillMethod == FillMethod::Radial) return AddPie(geometry, box);
+    if (fill < 1 && fillMethod == FillMethod::Radial) {
+        AddPie(geometry, box);
+        return;
+    }
 
     const Box share = FilledShare();
     const Box shown{PointIn(box, share.min), PointIn(box, share.max)};

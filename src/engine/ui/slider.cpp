@@ -24,7 +24,7 @@ void Slider::OnDrag(const PointerEvent& event) {
     SetValue(Lerp(minValue, maxValue, InverseLerp(track.min.x, track.max.x, x)));
 }
 
-void Slider::ShowValue() {
+void Slider::ShowValue() const {
     const float share = InverseLerp(minValue, maxValue, value);
     if (fill) fill->fill = share;
     if (handle) handle->SetAnchors(Anchors::At({share, 0.5f}));

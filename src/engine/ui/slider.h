@@ -27,7 +27,7 @@ protected:
     void OnCreate() override { ShowValue(); }
 
 private:
-    void ShowValue();
+    void ShowValue() const;
 
     float value = 0;
 };

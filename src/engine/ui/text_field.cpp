@@ -52,7 +52,7 @@ void TextField::SetText(std::string_view wanted) {
     for (int count = 0; !wanted.empty() && (characterLimit <= 0 || count < characterLimit);) {
         const std::size_t length = PrintableLength(wanted);
         next += wanted.substr(0, length);
-        count += length > 0;
+        count += static_cast<int>(length > 0);
         wanted.remove_prefix(std::max<std::size_t>(length, 1));
     }
     if (next == text) return;

@@ -16,7 +16,7 @@ Anchors FieldCodec<Anchors>::Parse(std::string_view text) {
     for (const auto& [name, anchors] : named)
         if (name == text) return anchors;
 
-    const bool isWord = text.empty() || std::isalpha(static_cast<unsigned char>(text.front()));
+    const bool isWord = text.empty() || (std::isalpha(static_cast<unsigned char>(text.front())) != 0);
     const auto n = isWord ? std::vector<float>() : ParseFloats(text);
     if (n.size() == 2) return Anchors::At({n[0], n[1]});
     if (n.size() == 4) return {{n[0], n[1]}, {n[2], n[3]}};

@@ -172,7 +172,7 @@ void DailyWheelReward::Exit() {
     StartRoutine(Hide());
 }
 
-void DailyWheelReward::FreeSpin() {
+void DailyWheelReward::FreeSpin() const {
     if (isSpining) return;
     roulette->Spin();
 }
@@ -185,7 +185,7 @@ void DailyWheelReward::AdSpin() {
                            });
 }
 
-void DailyWheelReward::UpdateButtons() {
+void DailyWheelReward::UpdateButtons() const {
     const bool isFirst = SavedData->recordedCount == 0;
     freeSpin->SetLocalScale(isFirst ? 1 : 0);
     adSpin->SetLocalScale(isFirst ? 0 : 1);
@@ -210,7 +210,7 @@ void DailyWheelReward::HandleWheelEnded(const Ref<RouletteSlot>& slot) {
     isSpining = false;
 }
 
-Routine DailyWheelReward::StartRewardEffect(int index, Picture icon, int count) {
+Routine DailyWheelReward::StartRewardEffect(int index, Picture icon, int count) const {
     Ref<SceneObject> display = rewardItemEffect;
     if (Player::Instance) {
         Player& player = *Player::Instance;

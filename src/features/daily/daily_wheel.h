@@ -84,7 +84,7 @@ public:
     Routine Hide() override;
     void BtnCloseClicked() override;
 
-    void FreeSpin();
+    void FreeSpin() const;
     void AdSpin();
     void Exit();
 
@@ -101,10 +101,10 @@ private:
     void OnCreate() override;
     void OnDisable() override;
 
-    void UpdateButtons();
+    void UpdateButtons() const;
     void HandleWheelStarted();
     void HandleWheelEnded(const Ref<RouletteSlot>& slot);
-    Routine StartRewardEffect(int index, Picture icon, int count);
+    Routine StartRewardEffect(int index, Picture icon, int count) const;
 
     bool isSpining = false;
 };

@@ -18,11 +18,11 @@
 #include "engine/ui/label.h"
 #include "features/rewards/booster_gift_box.h"
 #include "level_screen/popups/level_clear_popup.h"
-#include "level_screen/running_level.h"
 #include "services/ads/ad_manager.h"
 #include "services/ads/no_ad_popup.h"
 #include "services/analytics/analytics_manager.h"
 #include "shell/app/app_manager.h"
+#include "shell/flow/running_level.h"
 #include "shell/pages/ui_assistant.h"
 #include "shell/profile/player.h"
 
@@ -121,7 +121,7 @@ void GiftBox::SetAmount(int value) {
     Sparkle();
 }
 
-void GiftBox::Sparkle() {
+void GiftBox::Sparkle() const {
     const bool shown = AutoUpdate ? HasGift() : CalculateLimitRequirementStars() < amount;
     PlayParticles(mainIconStarParticle, shown);
 }
@@ -275,7 +275,7 @@ void Ad4GiftBox::Initialize() {
     StartRoutine(Countdown(LimitTime + last - now));
 }
 
-void Ad4GiftBox::ShowState() {
+void Ad4GiftBox::ShowState() const {
     button->interactable = Available;
     text->color = Available ? Color{1, 1, 1, 1} : waitingCaption;
     time->SetActive(!Available);
@@ -367,7 +367,7 @@ void SpecialGiftReachEffect::Setup(ItemID itemId, const Picture& sprite, Ref<Sce
         if (const auto curve = GetComponent<CurveMoveTween>()) curve->control = coinSwing;
 }
 
-void SpecialGiftReachEffect::MoveToTarget() {
+void SpecialGiftReachEffect::MoveToTarget() const {
     if (moveTween) moveTween->Play();
 }
 

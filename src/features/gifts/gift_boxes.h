@@ -43,7 +43,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     Routine WaitForPlayer();
-    void Sparkle();
+    void Sparkle() const;
 };
 
 /// A box of two boosters, drawn and granted as it opens; an advert grants them a second time.
@@ -107,7 +107,7 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
-    void ShowState();
+    void ShowState() const;
     Routine Countdown(std::int64_t remaining);
 };
 
@@ -152,8 +152,8 @@ class SpecialGiftReachEffect final : public IEffect, public IClipListener {
 public:
     void Fields(FieldList& fields) override;
     bool IsComplete() const override { return _completed; }
-    void Setup(ItemID itemId, const Picture& sprite, Ref<SceneObject> target);
-    void MoveToTarget();
+    void Setup(ItemID itemId, const Picture& sprite, Ref<SceneObject> to);
+    void MoveToTarget() const;
     void Reach();
     void OnClipEvent(const ClipEvent& event) override;
 

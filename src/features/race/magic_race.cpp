@@ -136,7 +136,8 @@ bool MagicRaceCore::IsEventAvailable(DateTime& start, DateTime& end, DateTime no
 
 bool MagicRaceCore::ExistingRewardsToClaim(DateTime now) {
     if (!HasName() || !*MagicRaceSavedData::main) return false;
-    DateTime start, end;
+    DateTime start;
+    DateTime end;
     if (!IsEventAvailable(start, end, now)) return true;
     return start >= (*MagicRaceSavedData::main)->StartDate().AddDays(1);
 }
@@ -219,6 +220,7 @@ void MagicRaceCore::SortRanking() {
     if (!table) return;
     // Ties keep the order they had, which the place of each row stands by.
     std::vector<std::pair<std::size_t, std::shared_ptr<UserRankingData>>> rows;
+    rows.reserve(table->datas.size());
     for (std::size_t i = 0; i < table->datas.size(); ++i) rows.emplace_back(i, table->datas[i]);
     std::ranges::sort(rows, [](const auto& a, const auto& b) {
         return a.second->score != b.second->score ? a.second->score > b.second->score : a.first < b.first;
@@ -574,7 +576,8 @@ bool Enter(DateTime start, DateTime end) {
 }  // namespace
 
 std::optional<std::string> OnMapShown(bool firstEntryOfDay, SceneObject* raceButton) {
-    DateTime start, end;
+    DateTime start;
+    DateTime end;
     if (!PastTheFirstLevels() || !MagicRaceCore::IsEventAvailable(start, end)) {
         if (raceButton) raceButton->SetActive(false);
         return std::nullopt;
@@ -588,7 +591,8 @@ std::optional<std::string> OnMapShown(bool firstEntryOfDay, SceneObject* raceBut
 std::optional<std::string> OnLevelWon(int stars) {
     if (!PastTheFirstLevels()) return std::nullopt;
     if (MagicRaceCore::ExistingRewardsToClaim()) return MagicRaceRanking::panelName;
-    DateTime start, end;
+    DateTime start;
+    DateTime end;
     if (!MagicRaceCore::IsEventAvailable(start, end)) return std::nullopt;
     const bool isNew = Enter(start, end);
     MagicRaceSavedData::Record(stars);

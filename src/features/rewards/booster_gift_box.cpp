@@ -163,7 +163,7 @@ void BoosterGiftBoxInMain::OnDestroy() {
     if (levelIcon) SetIconLifted(false);
 }
 
-void BoosterGiftBoxInMain::SetIconLifted(bool lifted) {
+void BoosterGiftBoxInMain::SetIconLifted(bool lifted) const {
     Ref<Canvas> canvas = levelIcon->GetComponent<Canvas>();
     if (!canvas) canvas = levelIcon->AddComponent<Canvas>();
     canvas->overrideSorting = lifted;

@@ -78,7 +78,7 @@ private:
     Vec2 GetItemEndLocation(int gift) const;
     void ShowCounters();
     /// Draws `levelIcon` over the chest while the gifts fly to it, or puts it back.
-    void SetIconLifted(bool lifted);
+    void SetIconLifted(bool lifted) const;
 
     std::vector<int> gifts;
     std::vector<int> _itemIndexs;

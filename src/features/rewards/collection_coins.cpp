@@ -42,7 +42,7 @@ void CoinEffect::Fields(FieldList& fields) {
 Routine CoinEffect::Play(Vec2 end, int delay) {
     const Ref<SceneObject> coin = &Owner();
     const Vec2 landing(static_cast<float>(Random::Range(-200, 200)), static_cast<float>(Random::Range(-100, 100)));
-    const float height = static_cast<float>(Random::Range(300, 400));
+    const auto height = static_cast<float>(Random::Range(300, 400));
     const Vec2 start = coin->LocalPosition();
     StartRoutine(Glide(popGrowTime, Ease::Out, [coin](float t) {
         if (coin) coin->SetLocalScale(1 + t);

@@ -61,7 +61,7 @@ private:
     Routine Burst();
     void ClearCoins();
 
-    Vec2 targetPosition;
+    Vec2 targetPosition{};
     std::vector<Ref<SceneObject>> list;
 };
 

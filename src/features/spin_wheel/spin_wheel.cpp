@@ -17,8 +17,8 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
-#include "level_screen/item_counter.h"
 #include "services/kit/advertising.h"
+#include "shell/display/item_counter.h"
 #include "shell/localization/localization_assistant.h"
 #include "shell/profile/current_user.h"
 
@@ -86,7 +86,7 @@ std::vector<std::string> SpinWheelAssistant::RequriedLocalizationKeys() const {
     return keys;
 }
 
-std::optional<SpinWheelAssistant::Reward> SpinWheelAssistant::EmitReward() {
+std::optional<SpinWheelAssistant::Reward> SpinWheelAssistant::EmitReward() const {
     auto reward = DrawByWeight(rewards, Random::Range(0.0f, TotalWeight(rewards)));
     if (!reward || !CurrentUser::main) return reward;
     AddToProfile(reward->item, reward->count);
@@ -142,7 +142,7 @@ void SpinWheel::RewardedRefresh() {
     ShowAdvertSpinTimer();
 }
 
-void SpinWheel::ShowAdvertSpinTimer() {
+void SpinWheel::ShowAdvertSpinTimer() const {
     const auto label = rewardedSpinTimer->Find("Label");
     if (label && CurrentUser::main) label->GetComponent<Label>()->text = CurrentUser::main->rewardedSpin.GetTimer();
 }
@@ -206,19 +206,19 @@ Routine SpinWheel::Spinning() {
         co_await NextFrame();
     }
 
-    if (const auto item = items.find(reward->index)) (*item)->Rewarded(PrizeLanding(Owner()));
+    if (auto* const item = items.find(reward->index)) (*item)->Rewarded(PrizeLanding(Owner()));
     ItemCounter::RefreshAll();
     spinnig = false;
 }
 
-void SpinWheel::TurnBy(float degrees) {
+void SpinWheel::TurnBy(float degrees) const {
     // Kept within one turn, so that the settling starts from 0 to 360.
     float angle = std::fmod(wheel->LocalRotation() + degrees, 360.0f);
     if (angle < 0) angle += 360;
     wheel->SetLocalRotation(angle);
 }
 
-Routine SpinWheel::PressButton(float scale, float speed) {
+Routine SpinWheel::PressButton(float scale, float speed) const {
     SceneObject& button = spinButton->Owner();
     while (button.LocalScale() != Vec2(scale)) {
         button.SetLocalScale(MoveTowards(button.LocalScale(), Vec2(scale), pressSpeed * speed * Time::UnscaledDelta()));
@@ -368,7 +368,7 @@ std::vector<std::string> PigInAPokeRewarder::RequriedLocalizationKeys() const {
     return ItemPhraseKeys();
 }
 
-void PigInAPokeRewarder::GetReward() {
+void PigInAPokeRewarder::GetReward() const {
     const auto reward = DrawByWeight(rewards, Random::Range(0.0f, TotalWeight(rewards)));
     if (!reward) return;
     if (CurrentUser::main) AddToProfile(reward->item, reward->count);

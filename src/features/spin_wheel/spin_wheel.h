@@ -46,7 +46,7 @@ public:
     std::vector<std::string> RequriedLocalizationKeys() const override;
 
     /// Draws one prize by weight and puts it in the profile at once. None when the list has no weight.
-    std::optional<Reward> EmitReward();
+    std::optional<Reward> EmitReward() const;
 
     std::vector<Reward> rewards;
 };
@@ -54,8 +54,10 @@ public:
 /// Draws by weight: the first whose weight takes the draw to zero or below. None when the weights run out first.
 template <class T>
 std::optional<T> DrawByWeight(const std::vector<T>& list, float draw) {
-    for (const T& one : list)
-        if ((draw -= one.weight) <= 0) return one;
+    for (const T& one : list) {
+        draw -= one.weight;
+        if (draw <= 0) return one;
+    }
     return std::nullopt;
 }
 
@@ -88,10 +90,10 @@ private:
     void OnDisable() override;
 
     Routine Spinning();
-    Routine PressButton(float scale, float speed);
+    Routine PressButton(float scale, float speed) const;
     void Sound(float speed);
-    void TurnBy(float degrees);
-    void ShowAdvertSpinTimer();
+    void TurnBy(float degrees) const;
+    void ShowAdvertSpinTimer() const;
     Routine CountDownAdvertSpin();
 
     OrderedMap<int, Ref<SpinWhellItem>> items;  // by the prize's place
@@ -106,7 +108,7 @@ class SpinWhellItem final : public Component {
 public:
     void Fields(FieldList& fields) override;
 
-    void SetInfo(const SpinWheelAssistant::Reward& reward);
+    void SetInfo(const SpinWheelAssistant::Reward& next);
     /// Sends copies of its icon to the target.
     void Rewarded(const Ref<SceneObject>& target);
 
@@ -179,7 +181,7 @@ public:
     void Fields(FieldList& fields) override;
     std::vector<std::string> RequriedLocalizationKeys() const override;
 
-    void GetReward();
+    void GetReward() const;
 
     std::vector<Reward> rewards;
     Ref<Image> icon;

@@ -21,7 +21,10 @@ void LimitedTimeItem::OnCreate() {
 }
 
 void LimitedTimeItem::OnUpdate() {
-    if (IsEventExpired(startDate, endDate)) return Owner().SetActive(false);
+    if (IsEventExpired(startDate, endDate)) {
+        Owner().SetActive(false);
+        return;
+    }
     if (!timerText) return;
     const TimeSpan left = endDate - DateTime::Now();
     const std::string clock = fmt::format("{}:{}:{}", left.Hours(), left.Minutes(), left.Seconds());

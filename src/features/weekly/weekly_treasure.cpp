@@ -28,6 +28,7 @@
 using RewardType = WeeklyTreasure::RewardType;
 using RewardItem = WeeklyTreasure::RewardItem;
 
+// NOLINTNEXTLINE(misc-use-internal-linkage): found by argument-dependent lookup, which an unnamed namespace would hide
 constexpr std::string_view EnumNames(RewardType) {
     return "Hammer Coin Chestbox IAP1 Booster CrossBomb Lamp IAP2 IAP3 IAP4 IAP5 IAP6";
 }
@@ -93,7 +94,7 @@ WeeklyTreasure::RewardData WeeklyTreasure::RewardData::Parse(const std::string& 
         const auto where = fmt::format("card {}", data.list.size());
         if (!entry.is_object() || !entry.contains("type") || !entry["type"].is_string() || !entry.contains("count") ||
             !entry["count"].is_number_integer())
-            throw std::invalid_argument(where + " needs a \"type\" and a whole \"count\"");
+            throw std::invalid_argument(where + R"( needs a "type" and a whole "count")");
         RewardItem item{entry["type"].get<std::string>(), entry["count"].get<int>()};
         try {
             (void)item.Type();
@@ -197,7 +198,7 @@ void WT_RewwardItem::SetIAP(RewardType kind) {
     SetBombCount(label("hammer/count"), contents.each);
 }
 
-void WT_RewardCard::RefreshPrice() {
+void WT_RewardCard::RefreshPrice() const {
     if (!iap) return;
     if (!IAPManager::Instance || !IAPManager::Instance->GetProductMetadata(iap->productID)) btnText->text = "...";
     iap->InitialLocalizationContent();
@@ -259,7 +260,7 @@ void WT_RewardCard::Unlock() {
     if (ClipPlayer* player = Anim()) player->Play("Card_Active");
 }
 
-void WT_RewardCard::DestroyLocked() {
+void WT_RewardCard::DestroyLocked() const {
     locked->SetActive(false);
     if (lockedDestroyPs) lockedDestroyPs->Play();
 }
@@ -370,7 +371,7 @@ Routine WT_RewardView::Reward(int claimed) {
     }
 }
 
-Routine WT_RewardView::MoveCardTo(Ref<WT_RewardCard> card, int moveTo, bool animated) {
+Routine WT_RewardView::MoveCardTo(Ref<WT_RewardCard> card, int moveTo, bool animated) const {
     if (moveTo < 0 || moveTo >= static_cast<int>(cards.size())) {
         card->Owner().SetLocalPosition(Slot(0));
         card->Owner().SetActive(false);

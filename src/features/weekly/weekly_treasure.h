@@ -47,7 +47,7 @@ public:
         std::vector<RewardItem> list;
 
         /// Throws with the entry's place when one cannot be read.
-        static RewardData Parse(const std::string& json);
+        static RewardData Parse(const std::string& text);
     };
 
     /// The place of the card to claim next, 0 to 40.
@@ -156,12 +156,12 @@ public:
     void Get();
     void Unlock();
     /// The lock bursts open.
-    void DestroyLocked();
+    void DestroyLocked() const;
     /// A paid card shows its price once the store knows it.
-    void RefreshPrice();
+    void RefreshPrice() const;
 
     int id = 0;
-    Vec2 originalPosition;
+    Vec2 originalPosition{};
     Ref<SceneObject> locked;
     Ref<Particles> lockedDestroyPs;
     Ref<Label> btnText;
@@ -210,7 +210,7 @@ public:
     Ref<WeeklyTreasure> weeklyTreasure;
 
     /// To slot `moveTo` of the layout, at once or gliding there; a card with no slot is put away.
-    Routine MoveCardTo(Ref<WT_RewardCard> card, int moveTo, bool animated);
+    Routine MoveCardTo(Ref<WT_RewardCard> card, int moveTo, bool animated) const;
     /// A paid card's button asks for its product through the shop's event; the view passes it on to the store.
     void OnIAPPurchaseBegan(ProductID productID);
 

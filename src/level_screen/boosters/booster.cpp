@@ -12,8 +12,8 @@
 #include "engine/data/fields.h"
 #include "level_screen/boosters/booster_kinds.h"
 #include "level_screen/boosters/booster_overlay.h"
-#include "level_screen/item_counter.h"
 #include "rules/control_assistant.h"
+#include "shell/display/item_counter.h"
 #include "shell/localization/localization_assistant.h"
 #include "shell/profile/current_user.h"
 #include "shell/profile/user_utils.h"
@@ -148,7 +148,7 @@ Routine BoosterAssistant::Run(Ref<IBooster> booster) {
     if (currentLogic == logic) currentLogic = {};
 }
 
-void BoosterAssistant::Cancel() {
+void BoosterAssistant::Cancel() const {
     if (const auto multiple = currentLogic.As<IMultipleUseBooster>()) multiple->Cancel();
 }
 

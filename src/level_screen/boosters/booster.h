@@ -99,7 +99,7 @@ class BoosterAssistant final : public SceneSingleton<BoosterAssistant>, public I
 public:
     Routine Run(Ref<IBooster> booster);
     /// Only a booster that waits for its tap can be cancelled.
-    void Cancel();
+    void Cancel() const;
     std::vector<std::string> RequriedLocalizationKeys() const override;
 
     /// A booster being killed with the board: nothing is taken, and the overlay closes at once.

@@ -13,10 +13,10 @@
 #include "engine/ui/label.h"
 #include "level_screen/boosters/booster.h"
 #include "level_screen/boosters/booster_overlay.h"
-#include "level_screen/item_counter.h"
 #include "rules/project.h"
 #include "rules/session/session_info.h"
 #include "services/shop/shop.h"
+#include "shell/display/item_counter.h"
 #include "shell/localization/localization_assistant.h"
 #include "shell/profile/current_user.h"
 #include "shell/profile/player.h"
@@ -69,7 +69,8 @@ bool BoosterPanel::Validate(const Ref<IBooster>& booster) {
     if (const auto* exclusive = dynamic_cast<const ILevelRuleExclusive*>(&*booster))
         if (!session || !exclusive->IsCompatibleWith(session->rule)) return false;
     if (const auto* exclusive = dynamic_cast<const IGoalExclusive*>(&*booster))
-        return session && std::ranges::any_of(session->GetGoals(), [exclusive](const Ref<ILevelGoal>& goal) {
+        return (session != nullptr) &&
+               std::ranges::any_of(session->GetGoals(), [exclusive](const Ref<ILevelGoal>& goal) {
                    return exclusive->IsCompatibleWithGoal(goal);
                });
     return true;
@@ -151,7 +152,7 @@ void OV_BoosterButton::Unlock(bool unlock) {
     locked = !unlock;
 }
 
-void OV_BoosterButton::OnBoosterAmountChanged(ItemID item) {
+void OV_BoosterButton::OnBoosterAmountChanged(ItemID item) const {
     if (item == itemID) SetAmount(GetInventory());
 }
 
@@ -159,7 +160,7 @@ int OV_BoosterButton::GetInventory() const {
     return Player::Instance && booster ? Player::Instance->GetItemAmount(booster->itemID) : 0;
 }
 
-void OV_BoosterButton::SetAmount(int amount) {
+void OV_BoosterButton::SetAmount(int amount) const {
     ShowScaled(counter, !locked && amount > 0);
     ShowScaled(shop, !locked && amount <= 0);
     if (!counter) return;
@@ -171,7 +172,7 @@ void OV_BoosterButton::Click() {
     StartRoutine(ClickRoutine());
 }
 
-Routine OV_BoosterButton::ClickRoutine() {
+Routine OV_BoosterButton::ClickRoutine() const {
     // The button clicks by itself.
     if (*BoosterInfoPopup::Showing) {
         const bool mine = BoosterAssistant::main && BoosterAssistant::main->currentLogic &&
@@ -193,7 +194,7 @@ Routine OV_BoosterButton::ClickRoutine() {
     Choose(booster);
 }
 
-void OV_BoosterButton::HitMe() {
+void OV_BoosterButton::HitMe() const {
     const bool idle = !BoosterAssistant::main || !BoosterAssistant::main->boosterMode;
     if (idle && !locked && animator && !animator->IsPlaying()) animator->Play("BoosterBtn_HitMe");
 }
@@ -226,7 +227,7 @@ void BoosterButton::SetTemplate(Ref<IBooster> chosen) {
     Refresh();
 }
 
-void BoosterButton::Refresh() {
+void BoosterButton::Refresh() const {
     if (!booster) return;
     if (CurrentUser::main) {
         const int count = Stock(booster);
@@ -240,7 +241,7 @@ void BoosterButton::Refresh() {
     if (description) description->text = booster->localized ? Phrase(booster->DescriptionKey()) : booster->description;
 }
 
-void BoosterButton::OnClick() {
+void BoosterButton::OnClick() const {
     if (!booster || !SwitchedOn(*booster)) return;
     if (Stock(booster) <= 0) {
         // The store is the shop that opens over any page, as the other buttons of the bar open it.

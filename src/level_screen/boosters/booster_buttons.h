@@ -46,10 +46,10 @@ public:
     void Unlock(bool unlock);
     bool IsAvailable() const;
     int GetInventory() const;
-    void SetAmount(int amount);
-    void OnBoosterAmountChanged(ItemID item);
+    void SetAmount(int amount) const;
+    void OnBoosterAmountChanged(ItemID item) const;
     void Click();
-    void HitMe();
+    void HitMe() const;
 
     ItemID itemID = ItemID::glove;
     BoosterPanel::Type type = BoosterPanel::Type::MultipleUse;
@@ -65,7 +65,7 @@ public:
 private:
     void OnCreate() override;
     void OnDestroy() override;
-    Routine ClickRoutine();
+    Routine ClickRoutine() const;
 };
 
 /// A plain booster button with its title, description and count, for any booster panel.
@@ -74,8 +74,8 @@ public:
     void Fields(FieldList& fields) override;
 
     void SetTemplate(Ref<IBooster> chosen);
-    void Refresh();
-    void OnClick();
+    void Refresh() const;
+    void OnClick() const;
 
     Ref<Button> button;
     Ref<Label> counter;

@@ -46,7 +46,8 @@ void WakeTheRule() {
 }
 
 bool TapOrChainRule(const LevelRule& rule) {
-    return dynamic_cast<const MatchClickRule*>(&rule) || dynamic_cast<const MatchChainRule*>(&rule);
+    return (dynamic_cast<const MatchClickRule*>(&rule) != nullptr) ||
+           (dynamic_cast<const MatchChainRule*>(&rule) != nullptr);
 }
 
 /// Asks the level screen for one of its objects; absent where there is none.
@@ -144,7 +145,7 @@ std::vector<Ref<Slot>> PaintBooster::ChooseCells(int count) {
 }
 
 Routine PaintBooster::Logic() {
-    std::vector<Ref<Slot>> chosen = ChooseCells(chipsCount);
+    std::vector<Ref<Slot>> const chosen = ChooseCells(chipsCount);
     // Nothing to paint: the booster ends at once, and the runner takes nothing for it.
     if (chosen.empty() || !SessionInfo::current || SessionInfo::current->colorMask.empty()) {
         nothingToDo = true;
@@ -156,7 +157,7 @@ Routine PaintBooster::Logic() {
     const ItemColor colour = colours.empty() ? ItemColor::Red : Utils::GetRandom(colours);
     co_await Seconds(betweenPaints);
 
-    paintsLeft = std::ssize(chosen);
+    paintsLeft = static_cast<int>(chosen.size());
     const Ref<SceneObject> from = ObjectTag::GetFirst("BottomDeep");
     for (const auto& cell : chosen) {
         const auto arrive = [self = Ref(this), cell, colour] {

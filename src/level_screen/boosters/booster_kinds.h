@@ -96,7 +96,7 @@ public:
     Routine Logic() override;
     std::string FirstMessage() const override;
 
-    Routine EmitBomb(Ref<Slot> cell, Ref<ISlotContent> bomb, ItemColor color);
+    Routine EmitBomb(Ref<Slot> cell, Ref<ISlotContent> bombTemplate, ItemColor colour);
 
     AudioClip clickAudio;  ///< on every tap, on a target or not
 

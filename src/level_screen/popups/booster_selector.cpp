@@ -17,11 +17,11 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect.h"
-#include "level_screen/running_level.h"
 #include "services/ads/free_play_ads.h"
 #include "services/ads/native_ad_view.h"
 #include "services/shop/shop.h"
 #include "shell/display/theme_element.h"
+#include "shell/flow/running_level.h"
 #include "shell/pages/ui_assistant.h"
 #include "shell/profile/current_user.h"
 
@@ -114,7 +114,10 @@ void BoosterSelection::SetSelect(bool select) {
 
 void BoosterSelection::OnClicked() {
     // With none in stock, the shop sells more; what is bought there shows here at once.
-    if (!unlock || amount <= 0) return Shop::Show();
+    if (!unlock || amount <= 0) {
+        Shop::Show();
+        return;
+    }
     SetSelect(!isSelected);
     ostrel::SoundManager::Shot("ui/booster_select");
 }
@@ -161,7 +164,7 @@ Routine BoosterSelector::Show() {
     co_await BasePopup::Show();
 }
 
-void BoosterSelector::SetTheme(LevelDifficulty difficulty) {
+void BoosterSelector::SetTheme(LevelDifficulty difficulty) const {
     Reveal(hardTheme, difficulty == LevelDifficulty::Hard);
     Reveal(superHardTheme, difficulty == LevelDifficulty::SuperHard);
     const bool themed = difficulty == LevelDifficulty::Hard || difficulty == LevelDifficulty::SuperHard;
@@ -171,7 +174,7 @@ void BoosterSelector::SetTheme(LevelDifficulty difficulty) {
         if (auto* element = dynamic_cast<IThemeElement*>(&*part)) element->SetTheme(difficulty);
 }
 
-Routine BoosterSelector::ShowTutorial() {
+Routine BoosterSelector::ShowTutorial() const {
     co_await Seconds(beforeHint);
     if (tutorial) tutorial->SetActive(true);
     co_await Seconds(hintShown);

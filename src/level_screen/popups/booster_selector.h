@@ -75,8 +75,8 @@ public:
     Routine Show() override;
     Routine Hide() override;
     void OnPlayClicked();
-    void SetTheme(LevelDifficulty difficulty);
-    Routine ShowTutorial();
+    void SetTheme(LevelDifficulty difficulty) const;
+    Routine ShowTutorial() const;
 
     Ref<CanvasGroup> group;
     std::vector<Ref<BoosterSelection>> selections;

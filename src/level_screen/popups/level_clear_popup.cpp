@@ -18,7 +18,6 @@
 #include "features/race/magic_race.h"
 #include "features/rewards/booster_gift_box.h"
 #include "features/rewards/collection_coins.h"
-#include "level_screen/running_level.h"
 #include "rules/session/session_info.h"
 #include "services/ads/ad_manager.h"
 #include "services/ads/native_ad_view.h"
@@ -27,6 +26,7 @@
 #include "services/purchases/shop_item.h"
 #include "shell/app/app_manager.h"
 #include "shell/flow/game_controller.h"
+#include "shell/flow/running_level.h"
 #include "shell/localization/localization_assistant.h"
 #include "shell/pages/panel.h"
 #include "shell/pages/ui_assistant.h"
@@ -49,7 +49,7 @@ constexpr float afterCoins = 0.2f;
 bool IsFirstWin(int level) {
     if (!CurrentUser::main) return true;
     const User::LevelStatistic* statistic = CurrentUser::main->sessions.find(level);
-    return !statistic || !statistic->complete() || statistic->successedCount <= 1;
+    return (statistic == nullptr) || !statistic->complete() || statistic->successedCount <= 1;
 }
 
 /// From `from` to `to` along an arc that rises by `arc` canvas units in the middle.
@@ -261,7 +261,7 @@ Routine LevelClearPopup::CollectCoins(int coins) {
     co_await Seconds(afterCoins);
 }
 
-Routine LevelClearPopup::FlyCoins(int coins) {
+Routine LevelClearPopup::FlyCoins(int coins) const {
     // A burst of coins from the middle of the screen to the counter; they land all together.
     if (coins <= 0) co_return;
     const Ref<Camera> camera = Camera::Main();

@@ -101,7 +101,7 @@ private:
 
     /// Next and Retry wait for the panels to come to rest, as the level flow's buttons do.
     Routine LeaveThen(Ref<CPanel> panel, std::function<void()> next);
-    Routine FlyCoins(int coins);
+    Routine FlyCoins(int coins) const;
     void PayWhatIsOwed();
 
     int owedGiftStars = 0;

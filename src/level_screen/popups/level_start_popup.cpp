@@ -13,13 +13,13 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
-#include "level_screen/running_level.h"
 #include "level_screen/target_panel_preview.h"
 #include "rules/goals/target_counter.h"
 #include "rules/session/session_assistant.h"
 #include "rules/session/session_info.h"
 #include "services/ads/ad_manager.h"
 #include "services/analytics/analytics_manager.h"
+#include "shell/flow/running_level.h"
 #include "shell/pages/panel.h"
 #include "shell/pages/ui_assistant.h"
 
@@ -175,7 +175,7 @@ void LevelStartPopupPreviewGoal::Initialize(const Picture& icon, const std::stri
     group->opacity = 0;
 }
 
-void LevelStartPopupPreviewGoal::SetCounterText(const std::string& value) {
+void LevelStartPopupPreviewGoal::SetCounterText(const std::string& value) const {
     const Ref<Label> label = counter->GetComponent<Label>();
     if (!label) return;
     if (!label->style.glyphs.empty()) {

@@ -59,7 +59,7 @@ public:
 
     void Initialize(const Picture& icon, const std::string& count);
     /// Digits become inline glyphs on a label that has them.
-    void SetCounterText(const std::string& value);
+    void SetCounterText(const std::string& value) const;
     void PlayShowAnimatoion();
     void PlayHideAnimation();
 

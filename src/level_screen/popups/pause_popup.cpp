@@ -3,11 +3,11 @@
 #include "core/audio/sound_manager.h"
 #include "engine/data/fields.h"
 #include "engine/ui/button.h"
-#include "level_screen/running_level.h"
 #include "rules/session/session_info.h"
 #include "services/analytics/analytics_manager.h"
 #include "shell/app/app_manager.h"
 #include "shell/flow/game_controller.h"
+#include "shell/flow/running_level.h"
 #include "shell/pages/ui_assistant.h"
 
 namespace {
@@ -46,7 +46,7 @@ Routine PausePopup::Hide() {
     co_return;
 }
 
-void PausePopup::ToggleSoundChanged() {
+void PausePopup::ToggleSoundChanged() const {
     ostrel::SoundManager::Shot("UIButton");
     const bool on = !AppManager::SoundEnable();
     soundToggle->SetIsOn(on);
@@ -54,7 +54,7 @@ void PausePopup::ToggleSoundChanged() {
     AnalyticsManager::LogCustomEvent(std::string("Sound:") + (on ? "TRUE" : "FALSE"));
 }
 
-void PausePopup::ToggleBGMChanged() {
+void PausePopup::ToggleBGMChanged() const {
     ostrel::SoundManager::Shot("UIButton");
     const bool on = !AppManager::BGMEnable();
     bgmToggle->SetIsOn(on);

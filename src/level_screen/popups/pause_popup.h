@@ -13,8 +13,8 @@ public:
     void BtnHomeClicked();
     void BtnRestartClicked();
     void BtnContinueClicked();
-    void ToggleSoundChanged();
-    void ToggleBGMChanged();
+    void ToggleSoundChanged() const;
+    void ToggleBGMChanged() const;
 
     Ref<Toggle> soundToggle;
     Ref<Toggle> bgmToggle;

@@ -54,14 +54,14 @@ Routine TargetIsReachedPopup::Show() {
     ostrel::SoundManager::Shot("TargetIsReached/ombrel3");
 }
 
-Routine TargetIsReachedPopup::PlayClearText() {
+Routine TargetIsReachedPopup::PlayClearText() const {
     co_await Seconds(showClearTextTime);
     clearAnim->Owner().SetActive(true);
     clearAnim->Play("appear");
     clearAnim->Queue("disappear");
 }
 
-Routine TargetIsReachedPopup::PlayFireworkEffect() {
+Routine TargetIsReachedPopup::PlayFireworkEffect() const {
     co_await Seconds(beforeFirework);
     if (!fireworkEffect) co_return;
     const Ref<IEffect> firework = IEffect::Emit(fireworkEffect, fireworkPlace);

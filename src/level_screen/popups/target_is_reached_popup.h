@@ -24,8 +24,8 @@ public:
 private:
     void OnEnable() override;
 
-    Routine PlayClearText();
-    Routine PlayFireworkEffect();
+    Routine PlayClearText() const;
+    Routine PlayFireworkEffect() const;
     Routine PlayCharacterMoveOut();
 
     bool completed = false;

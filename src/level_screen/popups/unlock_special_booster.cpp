@@ -14,7 +14,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "level_screen/game_scene.h"
-#include "level_screen/running_level.h"
+#include "shell/flow/running_level.h"
 #include "shell/localization/localization_assistant.h"
 #include "shell/pages/ui_assistant.h"
 #include "shell/profile/current_user.h"

@@ -86,7 +86,7 @@ std::string ActionInfo::ToString() const {
     if (name.starts_with("Action")) name.remove_prefix(6);
     std::string shown;
     for (const char letter : name) {
-        if (!shown.empty() && std::isupper(static_cast<unsigned char>(letter))) shown += ' ';
+        if (!shown.empty() && (std::isupper(static_cast<unsigned char>(letter)) != 0)) shown += ' ';
         shown += letter;
     }
     return shown;
@@ -161,7 +161,8 @@ Routine Dialogue::Run() {
     ForEachAction([this](ActionInfo& action) { action.dialogue = this; });
     ForEachAction([](ActionInfo& action) { action.OnDialogueStart(); });
     if (animator) co_await animator->PlayAndWait("Show");
-    for (std::size_t index = 0; index < actions.size(); ++index) {
+    // By index: the steps wait, and the script may change meanwhile.
+    for (std::size_t index = 0; index < actions.size(); ++index) {  // NOLINT(modernize-loop-convert): as said above
         ActionInfo& step = *actions[index];
         ForEachAction([&step](ActionInfo& action) { action.OnActionStart(step); });
         // Each step runs as a routine of its own, so that one that fails leaves the rest of the script to run.

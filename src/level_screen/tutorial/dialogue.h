@@ -73,7 +73,7 @@ public:
     void Fields(FieldList& fields) override;
     void Initialize() override;
     void OnKill() override;
-    void Setup(LevelExtensionInfo& info) override;
+    void Setup(LevelExtensionInfo& entry) override;
     Names GetAnimationNames() const override { return {"Show", "Hide"}; }
 
     void Show();

@@ -194,7 +194,7 @@ Routine ActionCharacter::Logic() {
     if (!current->has_value()) co_return;
     co_await While([at] { return (**current)[at] && (**current)[at]->IsAnimating(); });
 
-    Ref<Character> shown = (**current)[at];
+    const Ref<Character> shown = (**current)[at];
     if (type == ActionType::Hide) {
         if (shown) co_await shown->Hide();
         (**current)[at] = {};

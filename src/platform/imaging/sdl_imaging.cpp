@@ -34,7 +34,7 @@ std::optional<Bitmap> ToBitmap(const Surface& surface) {
     Bitmap bitmap(rgba->w, rgba->h);
     Pixel* target = bitmap.pixels.data();
     for (int y = 0; y < rgba->h; ++y) {
-        const Uint8* source = static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch;
+        const Uint8* source = static_cast<const Uint8*>(rgba->pixels) + std::ptrdiff_t{y} * rgba->pitch;
         for (int x = 0; x < rgba->w; ++x, source += sizeof(Pixel)) {
             const auto weighted = [&](int channel) {
                 return static_cast<Uint8>((source[channel] * source[3] + 127) / 255);
@@ -75,7 +75,8 @@ GlyphBitmap Trimmed(const Bitmap& cell, Vec2 topLeft) {
 }
 
 void AppendUtf8(char32_t letter, std::string& text) {
-    const int following = (letter >= 0x80) + (letter >= 0x800) + (letter >= 0x10000);
+    const int following =
+        static_cast<int>(letter >= 0x80) + static_cast<int>(letter >= 0x800) + static_cast<int>(letter >= 0x10000);
     const unsigned lead = following == 0 ? 0 : 0xff80 >> following;
     text += static_cast<char>(lead | letter >> 6 * following);
     for (int i = following - 1; i >= 0; --i) text += static_cast<char>(0x80 | (letter >> 6 * i & 0x3f));
@@ -88,7 +89,7 @@ public:
 
     // The font keeps its kerning where only the shaping of whole texts finds it, so the pair is measured as a text.
     float Advance(char32_t letter, char32_t next) const {
-        const std::u32string rest = next ? std::u32string{next} : U"";
+        const std::u32string rest = (next != 0u) ? std::u32string{next} : U"";
         return static_cast<float>(Width(letter + rest) - Width(rest)) / measuringSize;
     }
 
@@ -144,6 +145,8 @@ public:
     explicit SdlImaging(std::shared_ptr<DataFiles> files) : files(std::move(files)) {
         if (TTF_Init() != 0) throw std::runtime_error(fmt::format("Text cannot be drawn: {}", TTF_GetError()));
     }
+    SdlImaging(const SdlImaging&) = delete;
+    SdlImaging& operator=(const SdlImaging&) = delete;
 
     ~SdlImaging() override {
         typefaces.clear();
@@ -179,8 +182,9 @@ std::shared_ptr<Imaging> MakeSdlImaging(std::shared_ptr<DataFiles> files) {
 
 void SavePng(const Bitmap& bitmap, const std::string& path) {
     // SDL only reads the pixels, but has no way of saying so.
-    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(bitmap.pixels.data()), bitmap.width,
-                                                             bitmap.height, 32, bitmap.width * sizeof(Pixel),
+    auto* const pixels = const_cast<Pixel*>(bitmap.pixels.data());  // NOLINT(*-const-cast): as said above
+    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(pixels, bitmap.width, bitmap.height, 32,
+                                                             bitmap.width * static_cast<int>(sizeof(Pixel)),
                                                              SDL_PIXELFORMAT_RGBA32));
     if (!surface || IMG_SavePNG(surface.get(), path.c_str()) != 0) {
         throw std::runtime_error(fmt::format("Cannot write {}: {}", path, IMG_GetError()));

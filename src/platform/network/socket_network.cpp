@@ -61,6 +61,7 @@ public:
         throw std::system_error(error, std::generic_category());
     }
     UdpSocket(const UdpSocket&) = delete;
+    UdpSocket& operator=(const UdpSocket&) = delete;
     ~UdpSocket() { close(descriptor); }
 
     void Send(const std::string& bytes) const { Checked(send(descriptor, bytes.data(), bytes.size(), 0)); }

@@ -45,6 +45,8 @@ public:
             },
             &limiter);
     }
+    SdlAudio(const SdlAudio&) = delete;
+    SdlAudio& operator=(const SdlAudio&) = delete;
 
     ~SdlAudio() override {
         StopTrack();

@@ -33,7 +33,7 @@ struct SdlTexture final : Texture {
 
     void Write(int x, int y, const Bitmap& bitmap) override {
         const SDL_Rect area{x, y, bitmap.width, bitmap.height};
-        SDL_UpdateTexture(handle.get(), &area, bitmap.pixels.data(), bitmap.width * sizeof(Pixel));
+        SDL_UpdateTexture(handle.get(), &area, bitmap.pixels.data(), bitmap.width * static_cast<int>(sizeof(Pixel)));
     }
 
     SdlHandle<SDL_Texture, SDL_DestroyTexture> handle;
@@ -81,6 +81,7 @@ void SdlGraphics::Clear(Pixel color) {
 }
 
 void SdlGraphics::Draw(Texture* texture, std::span<const DeviceVertex> triangles, bool opaque) {
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-static-cast-downcast): this device made every texture it is given
     SDL_Texture* handle = texture ? static_cast<SdlTexture*>(texture)->handle.get() : nullptr;
     if (handle) SDL_SetTextureBlendMode(handle, Blending(opaque));
     SDL_RenderGeometry(renderer.get(), handle, reinterpret_cast<const SDL_Vertex*>(triangles.data()),
@@ -90,7 +91,7 @@ void SdlGraphics::Draw(Texture* texture, std::span<const DeviceVertex> triangles
 Bitmap SdlGraphics::Read() {
     Bitmap frame(viewport.size.width, viewport.size.height);
     SDL_RenderReadPixels(renderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32, frame.pixels.data(),
-                         frame.width * sizeof(Pixel));
+                         frame.width * static_cast<int>(sizeof(Pixel)));
     for (Pixel& pixel : frame.pixels) pixel.a = 255;
     return frame;
 }

@@ -33,7 +33,7 @@ PixelSize SizeForDesktop() {
 
 std::optional<Key> KeyOf(const SDL_KeyboardEvent& event) {
     if (event.keysym.sym == SDLK_BACKSPACE) return Key::Backspace;
-    if (event.repeat) return std::nullopt;
+    if (event.repeat != 0u) return std::nullopt;
     switch (event.keysym.sym) {
         case SDLK_ESCAPE:
         case SDLK_AC_BACK:
@@ -109,7 +109,7 @@ int Window::Run(Application& application) {
     Pace pace;
     while (!application.QuitRequest()) {
         if (IsOutOfSight()) SDL_WaitEvent(nullptr);
-        for (SDL_Event event; SDL_PollEvent(&event);) Handle(event, application);
+        for (SDL_Event event; SDL_PollEvent(&event) != 0;) Handle(event, application);
         if (IsOutOfSight()) continue;
 
         graphics->FitWindow();
@@ -122,13 +122,15 @@ int Window::Run(Application& application) {
 }
 
 bool Window::IsOutOfSight() const {
-    return SDL_GetWindowFlags(window.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN);
+    return (SDL_GetWindowFlags(window.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0u;
 }
 
 void Window::Handle(const SDL_Event& event, Application& application) {
     switch (event.type) {
-        case SDL_QUIT:
-            return application.RequestQuit();
+        case SDL_QUIT: {
+            application.RequestQuit();
+            return;
+        }
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) application.SetPaused(true);
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) application.SetPaused(false);
@@ -136,18 +138,26 @@ void Window::Handle(const SDL_Event& event, Application& application) {
         case SDL_KEYDOWN:
             if (const std::optional<Key> key = KeyOf(event.key)) Input::QueueKey(*key);
             return;
-        case SDL_TEXTINPUT:
-            return Input::QueueText(event.text.text);
-        case SDL_MOUSEWHEEL:
-            return Input::QueueWheel(event.wheel.preciseY);
+        case SDL_TEXTINPUT: {
+            Input::QueueText(std::string(std::begin(event.text.text), std::ranges::find(event.text.text, '\0')));
+            return;
+        }
+        case SDL_MOUSEWHEEL: {
+            Input::QueueWheel(event.wheel.preciseY);
+            return;
+        }
         case SDL_MOUSEMOTION:
         case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP:
-            return HandleMouse(event);
+        case SDL_MOUSEBUTTONUP: {
+            HandleMouse(event);
+            return;
+        }
         case SDL_FINGERMOTION:
         case SDL_FINGERDOWN:
-        case SDL_FINGERUP:
-            return HandleFinger(event);
+        case SDL_FINGERUP: {
+            HandleFinger(event);
+            return;
+        }
         default:
             return;
     }
@@ -155,10 +165,16 @@ void Window::Handle(const SDL_Event& event, Application& application) {
 
 void Window::HandleMouse(const SDL_Event& event) {
     if (finger) return;
-    if (event.type == SDL_MOUSEMOTION) return Input::QueueMove(MouseToScreen(event.motion.x, event.motion.y));
+    if (event.type == SDL_MOUSEMOTION) {
+        Input::QueueMove(MouseToScreen(event.motion.x, event.motion.y));
+        return;
+    }
     if (event.button.button != SDL_BUTTON_LEFT) return;
     const Vec2 position = MouseToScreen(event.button.x, event.button.y);
-    if (event.type == SDL_MOUSEBUTTONDOWN) return Input::QueuePress(position);
+    if (event.type == SDL_MOUSEBUTTONDOWN) {
+        Input::QueuePress(position);
+        return;
+    }
     Input::QueueRelease(position);
 }
 
@@ -168,10 +184,14 @@ void Window::HandleFinger(const SDL_Event& event) {
     const Vec2 position = graphics->ToScreen({touch.x, touch.y});
     if (event.type == SDL_FINGERDOWN && !finger) {
         finger = touch.fingerId;
-        return Input::QueuePress(position, PointerDevice::Finger);
+        Input::QueuePress(position, PointerDevice::Finger);
+        return;
     }
     if (finger != touch.fingerId) return;
-    if (event.type != SDL_FINGERUP) return Input::QueueMove(position);
+    if (event.type != SDL_FINGERUP) {
+        Input::QueueMove(position);
+        return;
+    }
     finger.reset();
     Input::QueueRelease(position);
 }

@@ -28,6 +28,7 @@ private:
     struct Video {
         Video();
         Video(const Video&) = delete;
+        Video& operator=(const Video&) = delete;
         ~Video();
     };
 

@@ -162,7 +162,7 @@ Routine AirstrikeBonus::Logic() {
         rocket->SetTarget(cell->Position());
         rocket->onReach.Add(*this, [this, cell] { Hit(cell); });
         rocket->Play();
-        rockets.push_back(rocket);
+        rockets.emplace_back(rocket);
         co_await Seconds(rocketInterval);
     }
     if (const Ref<LevelRule>& rule = Session().rule) ++rule->matchDate;

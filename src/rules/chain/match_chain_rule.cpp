@@ -45,8 +45,8 @@ bool Touches(const Slot& cell, const Ref<Slot>& other) {
 
 /// A plain gem in the open, which a bomb may land on.
 bool IsLandingPlace(const IChip& chip) {
-    return chip.destroyable() && !dynamic_cast<const IBomb*>(&chip) && chip.colored() && !chip.destroying &&
-           chip.slot && chip.slot->isActiveSlot && !chip.slot->block;
+    return (chip.destroyable() != nullptr) && (dynamic_cast<const IBomb*>(&chip) == nullptr) &&
+           (chip.colored() != nullptr) && !chip.destroying && chip.slot && chip.slot->isActiveSlot && !chip.slot->block;
 }
 
 }  // namespace

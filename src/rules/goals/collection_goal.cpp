@@ -99,6 +99,6 @@ void CollectionGoal::Serialize(pugi::xml_node element) const {
 }
 
 void CollectionGoal::Deserialize(pugi::xml_node element, LevelGoalInfo& info) const {
-    if (!toDestroyAllTargets && element.attribute(targetCount_parameter))
+    if (!toDestroyAllTargets && (element.attribute(targetCount_parameter) != nullptr))
         info[targetCount_parameter].SetInt(Xml::Int(element, targetCount_parameter));
 }

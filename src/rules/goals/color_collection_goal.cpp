@@ -65,7 +65,7 @@ Ref<TargetCounterColor> ColorCollectionGoal::NewCounterFor(ItemColor color) {
 
 ILevelGoal::Counters ColorCollectionGoal::GetCurrentCounters(SessionInfo&) {
     Counters made;
-    for (const ItemColor color : colorTarget.keys()) made.push_back(colorCounters[color] = NewCounterFor(color));
+    for (const ItemColor color : colorTarget.keys()) made.emplace_back(colorCounters[color] = NewCounterFor(color));
     return made;
 }
 

@@ -146,7 +146,7 @@ bool FloodGoal::MoveWater(int level) {
     return sodaLevel->LocalPosition() == destination;
 }
 
-void FloodGoal::PlaceWater(Vec2 position) {
+void FloodGoal::PlaceWater(Vec2 position) const {
     sodaLevel->SetLocalPosition(position);
     if (!sodaBody) return;
     // The body hangs from the surface to the board's foot, and is gone when the water has drained.
@@ -161,7 +161,7 @@ void FloodGoal::Serialize(pugi::xml_node element) const {
 }
 
 void FloodGoal::Deserialize(pugi::xml_node element, LevelGoalInfo& info) const {
-    if (element.attribute(targetCount_parameter))
+    if (element.attribute(targetCount_parameter) != nullptr)
         info[targetCount_parameter].SetInt(Xml::Int(element, targetCount_parameter));
 }
 

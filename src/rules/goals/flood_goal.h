@@ -48,7 +48,7 @@ private:
     void Raise();
     Routine Logic();
     bool MoveWater(int level);
-    void PlaceWater(Vec2 position);
+    void PlaceWater(Vec2 position) const;
 };
 
 /// Keeps life buoys on a flood level: after a move that left none in play, two new ones drop in.

@@ -29,11 +29,11 @@ std::string IngredientsGoal::GetTargetText(const LevelDesign&, const LevelGoalIn
 }
 
 bool IngredientsGoal::IsReadyToDestroy(const ISlotContent& content) const {
-    return dynamic_cast<const IngredientChip*>(&content) && content.shortName == "I";
+    return (dynamic_cast<const IngredientChip*>(&content) != nullptr) && content.shortName == "I";
 }
 
 bool Ingredients2Goal::IsReadyToDestroy(const ISlotContent& content) const {
-    return dynamic_cast<const Ingredient2Chip*>(&content) && content.shortName == "I2";
+    return (dynamic_cast<const Ingredient2Chip*>(&content) != nullptr) && content.shortName == "I2";
 }
 
 void IngredientsGoal::OnContentDestroyed(ISlotContent& content) {

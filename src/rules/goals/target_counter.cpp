@@ -72,7 +72,7 @@ void TargetCounter::Complete() {
     if (const Ref<LevelRule> rule = LevelRule::Current()) rule->SetMode(PlayingMode::Matching);
 }
 
-void TargetCounter::SetCounterText(const std::string& value) {
+void TargetCounter::SetCounterText(const std::string& value) const {
     counter->text = value;
     if (!counterMeshText) return;
     counterMeshText->text.clear();

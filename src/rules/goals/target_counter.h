@@ -27,7 +27,7 @@ public:
     void ShowRemaining(int count);
     /// Also wakes the rule, so that it looks at its goals again.
     void Complete();
-    void SetCounterText(const std::string& value);
+    void SetCounterText(const std::string& value) const;
 
     /// -1 when what it shows is not a number.
     virtual int GetCounterValue() const;

@@ -96,7 +96,7 @@ void TimerGoal::Deserialize(pugi::xml_node element, LevelGoalInfo& info) const {
 
 bool StarsGoal::IsComplete() {
     const SessionInfo* session = SessionOf(*this);
-    return session && session->GetScore() >= session->design.thirdStarScore;
+    return (session != nullptr) && session->GetScore() >= session->design.thirdStarScore;
 }
 
 void StarsGoal::ShowValue(TargetCounter& shown) {

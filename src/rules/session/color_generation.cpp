@@ -16,7 +16,7 @@ constexpr std::string_view colorKey = "color";
 /// The entry whose colour takes part in matches: the blocker's, unless its chip still matches beneath it.
 SlotContent* Matched(SlotSettings& slot) {
     SlotContent* entry = slot.current();
-    if (entry && entry == slot.block() && slot.chip() &&
+    if ((entry != nullptr) && entry == slot.block() && (slot.chip() != nullptr) &&
         Content::GetTemplate<ISlotContent>(entry->name).Is<IDestroyByInsideChip>())
         return slot.chip();
     return entry;

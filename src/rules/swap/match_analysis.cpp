@@ -37,7 +37,7 @@ Ref<ISlotContent> Partner(int2 position, ItemColor color) {
 Contents LineThrough(int2 cell, Side side, ItemColor color) {
     Contents line;
     for (const Side way : {side, Utils::MirrorSide(side)})
-        for (int2 position = cell + way; Ref<ISlotContent> partner = Partner(position, color);
+        for (int2 position = cell + way; const Ref<ISlotContent> partner = Partner(position, color);
              position = position + way)
             line.push_back(partner);
     if (line.size() < shortestLine) line.clear();

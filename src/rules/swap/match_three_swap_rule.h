@@ -94,7 +94,7 @@ public:
     std::vector<Move> FindMoves();
     bool IsThereAnyMoves() override;
     /// Exchanges the move's chips without moving their pictures; a second call undoes it.
-    void AnalizSwap(const Move& move);
+    void AnalizSwap(const Move& move) const;
 
     std::optional<Colors> ColorGeneration(const Colors& colors, const NearColors& nears, GenerationType type) override;
 
@@ -120,7 +120,7 @@ private:
     bool HoldsSwappableChips(Slot& a, Slot& b) const;
     bool MaySwap(const Ref<Slot>& a, const Ref<Slot>& b) const;
     const BombMix* FindMix(const Ref<IChip>& first, const Ref<IChip>& second) const;
-    Routine Slide(Swap& swap, bool forward, bool both);
+    Routine Slide(Swap& swap, bool forward, bool both) const;
     Routine PlainSwap(Swap& swap);
     Routine MixSwap(Swap& swap, BombMix mix);
     void CountSwap(Swap& swap);
@@ -131,7 +131,7 @@ private:
     void ChooseBomb(Solution& solution) const;
     bool Fits(const Combination& row, const Solution& solution) const;
     Routine GatherChips(std::vector<Match> matches);
-    void AddBomb(const Solution& solution, int birthDate);
+    void AddBomb(const Solution& solution, int birthDate) const;
 
     Routine ComeToRest();
     Routine ShowHint();

@@ -32,6 +32,7 @@ float easeInSine(float start, float end, float value) {
 
 std::vector<Ref<Slot>> CellsOf(const Solution& solution) {
     std::vector<Ref<Slot>> cells;
+    cells.reserve(solution.contents.size());
     for (const auto& content : solution.contents) cells.push_back(content->slot);
     return cells;
 }
@@ -191,7 +192,7 @@ Routine MatchThreeSwapRule::GatherChips(std::vector<Match> matches) {
     }
 }
 
-void MatchThreeSwapRule::AddBomb(const Solution& solution, int birthDate) {
+void MatchThreeSwapRule::AddBomb(const Solution& solution, int birthDate) const {
     const Ref<ISlotContent> bomb = FieldAssistant::main->Add(solution.bomb, solution.bombSlot, solution.color);
     bomb->birthDate = birthDate;
     Project::onBombGenerated.Invoke(*solution.bomb, *bomb);
@@ -211,7 +212,7 @@ Ref<Slot> Solution::GetCenteredSlot(const Condition& condition) const {
         if (Utils::Has(*lastSwaped, content->slot)) return content->slot;
 
     if (square) {
-        const Ref<Slot> analysed = Slot::all->Get({x, y});
+        Ref<Slot> analysed = Slot::all->Get({x, y});
         if (!condition || condition(analysed->GetCurrentContent())) return analysed;
         return cellOf(Utils::GetRandom(eligible.empty() ? contents : eligible));
     }

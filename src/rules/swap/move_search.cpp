@@ -16,7 +16,8 @@ constexpr std::array searchSides{Side::Right, Side::Top};
 constexpr int mixPotential = 1000;
 
 bool HaveSameColor(const Ref<IChip>& a, const Ref<IChip>& b) {
-    return a && b && a->colored() && b->colored() && a->colored()->color() == b->colored()->color();
+    return a && b && (a->colored() != nullptr) && (b->colored() != nullptr) &&
+           a->colored()->color() == b->colored()->color();
 }
 
 bool WouldCompleteALine(ItemColor color, const LevelRule::NearColors& nears) {
@@ -69,7 +70,7 @@ std::optional<Move> MatchThreeSwapRule::TryMove(const Ref<Slot>& slot, Side side
     return move;
 }
 
-void MatchThreeSwapRule::AnalizSwap(const Move& move) {
+void MatchThreeSwapRule::AnalizSwap(const Move& move) const {
     const Ref<Slot> from = Slot::allActive->Get(move.from);
     const Ref<Slot> to = Slot::allActive->Get(move.to);
     if (!from || !to) return;

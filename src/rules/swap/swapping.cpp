@@ -133,7 +133,8 @@ Routine MatchThreeSwapRule::SwapByPlayerRoutine(Ref<Slot> a, Ref<Slot> b) {
         co_await StartRoutine(MatchSolutions(std::move(swap.solutions)));
 }
 
-Routine MatchThreeSwapRule::Slide(Swap& swap, bool forward, bool both) {
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters): awaited in place, by a caller that holds it
+Routine MatchThreeSwapRule::Slide(Swap& swap, bool forward, bool both) const {
     const Vec2 posA = swap.a->Position();
     const Vec2 posB = swap.b->Position();
     const float velocity = Project::main->goalVariableAsset->chipSwapVelocity * (forward ? 1.0f : -1.0f);
@@ -146,6 +147,7 @@ Routine MatchThreeSwapRule::Slide(Swap& swap, bool forward, bool both) {
     }
 }
 
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters): awaited in place, by a caller that holds it
 Routine MatchThreeSwapRule::PlainSwap(Swap& swap) {
     co_await Slide(swap, true, true);
     if (!swap.IsIntact()) co_return;
@@ -166,6 +168,7 @@ Routine MatchThreeSwapRule::PlainSwap(Swap& swap) {
     swap.SnapToCells();
 }
 
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters): awaited in place, by a caller that holds it
 Routine MatchThreeSwapRule::MixSwap(Swap& swap, BombMix mix) {
     // A colour bomb changes places with its partner and leaves it on the board; other bombs slide into one.
     const bool oneColorBomb = swap.first.Is<IColorBomb>() != swap.second.Is<IColorBomb>();

@@ -13,7 +13,8 @@ namespace {
 /// Where a cell matches the colour of the group that it would join.
 bool Joins(const Ref<Slot>& cell, ItemColor color) {
     const Ref<ISlotContent> content = cell->GetCurrentContent();
-    return content && content->colored() && ItemColorUtils::IsMatchWith(content->colored()->color(), color);
+    return content && (content->colored() != nullptr) &&
+           ItemColorUtils::IsMatchWith(content->colored()->color(), color);
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ void FreePlayAds::OnEnable() {
     SetEnable(!isLocked);
 }
 
-void FreePlayAds::SetLock(bool isLock) {
+void FreePlayAds::SetLock(bool isLock) const {
     lockIcon->SetLocalScale(isLock ? 1.0f : 0.0f);
     target->Owner().SetLocalScale(isLock ? 0.0f : 1.0f);
 }

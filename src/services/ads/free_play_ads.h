@@ -20,7 +20,7 @@ public:
     void Fields(FieldList& fields) override;
 
     void OnClicked();
-    void SetLock(bool isLock);
+    void SetLock(bool isLock) const;
     void SetEnable(bool enable);
     void Reward();
 

@@ -118,6 +118,7 @@ private:
         sheet.SetText("Body", poster.body);
     }
 
+    // NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters): a component, which the routine pins
     static Routine CountDown(SystemSheet& sheet) {
         const SceneObject& view = sheet.Owner();
         const auto bar = view.FindDescendant("Progress")->GetComponent<Image>();

@@ -22,7 +22,7 @@ void NativeAdView::Show(AdUnitId::IDs placement) {
     if (!AdManager::Instance || !AdManager::Instance->RegisterNativeAd(placement, *this)) ShowDefault();
 }
 
-void NativeAdView::ShowDefault() {
+void NativeAdView::ShowDefault() const {
     headlineText->text = defaultTitle;
     bodyText->text = defaultBody;
     iconRawImage->picture = defaultIcon;

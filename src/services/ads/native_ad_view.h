@@ -16,7 +16,7 @@ public:
     /// What a popup does as it opens: the placement's advert, or else the house advert.
     void Show(AdUnitId::IDs placement);
 
-    void ShowDefault();
+    void ShowDefault() const;
     void Fill(const NativeAd& ad);
     void SetColliderEnable(bool enable);
 

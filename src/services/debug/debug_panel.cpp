@@ -201,16 +201,22 @@ void DebugPanel::ToggleDefaultLog() {
     deflogButton->TargetGraphic().color = ignoreDefLog ? ignoringColor : Color{};
 }
 
-void DebugPanel::OnEngineLog(::Log::Level level, const std::string& message) {
+void DebugPanel::OnEngineLog(::Log::Level level, const std::string& message) const {
     if (ignoreDefLog) return;
     const std::string name = NameOf(message);
     switch (level) {
-        case ::Log::Level::Error:
-            return Log(name, "Error", "", message);
-        case ::Log::Level::Warning:
-            return Log(name, "Warning", "", message);
-        case ::Log::Level::Info:
-            return Log(name, "Log", message);
+        case ::Log::Level::Error: {
+            Log(name, "Error", "", message);
+            return;
+        }
+        case ::Log::Level::Warning: {
+            Log(name, "Warning", "", message);
+            return;
+        }
+        case ::Log::Level::Info: {
+            Log(name, "Log", message);
+            return;
+        }
     }
 }
 

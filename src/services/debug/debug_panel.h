@@ -82,7 +82,7 @@ private:
     Category& CategoryOf(const std::string& name);
     void Refresh(const Message& message) const;
     void Refresh(const Category& category) const;
-    void OnEngineLog(::Log::Level level, const std::string& message);
+    void OnEngineLog(::Log::Level level, const std::string& message) const;
 
     static Color ColorOf(const std::string& category);
     static Ref<Label> LabelOf(const SceneObject& item);

@@ -85,6 +85,7 @@ void Advertising::OnShowPage(const UIAssistant::Page& page) {
     if (!candidates.empty()) ShowAds(*Utils::GetRandom(candidates), AdType::Regular, false);
 }
 
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters): the run's integrations outlive it
 Routine Advertising::ShowingAds(IAdIntegration& integration, AdType type, bool force) {
     co_await While([] { return *CPanel::uiAnimation > 0; });
     if (!integration.IsReady(type)) {

@@ -45,7 +45,7 @@ public:
     void Fields(FieldList& fields) override;
 
     /// With a reward the request is for a rewarded advert, which `force` lets past the pacing.
-    void ShowAds(Reward reward, bool force);
+    void ShowAds(Reward pending, bool force);
     void ShowAds(IAdIntegration& integration, AdType type, bool force);
 
     int CountOfReadyAds(AdType type) const;

@@ -61,4 +61,9 @@ public:
 
     virtual std::string GetName() const = 0;
     virtual std::string FieldsAsJson() const { return "{}"; }
+
+private:
+    // Only the family itself derives from its base.
+    KitPlugin() = default;
+    friend Integration;
 };

@@ -12,8 +12,8 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
-#include "level_screen/item_counter.h"
 #include "services/kit/advertising.h"
+#include "shell/display/item_counter.h"
 #include "shell/localization/localization_assistant.h"
 #include "shell/profile/current_user.h"
 #include "shell/profile/user_utils.h"
@@ -206,7 +206,7 @@ void PlovetStoreItem::Refresh() {
     }
 }
 
-void PlovetStoreItem::Purchase() {
+void PlovetStoreItem::Purchase() const {
     using enum PlovetStore::Item::PurchaseType;
     switch (item.purchaseType) {
         case SoftCurrency:

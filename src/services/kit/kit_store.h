@@ -128,7 +128,7 @@ class PlovetStoreItem final : public Component {
 public:
     void Fields(FieldList& fields) override;
     void Refresh();
-    void Purchase();
+    void Purchase() const;
 
     Ref<Label> price;
     Ref<Button> purchaseButton;

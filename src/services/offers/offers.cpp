@@ -26,7 +26,7 @@ void ShowPanel(const std::string& name) {
 
 void StarterIAPButton::OnCreate() {
     BindOwnButton(*this, [](Button& button, Component& self) {
-        button.onClick.Add(static_cast<StarterIAPButton&>(self), &StarterIAPButton::OnClicked);
+        button.onClick.Add(dynamic_cast<StarterIAPButton&>(self), &StarterIAPButton::OnClicked);
     });
 }
 
@@ -55,7 +55,7 @@ void EventIAPButton::Fields(FieldList& fields) {
 
 void EventIAPButton::OnCreate() {
     BindOwnButton(*this, [](Button& button, Component& self) {
-        button.onClick.Add(static_cast<EventIAPButton&>(self), &EventIAPButton::OnClicked);
+        button.onClick.Add(dynamic_cast<EventIAPButton&>(self), &EventIAPButton::OnClicked);
     });
 }
 
@@ -69,7 +69,7 @@ void EventIAPButton::OnDisable() {
     IAPManager::OnPurchasedProductEvent->Remove(*this);
 }
 
-void EventIAPButton::OnClicked() {
+void EventIAPButton::OnClicked() const {
     ShowPanel(eventName);
 }
 
@@ -83,7 +83,7 @@ void EventIAPButton::OnPurchased(ProductID productID) {
 
 void RemoveAdButton::OnCreate() {
     BindOwnButton(*this, [](Button& button, Component& self) {
-        button.onClick.Add(static_cast<RemoveAdButton&>(self), &RemoveAdButton::OnClicked);
+        button.onClick.Add(dynamic_cast<RemoveAdButton&>(self), &RemoveAdButton::OnClicked);
     });
 }
 
@@ -120,7 +120,7 @@ void BundlePreview::OnStart() {
     StartRoutine(FillCard());
 }
 
-Routine BundlePreview::FillCard() {
+Routine BundlePreview::FillCard() const {
     co_await Until([] { return *AppManager::Initialized; });
     co_await Until([] { return *IAPManager::Initialized; });
     if (target) target->InitialLocalizationContent();

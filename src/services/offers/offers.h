@@ -26,7 +26,7 @@ class EventIAPButton final : public Component {
 public:
     void Fields(FieldList& fields) override;
 
-    void OnClicked();
+    void OnClicked() const;
     void OnPurchased(ProductID productID);
 
     std::string eventName;  ///< The offer's product, which also names its preview panel.
@@ -74,7 +74,7 @@ protected:
     void OnDisable() override;
 
 private:
-    Routine FillCard();
+    Routine FillCard() const;
     void Unsubscribe();
 
     bool playing = false;

@@ -123,25 +123,25 @@ void ShopAdButton::OnApplicationQuit() {
     Prefs::Delete(Owner().name);
 }
 
-void ShopAdButton::SetEnable(bool enable, std::int64_t expired) {
+void ShopAdButton::SetEnable(bool enable, std::int64_t expired) const {
     if (button) button->interactable = enable;
     if (shadow) shadow->SetActive(!enable);
     if (!enable && timer) timer->Delay(expired);
 }
 
-void ShopAdButton::SetDisable() {
+void ShopAdButton::SetDisable() const {
     SetEnable(false, NowSeconds() + cooldownSeconds);
 }
 
-void ShopAdButton::OnTimerValueChanged() {
+void ShopAdButton::OnTimerValueChanged() const {
     if (timerText && timer) timerText->text = timer->GetTimerString();
 }
 
-void ShopAdButton::OnTimerCompleted() {
+void ShopAdButton::OnTimerCompleted() const {
     SetEnable(true, 0);
 }
 
-void ShopAdButton::OnClicked() {
+void ShopAdButton::OnClicked() const {
     onClick();
 }
 
@@ -212,7 +212,7 @@ void Shop::HandleTabMenuClicked(ShopTabMenu& tab) {
     SelectTab(tab.menuName);
 }
 
-void Shop::SetLayoutOpacity(float opacity) {
+void Shop::SetLayoutOpacity(float opacity) const {
     if (layoutCanvasGroup) layoutCanvasGroup->opacity = opacity;
 }
 

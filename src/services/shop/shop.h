@@ -45,12 +45,12 @@ public:
 
     void Fields(FieldList& fields) override;
 
-    void OnClicked();
-    void SetEnable(bool enable, std::int64_t expired);
+    void OnClicked() const;
+    void SetEnable(bool enable, std::int64_t expired) const;
     /// Rests for the cooldown from now.
-    void SetDisable();
-    void OnTimerValueChanged();
-    void OnTimerCompleted();
+    void SetDisable() const;
+    void OnTimerValueChanged() const;
+    void OnTimerCompleted() const;
 
     /// The stored end of the cooldown, in Unix seconds; 0 when there is none or it is no number.
     static std::int64_t StoredExpiry(const std::string& key);
@@ -115,7 +115,7 @@ protected:
 private:
     void InitPages();
     void SelectTab(const std::string& name);
-    void SetLayoutOpacity(float opacity);
+    void SetLayoutOpacity(float opacity) const;
     void SetFirstCardActive(ProductID productID, bool active);
     void PayOwedCoins(int most);
     void OpenGiftBox();

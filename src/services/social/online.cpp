@@ -12,10 +12,10 @@
 #include "engine/platform.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
-#include "level_screen/item_counter.h"
 #include "rules/session/level_assistant.h"
 #include "services/debug/debug_panel.h"
 #include "services/service_settings.h"
+#include "shell/display/item_counter.h"
 #include "shell/profile/current_user.h"
 
 namespace {

@@ -10,11 +10,11 @@
 #include "engine/device/device.h"
 #include "engine/network/network.h"
 #include "engine/platform.h"
-#include "level_screen/item_counter.h"
 #include "services/debug/debug_panel.h"
 #include "services/service_settings.h"
 #include "services/time/scheduled_task.h"
 #include "services/time/sntp.h"
+#include "shell/display/item_counter.h"
 
 namespace {
 

@@ -21,7 +21,7 @@ namespace {
 
 constexpr int targetFrameRate = 60;
 constexpr int bannerFromLevel = 5;
-constexpr std::int64_t secondsADay = 24 * 60 * 60;
+constexpr std::int64_t secondsADay = std::int64_t{24} * 60 * 60;
 
 constexpr const char* soundKey = "sound_enable";
 constexpr const char* musicKey = "bgm_enable";

@@ -20,7 +20,7 @@ void LogoScene::Fields(FieldList& fields) {
     fields("logo", logo)("progressText", progressText)("progressImage", progressImage);
 }
 
-void LogoScene::ShowProgress(float fill) {
+void LogoScene::ShowProgress(float fill) const {
     progressImage->fill = fill;
     // Whole percents only, so the bar never claims 100 before it is full.
     progressText->text = fmt::format("Loading {}%", static_cast<int>(std::floor(fill * 100)));

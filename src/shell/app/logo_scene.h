@@ -22,5 +22,5 @@ private:
     void OnCreate() override { StartRoutine(Run()); }
 
     Routine Run();
-    void ShowProgress(float fill);
+    void ShowProgress(float fill) const;
 };

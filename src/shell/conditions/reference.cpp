@@ -6,9 +6,9 @@
 #include "engine/base/per_run.h"
 #include "engine/data/fields.h"
 #include "engine/ui/button.h"
-#include "level_screen/item_counter.h"
 #include "services/kit/advertising.h"
 #include "services/time/true_time.h"
+#include "shell/display/item_counter.h"
 #include "shell/profile/current_user.h"
 
 namespace {
@@ -128,6 +128,9 @@ void ItemMask::Refresh() {
 }
 
 void ItemMask::Act(SceneObject& target, bool result) const {
-    if (action == ComparisonAction::Deactivate) return target.SetActive(result);
+    if (action == ComparisonAction::Deactivate) {
+        target.SetActive(result);
+        return;
+    }
     if (const auto button = target.GetComponent<Button>()) button->interactable = result;
 }

@@ -94,8 +94,10 @@ void GameController::OnInitialaized() {
 }
 
 void GameController::StartLevel(int levelNum) {
-    if (LevelManager::Instance && LevelManager::Instance->Exist(levelNum))
-        return StartLevel(LevelManager::Instance->GetDesign(levelNum));
+    if (LevelManager::Instance && LevelManager::Instance->Exist(levelNum)) {
+        StartLevel(LevelManager::Instance->GetDesign(levelNum));
+        return;
+    }
     if (isLoadingLevel) return;
     Log::Warning("There is no level {}", levelNum);
     isLoadingLevel = true;
@@ -136,7 +138,8 @@ void GameController::EnterLevel(const LevelDesign& design) {
         LevelAssistant::SelectDesign(design);
     } catch (const std::exception& failure) {
         Log::Error("Level {} cannot be played: {}", design.number, failure.what());
-        return CancelLevelStart("LevelList");
+        CancelLevelStart("LevelList");
+        return;
     }
     if (!SessionInfo::current || !SessionInfo::current->rule) {
         Log::Error("Level {} names no rule to play it by", design.number);
@@ -220,7 +223,7 @@ void GameController::OnLevelShuffled() {
     if (SessionInfo::current) AnalyticsManager::LogCustomEvent("Level_Shuffle", SessionInfo::current->level());
 }
 
-void GameController::OnTheStarReached() {
+void GameController::OnTheStarReached() const {
     if (!gameScene || !starReachedEffect || !SessionInfo::current) return;
     const Ref<ScoreStarPlaceholder> marker = gameScene->GetStarPlaceHolder(SessionInfo::current->GetStar());
     if (!marker) return;
@@ -230,13 +233,14 @@ void GameController::OnTheStarReached() {
     effect->Play();
 }
 
-void GameController::OnMoveCounterAccess(const std::string& target, const std::function<void(Ref<SceneObject>)>& use) {
+void GameController::OnMoveCounterAccess(const std::string& target,
+                                         const std::function<void(Ref<SceneObject>)>& use) const {
     if (!use) return;
     if (target == "MovesCounter") use(moveCounter);
     if (target == "BottomDeep" && ExtraMovesEffect::main) use(ExtraMovesEffect::main->BottomDeep());
 }
 
-void GameController::OnBombCombined(const std::vector<Ref<ISlotContent>>& contents) {
+void GameController::OnBombCombined(const std::vector<Ref<ISlotContent>>& contents) const {
     if (!combineHighLightEffect) return;
     for (const Ref<ISlotContent>& content : contents) {
         if (!content) continue;

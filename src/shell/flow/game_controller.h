@@ -72,7 +72,7 @@ private:
     void OnLevelFailed();
     void OnLevelShuffled();
     void OnInventoryWarned();
-    void OnTheStarReached();
-    void OnMoveCounterAccess(const std::string& target, const std::function<void(Ref<SceneObject>)>& use);
-    void OnBombCombined(const std::vector<Ref<ISlotContent>>& contents);
+    void OnTheStarReached() const;
+    void OnMoveCounterAccess(const std::string& target, const std::function<void(Ref<SceneObject>)>& use) const;
+    void OnBombCombined(const std::vector<Ref<ISlotContent>>& contents) const;
 };

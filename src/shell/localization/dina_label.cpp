@@ -7,9 +7,9 @@
 #include "engine/data/fields.h"
 #include "engine/draw/text/text.h"
 #include "engine/ui/label.h"
-#include "level_screen/item_counter.h"
 #include "rules/session/session_info.h"
 #include "shell/conditions/reference.h"
+#include "shell/display/item_counter.h"
 #include "shell/localization/localization_assistant.h"
 #include "shell/profile/current_user.h"
 
@@ -61,7 +61,7 @@ std::string ItemWord(std::string_view key) {
     key.remove_prefix(prefix.size());
     // The name ends with its letters, so "item:coin" and "item:coin2" are two placeholders for one count.
     const auto isLetter = [](unsigned char letter) { return std::isalpha(letter) != 0; };
-    const auto item = ParseItemID({key.begin(), std::find_if_not(key.begin(), key.end(), isLetter)});
+    const auto item = ParseItemID({key.begin(), std::ranges::find_if_not(key, isLetter)});
     return item ? ItemCount(*item) : unknownWord;
 }
 

@@ -3,7 +3,7 @@
 #include "core/utils/collections.h"
 #include "engine/data/fields.h"
 #include "engine/ui/button.h"
-#include "level_screen/item_counter.h"
+#include "shell/display/item_counter.h"
 #include "shell/localization/localization_assistant.h"
 
 void LanguageSelector::Fields(FieldList& fields) {

@@ -15,7 +15,7 @@ void LocalizationImage::Fields(FieldList& fields) {
 
 void LocalizationImage::OnCreate() {
     if (sprites.empty()) return;
-    const auto own = std::find_if(sprites.begin(), sprites.end(),
-                                  [](const LocalizationSprite& entry) { return entry.language == Device::Language(); });
+    const auto own = std::ranges::find_if(
+        sprites, [](const LocalizationSprite& entry) { return entry.language == Device::Language(); });
     targetImage->SetPicture((own != sprites.end() ? *own : sprites.front()).sprite);
 }

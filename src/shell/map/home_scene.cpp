@@ -35,12 +35,12 @@ void HomeScene::OnDestroy() {
     if (homeCamera) homeCamera->Destroy();
 }
 
-Routine HomeScene::RefreshText() {
+Routine HomeScene::RefreshText() const {
     co_await Seconds(textDelay);
     if (playText) playText->Refresh();
 }
 
-Routine HomeScene::Appear() {
+Routine HomeScene::Appear() const {
     startBtn->Owner().SetLocalScale(0);
     logo->Owner().SetLocalScale(0);
     co_await NextFrame();
@@ -54,7 +54,10 @@ Routine HomeScene::Appear() {
 void HomeScene::BtnStartClicked() {
     Owner().SetLocalScale(0);
     const int latest = Player::Instance->GetLatestLevelNumber();
-    if (latest == 0 && LevelManager::Instance->Exist(1)) return GameController::Instance()->StartLevel(1);
+    if (latest == 0 && LevelManager::Instance->Exist(1)) {
+        GameController::Instance()->StartLevel(1);
+        return;
+    }
 
     UIAssistant::main->ShowPage("LevelList", true);
     if (latest >= advertFromLevel && AppManager::AdAvailable() && AdManager::Instance)

@@ -27,7 +27,7 @@ private:
     void OnCreate() override;
     void OnDestroy() override;
 
-    Routine RefreshText();
-    Routine Appear();
+    Routine RefreshText() const;
+    Routine Appear() const;
     Routine DestroyLater();
 };

@@ -91,7 +91,7 @@ void LevelMap::Initialize() {
     Refill(0);
 }
 
-void LevelMap::ScrollToLastestLevel() {
+void LevelMap::ScrollToLastestLevel() const {
     const int latest = LatestLevel() > TOTAL_LEVEL ? TOTAL_LEVEL - 1 : LatestLevel();
     const int row = latest / layout.capacity;
     Refill(row > rowsBeforeScrolling ? row : 0);
@@ -103,7 +103,7 @@ void LevelMap::ScrollToLastestLevel() {
         list->ScrollTo(rowStart + (list->rowHeight - list->startPadding - list->ViewHeight()) / 2);
 }
 
-void LevelMap::Refill(int firstRow) {
+void LevelMap::Refill(int firstRow) const {
     list->RefillCells(firstRow);
 }
 
@@ -124,7 +124,7 @@ Routine LevelMap::HideScrollBarLater() {
     ShowScrollBar(false);
 }
 
-void LevelMap::ShowScrollBar(bool shown) {
+void LevelMap::ShowScrollBar(bool shown) const {
     if (!scrollBar) return;
     if (const auto group = scrollBar->GetComponent<CanvasGroup>()) {
         group->opacity = shown ? 1 : 0;
@@ -161,7 +161,7 @@ void LevelHorizontalContainer::ScrollCellIndex(int index) {
     if (land && !lands.empty() && rowsPerLand > 0) {
         land->picture = lands[static_cast<std::size_t>(index / rowsPerLand) % lands.size()];
         const float rowHeight = Rect::Of(Owner()).Size().y;
-        const float slice = static_cast<float>(index % rowsPerLand);
+        const auto slice = static_cast<float>(index % rowsPerLand);
         land->Owner().SetLocalPosition({0, rowHeight * (static_cast<float>(rowsPerLand - 1) / 2 - slice)});
     }
 }

@@ -34,8 +34,8 @@ public:
     /// Lays out the rows for the width of the list and fills them from the first.
     void Initialize();
     /// Brings the next level to play into sight.
-    void ScrollToLastestLevel();
-    void Refill(int firstRow = 0);
+    void ScrollToLastestLevel() const;
+    void Refill(int firstRow = 0) const;
     /// Starts a level that is open to the player; a locked one does nothing.
     void ItemClicked(int level);
 
@@ -56,7 +56,7 @@ private:
 
     void OnBeginDrag();
     Routine HideScrollBarLater();
-    void ShowScrollBar(bool shown);
+    void ShowScrollBar(bool shown) const;
 
     Layout layout;
     RoutineHandle hidingBar;
@@ -84,7 +84,7 @@ public:
 
     void Fields(FieldList& fields) override;
 
-    void Initialize(int number, int stars, Status status, Picture goalSprite,
+    void Initialize(int number, int starCount, Status status, Picture goalSprite,
                     std::function<void(LevelMapItem&)> clicked);
     void SetStatus(Status status);
     void SetStars(int count);

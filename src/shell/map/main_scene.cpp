@@ -129,7 +129,7 @@ Routine MainScene::PreviewStarterBundle() {
     co_await While([preview] { return preview && preview->Playing(); });
 }
 
-Routine MainScene::CheckMagicRace(bool firstEntry) {
+Routine MainScene::CheckMagicRace(bool firstEntry) const {
     const auto panel = MagicRaceFlow::OnMapShown(firstEntry, magicRaceBtn.Get());
     if (!panel) co_return;
     co_await Until([name = *panel] { return static_cast<bool>(UIAssistant::main->FindPanel(name)); });
@@ -164,7 +164,7 @@ void MainScene::HandleRaceRewarded(const MagicRaceReward::Reward& reward) {
     effect->Play();
 }
 
-Routine MainScene::FlyRaceCoins(int amount) {
+Routine MainScene::FlyRaceCoins(int amount) const {
     const Ref<Camera> camera = Camera::Main();
     co_await CollectionCoins::Fly(amount,
                                   camera && coinIcon ? camera->WorldToViewport(coinIcon->Position()) : Vec2(0.5f));
@@ -209,16 +209,16 @@ void MainScene::BtnGameCenterClicked() {
     StartRoutine(ShowComingSoon());
 }
 
-Routine MainScene::ShowComingSoon() {
+Routine MainScene::ShowComingSoon() const {
     const auto clips = gameCenterBtn->GetComponentsInChildren<ClipPlayer>();
     if (clips.empty()) co_return;
-    const Ref<ClipPlayer> clip = clips.front();
+    const Ref<ClipPlayer>& clip = clips.front();
     clip->Owner().SetLocalScale(0);
     clip->Play("ShowComingSoon");
     co_await Seconds(comingSoonTime);
     clip->Owner().SetLocalScale(0);
 }
 
-void MainScene::HandleRemoveAdsPurchased() {
+void MainScene::HandleRemoveAdsPurchased() const {
     if (ad4Coins100) ad4Coins100->SetActive(true);
 }

@@ -27,7 +27,7 @@ public:
     void BtnSocialPageClicked();
     void BtnMoreAppsClicked();
     void BtnGameCenterClicked();
-    void HandleRemoveAdsPurchased();
+    void HandleRemoveAdsPurchased() const;
 
     Ref<SceneObject> levelIcon;  ///< Where rewards fly to.
     Ref<LevelMap> levelMap;
@@ -48,8 +48,8 @@ private:
     Routine Enter();
     Routine CheckDailyReward();
     Routine PreviewStarterBundle();
-    Routine CheckMagicRace(bool firstEntry);
-    Routine FlyRaceCoins(int amount);
+    Routine CheckMagicRace(bool firstEntry) const;
+    Routine FlyRaceCoins(int amount) const;
     void CheckDailyWheel();
-    Routine ShowComingSoon();
+    Routine ShowComingSoon() const;
 };

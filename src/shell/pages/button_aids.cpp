@@ -1,5 +1,7 @@
 #include "shell/pages/button_aids.h"
 
+#include <ranges>
+
 #include "engine/data/fields.h"
 #include "engine/input/input.h"
 #include "engine/ui/button.h"
@@ -24,10 +26,10 @@ void TouchMask::OnConstruct() {
 void TouchMask::OnPointerDown(const PointerEvent& event) {
     if (isPassing) return;  // the lowest element may be a mask too
     const auto hits = Pointer::Raycast(event.position);
-    for (auto hit = hits.rbegin(); hit != hits.rend(); ++hit) {
-        if (event.under == &(*hit)->Owner()) continue;
+    for (const auto& hit : std::ranges::reverse_view(hits)) {
+        if (event.under == &hit->Owner()) continue;
         isPassing = true;
-        Pointer::SendPress((*hit)->Owner(), event);
+        Pointer::SendPress(hit->Owner(), event);
         isPassing = false;
         return;
     }

@@ -30,7 +30,10 @@ void CPanel::SetVisible(bool visible, bool immediate) {
 
     const std::string& clip = visible ? show : hide;
     if (!clip.empty()) {
-        if (!immediate && object.ActiveInTree()) return Play(clip);
+        if (!immediate && object.ActiveInTree()) {
+            Play(clip);
+            return;
+        }
         currentClip = clip;
         animation->Stop();
         animation->Sample(clip, animation->Length(clip));

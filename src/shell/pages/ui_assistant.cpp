@@ -20,7 +20,7 @@ std::string UpperCased(std::string_view text) {
 }
 
 bool Lists(const std::vector<Ref<CPanel>>& panels, const Ref<CPanel>& panel) {
-    return std::find(panels.begin(), panels.end(), panel) != panels.end();
+    return std::ranges::find(panels, panel) != panels.end();
 }
 
 }  // namespace
@@ -75,7 +75,7 @@ void UIAssistant::ShowPreviousPage() {
     Present(*history.back(), false);
 }
 
-void UIAssistant::Present(const Page& page, bool immediate) {
+void UIAssistant::Present(const Page& page, bool immediate) const {
     // A copy, since a panel that comes or goes may have the panels collected again.
     for (const auto& panel : std::vector(panels)) {
         if (!panel) continue;
@@ -105,15 +105,15 @@ Ref<CPanel> UIAssistant::FindPanel(std::string_view name) const {
     return {};
 }
 
-void UIAssistant::SetPanelVisible(std::string_view name, bool visible, bool immediate) {
+void UIAssistant::SetPanelVisible(std::string_view name, bool visible, bool immediate) const {
     if (const auto panel = FindPanel(name)) panel->SetVisible(visible, immediate);
 }
 
-void UIAssistant::FreezPanel(std::string_view name, bool value) {
+void UIAssistant::FreezPanel(std::string_view name, bool value) const {
     if (const auto panel = FindPanel(name)) panel->freez = value;
 }
 
-void UIAssistant::HideAll(bool immediate) {
+void UIAssistant::HideAll(bool immediate) const {
     for (const auto& panel : std::vector(panels))
         if (panel) panel->SetVisible(false, immediate);
 }

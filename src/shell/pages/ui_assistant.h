@@ -47,9 +47,9 @@ public:
 
     /// The first collected panel whose object has that name.
     Ref<CPanel> FindPanel(std::string_view name) const;
-    void SetPanelVisible(std::string_view name, bool visible, bool immediate = false);
-    void FreezPanel(std::string_view name, bool value = true);
-    void HideAll(bool immediate = false);
+    void SetPanelVisible(std::string_view name, bool visible, bool immediate = false) const;
+    void FreezPanel(std::string_view name, bool value = true) const;
+    void HideAll(bool immediate = false) const;
 
     /// Collects the panels below this object and the `UImodules` anew; call it after adding some.
     void ArraysConvertation();
@@ -65,7 +65,7 @@ private:
     void OnUpdate() override;
     void OnDestroy() override;
 
-    void Present(const Page& page, bool immediate);
+    void Present(const Page& page, bool immediate) const;
 
     Vec2 screenSize{0};
 };

@@ -59,7 +59,7 @@ void CurrentUser::Save() const {
 
 bool CurrentUser::IsEmpty() const {
     const auto isUntouched = [](const auto& entry) { return entry.second == FirstStartCount(entry.first); };
-    return level() <= 1 && std::all_of(inventory.begin(), inventory.end(), isUntouched);
+    return level() <= 1 && std::ranges::all_of(inventory, isUntouched);
 }
 
 bool CurrentUser::CompareTo(const CurrentUser& other) const {

@@ -6,7 +6,7 @@
 #include "core/utils/collections.h"
 #include "engine/base/log.h"
 #include "features/race/magic_race.h"
-#include "level_screen/item_counter.h"
+#include "shell/display/item_counter.h"
 #include "shell/profile/current_user.h"
 
 namespace {

@@ -2,9 +2,9 @@
 
 #include "board/level/level_manager.h"
 #include "engine/data/fields.h"
-#include "level_screen/item_counter.h"
 #include "rules/session/session_info.h"
 #include "services/debug/debug_panel.h"
+#include "shell/display/item_counter.h"
 #include "shell/pages/ui_assistant.h"
 #include "shell/profile/current_user.h"
 #include "shell/profile/user_utils.h"

@@ -5,10 +5,10 @@
 #include <cmath>
 #include <pugixml.hpp>
 
-#include "level_screen/item_counter.h"
 #include "services/device/notifications.h"
 #include "services/kit/advertising.h"
 #include "services/time/true_time.h"
+#include "shell/display/item_counter.h"
 #include "shell/localization/localization_assistant.h"
 #include "shell/profile/current_user.h"
 #include "shell/profile/stored_times.h"

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr std::int64_t secondsADay = 24 * 60 * 60;
+constexpr std::int64_t secondsADay = std::int64_t{24} * 60 * 60;
 constexpr const char* firstSessionKey = "todayFirstSessionDate";
 constexpr const char* mapEntryKey = "mainSceneSessionDate";
 

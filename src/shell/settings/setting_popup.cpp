@@ -33,13 +33,13 @@ void SettingPopup::OnEnable() {
     BaseBlurBackgroundPopup::OnEnable();
 }
 
-void SettingPopup::ToggleSoundChanged() {
+void SettingPopup::ToggleSoundChanged() const {
     ostrel::SoundManager::Shot("UIButton");
     soundToggle->SetOn(!soundToggle->On());
     AppManager::SetSoundEnable(soundToggle->On());
 }
 
-void SettingPopup::ToggleBGMChanged() {
+void SettingPopup::ToggleBGMChanged() const {
     ostrel::SoundManager::Shot("UIButton");
     bgmToggle->SetOn(!bgmToggle->On());
     AppManager::SetBGMEnable(bgmToggle->On());

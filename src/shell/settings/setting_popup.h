@@ -9,8 +9,8 @@ class SettingPopup final : public BaseBlurBackgroundPopup {
 public:
     void Fields(FieldList& fields) override;
 
-    void ToggleSoundChanged();
-    void ToggleBGMChanged();
+    void ToggleSoundChanged() const;
+    void ToggleBGMChanged() const;
     void BtnPrivatePolicyClicked();
     void BtnSupportersClicked() {}
 

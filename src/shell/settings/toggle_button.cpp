@@ -17,7 +17,7 @@ void ToggleButton::SetOn(bool on) {
     isOn = on;
     Graphic& bar = TargetGraphic();
     if (changeBarColor) bar.color = on ? barOnColor : barOffColor;
-    if (const auto image = dynamic_cast<Image*>(&bar); image && changeBarImage)
+    if (auto* const image = dynamic_cast<Image*>(&bar); image && changeBarImage)
         image->picture = on ? barOnImage : barOffImage;
     if (!target) return;
     if (changeTogglePosition) target->Owner().SetLocalPosition(on ? toggleOnPosition : toggleOffPosition);

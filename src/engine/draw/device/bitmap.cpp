@@ -47,7 +47,7 @@ Bitmap BlurredAlong(const Bitmap& source, int stepX, int stepY) {
 }
 
 std::uint8_t Byte(float value) {
-    return static_cast<std::uint8_t>(value + 0.5f);
+    return static_cast<std::uint8_t>(value + 0.5f);  // NOLINT(bugprone-incorrect-roundings): never negative
 }
 
 /// In sixths of the colour wheel, from red.
@@ -77,7 +77,7 @@ Pixel Bitmap::Nearest(int x, int y) const {
 }
 
 bool Bitmap::IsOpaque() const {
-    return std::all_of(pixels.begin(), pixels.end(), [](Pixel pixel) { return pixel.a == 255; });
+    return std::ranges::all_of(pixels, [](Pixel pixel) { return pixel.a == 255; });
 }
 
 Bitmap Bitmap::Halved() const {

@@ -10,7 +10,8 @@ struct SoftwareTexture final : Texture {
 
     void Write(int x, int y, const Bitmap& bitmap) override {
         for (int row = 0; row < bitmap.height; ++row) {
-            std::copy_n(bitmap.pixels.begin() + row * bitmap.width, bitmap.width, &texels.At(x, y + row));
+            std::copy_n(bitmap.pixels.begin() + std::ptrdiff_t{row} * bitmap.width, bitmap.width,
+                        &texels.At(x, y + row));
         }
     }
 
@@ -49,7 +50,7 @@ float CrossingAt(float y, Vec2 upper, Vec2 lower) {
 }
 
 void FillTriangle(Bitmap& frame, const Bitmap* texels, std::array<DeviceVertex, 3> corners) {
-    std::sort(corners.begin(), corners.end(), [](auto& p, auto& q) { return p.position.y < q.position.y; });
+    std::ranges::sort(corners, [](auto& p, auto& q) { return p.position.y < q.position.y; });
     const auto& [a, b, c] = corners;
     const Affine edges{b.position - a.position, c.position - a.position, a.position};
     if (!std::isnormal(edges.Determinant())) return;
@@ -86,6 +87,7 @@ std::unique_ptr<Texture> SoftwareDevice::CreateTexture(PixelSize textureSize) {
 }
 
 void SoftwareDevice::Draw(Texture* texture, std::span<const DeviceVertex> triangles, bool) {
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-static-cast-downcast): this device made every texture it is given
     const Bitmap* texels = texture ? &static_cast<SoftwareTexture*>(texture)->texels : nullptr;
     for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
         FillTriangle(frame, texels, {triangles[i], triangles[i + 1], triangles[i + 2]});

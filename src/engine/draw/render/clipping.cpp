@@ -98,7 +98,7 @@ Polygon Clipped(std::span<const Vertex, 3> triangle, Vec2 Vertex::* coordinate, 
 
 void ClipTriangle(std::span<const Vertex, 3> triangle, Vec2 Vertex::* coordinate, const Box& box,
                   std::vector<Vertex>& result) {
-    if (std::all_of(triangle.begin(), triangle.end(), [&](auto& corner) { return box.Contains(corner.*coordinate); })) {
+    if (std::ranges::all_of(triangle, [&](auto& corner) { return box.Contains(corner.*coordinate); })) {
         result.insert(result.end(), triangle.begin(), triangle.end());
         return;
     }
@@ -110,7 +110,7 @@ void ClipAndFadeTriangle(std::span<const Vertex, 3> triangle, const Box& box, fl
     const Vec2 centre = box.Centre();
     const Box solid{{std::min(box.min.x + fade, centre.x), std::min(box.min.y + fade, centre.y)},
                     {std::max(box.max.x - fade, centre.x), std::max(box.max.y - fade, centre.y)}};
-    if (std::all_of(triangle.begin(), triangle.end(), [&](auto& corner) { return solid.Contains(corner.position); })) {
+    if (std::ranges::all_of(triangle, [&](auto& corner) { return solid.Contains(corner.position); })) {
         result.insert(result.end(), triangle.begin(), triangle.end());
         return;
     }

@@ -54,7 +54,7 @@ void AddClipped(const Geometry& source, const Box& clip, float fade, Geometry& t
         const std::span<const Vertex> vertices = source.VerticesOf(run);
         for (std::size_t i = 0; i + 2 < vertices.size(); i += 3) {
             const std::span<const Vertex, 3> triangle = vertices.subspan(i).first<3>();
-            if (std::all_of(triangle.begin(), triangle.end(), IsBlank)) continue;
+            if (std::ranges::all_of(triangle, IsBlank)) continue;
             if (fade > 0) {
                 ClipAndFadeTriangle(triangle, clip, fade, target.vertices);
             } else {

@@ -19,6 +19,8 @@ constexpr int mostHalvings = 4;
 constexpr float smallestTrimmedQuad = 64 * 64;
 
 Pixel ToPixel(Color color) {
+    // Never negative, so adding a half rounds to the nearest.
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings): as said above
     const auto byte = [](float value) { return static_cast<std::uint8_t>(Clamp01(value) * 255 + 0.5f); };
     return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
 }
@@ -135,8 +137,7 @@ void Painter::PaintRun(const Picture& picture, std::span<const Vertex> vertices,
     if (vertices.empty()) return;
     const TextureCache::Place place =
         picture ? textures.Find(*picture.Data(), HalvingsFor(picture, vertices, toScreen)) : TextureCache::Place{};
-    const bool opaque =
-        place.opaque && std::all_of(vertices.begin(), vertices.end(), [](auto& vertex) { return vertex.color.a >= 1; });
+    const bool opaque = place.opaque && std::ranges::all_of(vertices, [](auto& vertex) { return vertex.color.a >= 1; });
     if (place.texture != batchTexture || opaque != batchOpaque) Flush();
     batchTexture = place.texture;
     batchOpaque = opaque;

@@ -9,7 +9,7 @@ namespace {
 constexpr int pageSide = 2048;
 constexpr std::size_t usualPages = 3;
 constexpr int longestSharedSide = 1024;
-constexpr std::size_t mostSharedPixels = 400 * 400;
+constexpr std::size_t mostSharedPixels = std::size_t{400} * 400;
 constexpr std::size_t ownPixelsBudget = 10'000'000;
 
 /// Shelves come in steps of this height, so that pictures of about one size share them.

@@ -16,7 +16,7 @@ constexpr float oversampling = 1.5f;
 constexpr int letterBits = 21;
 
 std::uint64_t KeyOf(Font font, char32_t letter, std::uint64_t variant) {
-    return (variant << letterBits | letter) << 1 | (font == Font::Bold);
+    return (variant << letterBits | letter) << 1 | static_cast<std::uint64_t>(font == Font::Bold);
 }
 
 }  // namespace

@@ -80,11 +80,11 @@ public:
 
 private:
     bool TakeTag(std::string_view& text) {
-        const std::size_t end = text.starts_with('<') ? text.find('>') : text.npos;
-        if (end == text.npos) return false;
+        const std::size_t end = text.starts_with('<') ? text.find('>') : std::string_view::npos;
+        if (end == std::string_view::npos) return false;
         const std::string_view tag = text.substr(1, end - 1);
         const std::size_t equals = tag.find('=');
-        std::string_view value = equals == tag.npos ? "" : tag.substr(equals + 1);
+        std::string_view value = equals == std::string_view::npos ? "" : tag.substr(equals + 1);
         if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
         if (!Apply(tag.substr(0, equals), value)) return false;
         text.remove_prefix(end + 1);
@@ -105,7 +105,7 @@ private:
 
     std::optional<float> ReadSize(std::string_view value) const {
         const bool relative = value.ends_with('%');
-        const std::optional size = ReadNumber<float>(value.substr(0, value.size() - relative));
+        const std::optional size = ReadNumber<float>(value.substr(0, value.size() - (relative ? 1 : 0)));
         if (!size || !std::isnormal(*size) || *size < 0) return std::nullopt;
         return relative ? *size / 100 * style.fontSize : *size;
     }

@@ -37,7 +37,7 @@ void MeasureMarks(std::vector<TextLayout::Mark>& marks, const TextStyle& style) 
             mark.advance = PictureSize(mark).x;
         } else if (mark.letter != U'\n') {
             const char32_t next = i + 1 < marks.size() && marks[i + 1].letter != U'\n' ? marks[i + 1].letter : 0;
-            const float tracking = next ? style.outline * outlineTracking : 0;
+            const float tracking = (next != 0u) ? style.outline * outlineTracking : 0;
             mark.advance = (glyphs.Advance(style.font, mark.letter, next) + tracking) * mark.size;
         }
     }

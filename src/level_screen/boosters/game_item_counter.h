@@ -1,32 +1,11 @@
 #pragma once
 
 #include "core/item_id.h"
-#include "engine/base/event.h"
-#include "engine/base/per_run.h"
+#include "engine/routines/routine.h"
 #include "engine/scene/component.h"
 
 class ClipPlayer;
 class Label;
-
-/// How many of one item the player holds, on any screen. Whoever changes the inventory calls `RefreshAll`.
-class ItemCounter final : public Component {
-public:
-    /// The inventory has changed.
-    static inline PerRun<Event<>> refresh;
-    static void RefreshAll() { refresh->Invoke(); }
-
-    void Fields(FieldList& fields) override;
-
-    /// "0" while no profile is loaded.
-    void Refresh();
-
-    Ref<Label> label;
-    ItemID itemID = ItemID::coin;
-
-private:
-    void OnCreate() override;
-    void OnEnable() override { Refresh(); }
-};
 
 /// The number on an in-level booster's button. It bumps when the number changes, and tells the button.
 class GameItemCounter final : public Component {
@@ -36,7 +15,7 @@ public:
     void Refresh();
     /// Waits for the player's facade, then shows the amount; a change plays "BoosterCountChange" and raises
     /// `Player::OnBoosterChangedEvent`.
-    Routine UpdateAmount();
+    Routine UpdateAmount() const;
 
     ItemID itemID = ItemID::glove;
     Ref<Label> counterText;

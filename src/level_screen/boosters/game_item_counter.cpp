@@ -1,24 +1,10 @@
-#include "level_screen/item_counter.h"
+#include "level_screen/boosters/game_item_counter.h"
 
 #include "engine/animation/clip_player.h"
 #include "engine/data/fields.h"
 #include "engine/ui/label.h"
-#include "shell/profile/current_user.h"
+#include "shell/display/item_counter.h"
 #include "shell/profile/player.h"
-
-void ItemCounter::Fields(FieldList& fields) {
-    fields("itemID", itemID);
-}
-
-void ItemCounter::OnCreate() {
-    label = GetComponent<Label>();
-    refresh->Add(*this, &ItemCounter::Refresh);
-}
-
-void ItemCounter::Refresh() {
-    if (!label) return;
-    label->text = CurrentUser::main ? std::to_string(CurrentUser::main->Item(itemID)) : "0";
-}
 
 void GameItemCounter::Fields(FieldList& fields) {
     fields("itemID", itemID)("counterText", counterText);
@@ -41,7 +27,7 @@ void GameItemCounter::Refresh() {
     StartRoutine(UpdateAmount());
 }
 
-Routine GameItemCounter::UpdateAmount() {
+Routine GameItemCounter::UpdateAmount() const {
     co_await Until([] { return static_cast<bool>(Player::Instance); });
     const std::string amount = std::to_string(Player::Instance->GetItemAmount(itemID));
     if (amount != counterText->text) {

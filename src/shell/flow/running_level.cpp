@@ -1,4 +1,4 @@
-#include "level_screen/running_level.h"
+#include "shell/flow/running_level.h"
 
 #include "rules/session/session_info.h"
 
