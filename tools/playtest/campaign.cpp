@@ -103,7 +103,9 @@ public:
         // After the last win the player looks at the map once more, and takes what it brings.
         while (true) {
             onTheMapFor = OnTheMapFor();
-            if (finished && onTheMapFor > mapLinger) break;
+            // A level after the last may also start by itself, as the one that hands over a booster does.
+            const bool beyondTheLast = SessionInfo::current && SessionInfo::current->level() > last;
+            if (finished && (onTheMapFor > mapLinger || beyondTheLast)) break;
             Json state = DescribeState(game);
             Remember(state);
             ReadTheTexts(state);
@@ -154,7 +156,9 @@ private:
         for (const WayOn& way : waysOn) {
             if (std::string_view(way.panel) == "WinPopup" && (std::string_view(way.button) == "Next") == byTheMap)
                 continue;
-            if (way.panel == mapPage && (finished || onTheMapFor < mapLinger)) continue;
+            if (way.panel == mapPage && onTheMapFor < mapLinger) continue;
+            // After the last win nothing starts another level.
+            if (finished && std::string_view(way.button) == "Play") continue;
             if (CanTap(tappable, way)) return &way;
         }
         return nullptr;

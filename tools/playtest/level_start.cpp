@@ -6,12 +6,14 @@
 
 #include "board/level/level_manager.h"
 #include "board/level/xml_reading.h"
+#include "core/content/object_tag.h"
 #include "engine/data/parse.h"
 #include "level_compiler/level_text.h"
 #include "level_screen/popups/level_start_popup.h"
 #include "level_screen/popups/unlock_special_booster.h"
 #include "playtest/board_view.h"
 #include "playtest/game_driver.h"
+#include "rules/host/standalone_screen.h"
 #include "rules/level_rule.h"
 #include "rules/session/level_assistant.h"
 #include "rules/session/session_assistant.h"
@@ -20,10 +22,26 @@
 #include "shell/pages/panel.h"
 #include "shell/pages/ui_assistant.h"
 
+namespace {
+
+/// The bare board's moves plate stands where the level screen's does; tagged as the level screen tags its own, it lets
+/// the moves left over fly out of it as bombs and score as they land, as they do for a player.
+void TagMovesPlate() {
+    const Ref<StandaloneScreen> screen = FindObjectOfType<StandaloneScreen>();
+    const Ref<SceneObject> plate = screen ? screen->Owner().Find("MovesPlate") : Ref<SceneObject>();
+    if (!plate) throw PlayFailure("the bare board has no moves plate");
+    const Ref<ObjectTag> tag = plate->AddComponent<ObjectTag>();
+    tag->tag = "MovesCounter";
+    tag->Add();
+}
+
+}  // namespace
+
 void PrepareForLevels(GameDriver& game) {
     if (SessionAssistant::main) return;
     game.LoadScene("Playfield");
     game.WaitUntil([] { return LevelManager::Instance->IsReady(); }, "the level catalogue");
+    TagMovesPlate();
 }
 
 namespace {
