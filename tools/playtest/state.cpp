@@ -132,8 +132,8 @@ void DescribeSound(const GameDriver& game, Json& state) {
 
 /// Each adds its fields, in the order in which the line shows them.
 constexpr void (*describers[])(const GameDriver&, Json&) = {
-    DescribePages,    DescribeControls, DescribeLevel, DescribeMap,   DescribeSwitches,
-    DescribeStock,    DescribeTexts,    DescribeSound, DescribeFootprint,
+    DescribePages, DescribeControls, DescribeLevel, DescribeMap,       DescribeSwitches,
+    DescribeStock, DescribeTexts,    DescribeSound, DescribeFootprint,
 };
 
 }  // namespace
