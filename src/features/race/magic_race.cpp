@@ -386,7 +386,7 @@ Ref<MagicRaceRankItem> MagicRaceRanking::GetItem(int index) {
     return items[static_cast<std::size_t>(index)];
 }
 
-Ref<MagicRaceRankItem> MagicRaceRanking::CreateNewItem() {
+Ref<MagicRaceRankItem> MagicRaceRanking::CreateNewItem() const {
     const auto row = Instantiate(Templates::Get(itemTemplate), content);
     row->SetActive(true);
     return row->GetComponent<MagicRaceRankItem>();

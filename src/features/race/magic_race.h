@@ -165,7 +165,7 @@ public:
     void Initialize();
     /// The row at that index, made when there is none yet.
     Ref<MagicRaceRankItem> GetItem(int index);
-    Ref<MagicRaceRankItem> CreateNewItem();
+    Ref<MagicRaceRankItem> CreateNewItem() const;
     void OnClicked();
     void Claim();
 

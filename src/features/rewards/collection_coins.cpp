@@ -209,16 +209,16 @@ void CoinBox::OnDisable() {
     Player::OnCoinChangedEvent->Remove(*this);
 }
 
-Routine CoinBox::WaitForPlayer() {
+Routine CoinBox::WaitForPlayer() const {
     co_await Until([] { return Player::Instance != nullptr; });
     SetCoinText();
 }
 
-void CoinBox::SetCoinText(int count) {
+void CoinBox::SetCoinText(int count) const {
     if (coinText) coinText->text = std::to_string(count);
 }
 
-void CoinBox::SetCoinText() {
+void CoinBox::SetCoinText() const {
     if (Player::Instance) SetCoinText(Player::Instance->Coin());
 }
 

@@ -118,8 +118,8 @@ public:
     static int CountStep(int earnCount) { return std::max(earnCount / 5, 1); }
 
     /// The player's coins, or the given number.
-    void SetCoinText();
-    void SetCoinText(int count);
+    void SetCoinText() const;
+    void SetCoinText(int count) const;
 
     Ref<Label> coinText;
 
@@ -128,7 +128,7 @@ protected:
     void OnDisable() override;
 
 private:
-    Routine WaitForPlayer();
+    Routine WaitForPlayer() const;
 };
 
 /// A screen that pays coins out as a burst that flies to its own counter.

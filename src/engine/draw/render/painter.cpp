@@ -88,7 +88,7 @@ float AreaOf(std::span<const Vec2> polygon) {
 float AreaWithin(Vec2 size, std::span<const DeviceVertex, 3> triangle) {
     const std::array corners{triangle[0].position, triangle[1].position, triangle[2].position};
     const auto inside = [&](Vec2 p) { return p.x >= 0 && p.y >= 0 && p.x <= size.x && p.y <= size.y; };
-    if (std::all_of(corners.begin(), corners.end(), inside)) return AreaOf(corners);
+    if (std::ranges::all_of(corners, inside)) return AreaOf(corners);
 
     // Cut by each side of the box in turn; a depth is how far a point lies on the inner side.
     const std::array<std::function<float(Vec2)>, 4> depths{[](Vec2 p) { return p.x; }, [](Vec2 p) { return p.y; },
@@ -146,7 +146,7 @@ void Painter::PaintRun(const Picture& picture, std::span<const Vertex> vertices,
         const Vec2 fromTopLeft(Clamp01(uv.x), Clamp01(1 - uv.y));
         batch.push_back({position, color, place.uv.min + place.uv.Size() * fromTopLeft});
     };
-    const bool trims = place.shape && !place.shape->triangles.empty();
+    const bool trims = place.shape != nullptr && !place.shape->triangles.empty();
     for (std::size_t i = 0; i + 2 < vertices.size();) {
         if (trims && i + 6 <= vertices.size()) {
             if (const std::optional<Affine> uvToScreen = LargeWholePicture(vertices.subspan(i, 6), toScreen)) {

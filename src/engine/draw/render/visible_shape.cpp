@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <numbers>
+#include <optional>
 
 namespace {
 
@@ -12,7 +14,7 @@ namespace {
 using Reaches = std::array<float, 8>;
 using Corners = std::array<Vec2, 8>;
 
-constexpr float root2 = 1.41421356f;
+constexpr float root2 = std::numbers::sqrt2_v<float>;
 
 /// A filtered sample reads the texels less than one texel away along each axis: that far along an axis, and
 /// twice as far along a diagonal, which counts (dx + dy) / sqrt 2.
@@ -64,24 +66,27 @@ float SignedArea(Vec2 a, Vec2 b, Vec2 c) {
     return Cross(b - a, c - a) / 2;
 }
 
-}  // namespace
+/// How far the picture's visible texels reach along each direction, and how close to the middle the nearest comes.
+struct Extent {
+    Reaches outer{};
+    float innerReach = 0;
+};
 
-VisibleShape VisibleShape::Of(const Bitmap& bitmap, float leastSaving) {
-    if (bitmap.IsOpaque()) return {};
-    const Vec2 size(bitmap.width, bitmap.height);
-    const Vec2 middle = size / 2.0f;
-    Reaches outer;
-    outer.fill(-std::numeric_limits<float>::infinity());
-    float innerReach = std::numeric_limits<float>::infinity();
+/// None when the picture is blank all over.
+std::optional<Extent> ExtentOf(const Bitmap& bitmap) {
+    const Vec2 middle = Vec2(bitmap.width, bitmap.height) / 2.0f;
+    Extent extent;
+    extent.outer.fill(-std::numeric_limits<float>::infinity());
+    extent.innerReach = std::numeric_limits<float>::infinity();
     const auto blank = [&](int x, int y) { return bitmap.At(x, y) == Pixel{}; };
     const auto reach = [&](int x, int y) {
         const Vec2 texel(x + 0.5f, y + 0.5f);
         float fromMiddle = 0;
         for (int k = 0; k < 8; ++k) {
-            outer[k] = std::max(outer[k], Dot(Along(k), texel));
+            extent.outer[k] = std::max(extent.outer[k], Dot(Along(k), texel));
             fromMiddle = std::max(fromMiddle, Dot(Along(k), texel - middle));
         }
-        innerReach = std::min(innerReach, fromMiddle);
+        extent.innerReach = std::min(extent.innerReach, fromMiddle);
     };
     // Every reach is linear, so along a row the outer octagon depends on its first and last texels that show, and the
     // hole on those nearest the middle.
@@ -98,16 +103,32 @@ VisibleShape VisibleShape::Of(const Bitmap& bitmap, float leastSaving) {
         while (blank(right, y)) ++right;
         for (const int x : {first, last, left, right}) reach(x, y);
     }
-    if (std::isinf(innerReach)) return {};  // blank all over: rare enough to draw as it is
+    if (std::isinf(extent.innerReach)) return std::nullopt;
+    return extent;
+}
 
-    // Grown by what filtering reads, and held within the rectangle; the box's corner between the two edges on either
-    // side of a diagonal caps it.
+/// Grown by what filtering reads, and held within the rectangle; the box's corner between the two edges on either
+/// side of a diagonal caps it.
+Reaches Grown(Reaches outer, Vec2 size) {
     const Reaches rectangle{size.x, 0, size.y, 0, 0, 0, 0, 0};
     for (int k = 0; k < 8; k += 2) outer[k] = std::min(outer[k] + filterReach[k] + slack, rectangle[k]);
     for (int k = 1; k < 8; k += 2) {
         const Vec2 boxCorner(k == 1 || k == 7 ? outer[0] : -outer[4], k == 1 || k == 3 ? outer[2] : -outer[6]);
         outer[k] = std::min(outer[k] + filterReach[k] + slack, Dot(Along(k), boxCorner));
     }
+    return outer;
+}
+
+}  // namespace
+
+VisibleShape VisibleShape::Of(const Bitmap& bitmap, float leastSaving) {
+    if (bitmap.IsOpaque()) return {};
+    const std::optional<Extent> extent = ExtentOf(bitmap);
+    if (!extent) return {};  // blank all over: rare enough to draw as it is
+    const Vec2 size(bitmap.width, bitmap.height);
+    const Vec2 middle = size / 2.0f;
+    const float innerReach = extent->innerReach;
+    const Reaches outer = Grown(extent->outer, size);
     const Corners hull = CornersOf(outer);
     const float rectangleArea = size.x * size.y;
 
