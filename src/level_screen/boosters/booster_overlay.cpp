@@ -198,10 +198,6 @@ void HammerEffect::Fields(FieldList& fields) {
     fields("anim", anim)("impact", impact);
 }
 
-void HammerEffect::OnDestroy() {
-    if (main == this) main = {};
-}
-
 void HammerEffect::Show(Ref<Slot> target) {
     isPlaying = true;
     Owner().SetActive(true);
@@ -233,10 +229,6 @@ Routine HammerEffect::Swing(Ref<Slot> target) {
 
 void BombEffect::Fields(FieldList& fields) {
     fields("burst", burst);
-}
-
-void BombEffect::OnDestroy() {
-    if (main == this) main = {};
 }
 
 void BombEffect::Show(Ref<Slot> target) {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/item_id.h"
+#include "core/singletons.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/base/event.h"
 #include "engine/base/per_run.h"
@@ -72,10 +73,8 @@ private:
 };
 
 /// The hammer that swings down on the tapped cell; it gives the signal of the strike as it lands.
-class HammerEffect final : public Component {
+class HammerEffect final : public SceneSingleton<HammerEffect> {
 public:
-    static inline Ref<HammerEffect> main;
-
     void Fields(FieldList& fields) override;
     void Show(Ref<Slot> target);
 
@@ -84,17 +83,13 @@ public:
     bool isPlaying = false;
 
 private:
-    void OnConstruct() override { main = this; }
-    void OnDestroy() override;
     Routine Swing(Ref<Slot> target);
 };
 
 /// A burst over one cell that lingers for three seconds and then goes by itself; the level screen keeps it beside the
 /// hammer for whatever wants a blast of its own.
-class BombEffect final : public Component {
+class BombEffect final : public SceneSingleton<BombEffect> {
 public:
-    static inline Ref<BombEffect> main;
-
     void Fields(FieldList& fields) override;
     void Show(Ref<Slot> target);
 
@@ -102,8 +97,6 @@ public:
     bool isPlaying = false;
 
 private:
-    void OnConstruct() override { main = this; }
-    void OnDestroy() override;
     Routine Linger();
 };
 
