@@ -37,7 +37,7 @@ private:
         if (!object.ActiveInTree()) return;
         ForEachVisual(object, [&](const Visual& visual) { visual.Enclose(scope); });
         ForEachVisual(object, [&](Visual& visual) {
-            auto* drawable = dynamic_cast<Drawable*>(&visual);
+            Drawable* drawable = visual.AsDrawable();
             if (!drawable) return;
             const SortingLayerAndOrder sorting = scope.inCanvas ? SortingLayerAndOrder{} : drawable->sorting;
             groups[scope.group].push_back({sorting, ++arrivals, scope.ItemOf(*drawable)});

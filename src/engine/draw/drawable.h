@@ -6,11 +6,15 @@
 #include "engine/scene/component.h"
 
 class DrawScope;
+class Drawable;
 class Geometry;
 
 /// A component that has a say in the picture on screen. It counts only while it is enabled and active.
 class Visual : public Component {
 public:
+    Visual* AsVisual() final { return this; }
+    virtual Drawable* AsDrawable() { return nullptr; }
+
     /// Changes how this object and all below it are drawn: groups, canvases, masks.
     virtual void Enclose(DrawScope&) const {}
 
@@ -22,7 +26,7 @@ public:
 template <class Visit>
 void ForEachVisual(const SceneObject& object, Visit visit) {
     for (const Pin<Component>& component : object.ComponentList()) {
-        auto* visual = dynamic_cast<Visual*>(&*component);
+        Visual* visual = component->AsVisual();
         if (visual && visual->Enabled()) visit(*visual);
     }
 }
@@ -30,6 +34,7 @@ void ForEachVisual(const SceneObject& object, Visit visit) {
 /// Anything that shows. Clips and colour bindings reach every kind through this base.
 class Drawable : public Visual {
 public:
+    Drawable* AsDrawable() final { return this; }
     void Fields(FieldList& fields) override;
 
     /// Adds its triangles, tinted with `color`. Called only in frames that are drawn, so it must not affect the game.

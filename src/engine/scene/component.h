@@ -8,6 +8,7 @@
 #include "engine/scene/scene_object.h"
 
 class FieldList;
+class Visual;
 
 /// One ability of a scene object. Nearly every class of the game is a component.
 class Component : public Object {
@@ -20,6 +21,9 @@ public:
 
     /// Not yet known inside the constructor.
     SceneObject& Owner() const { return *owner; }
+
+    /// The renderer asks this of every component in every drawn frame, where a cast would cost more than the rest.
+    virtual Visual* AsVisual() { return nullptr; }
 
     template <class T>
     Ref<T> GetComponent() const {
