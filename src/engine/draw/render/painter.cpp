@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <functional>
 #include <optional>
 
 #include "engine/draw/render/draw_list.h"
@@ -86,26 +85,31 @@ float AreaOf(std::span<const Vec2> polygon) {
 
 /// The area of a triangle within the box from the origin to `size`.
 float AreaWithin(Vec2 size, std::span<const DeviceVertex, 3> triangle) {
-    const std::array corners{triangle[0].position, triangle[1].position, triangle[2].position};
+    // Each side of the box that cuts a convex polygon adds at most one corner to it.
+    using Polygon = std::array<Vec2, 7>;
+    Polygon polygon{triangle[0].position, triangle[1].position, triangle[2].position};
+    std::size_t count = 3;
     const auto inside = [&](Vec2 p) { return p.x >= 0 && p.y >= 0 && p.x <= size.x && p.y <= size.y; };
-    if (std::ranges::all_of(corners, inside)) return AreaOf(corners);
+    if (std::all_of(polygon.begin(), polygon.begin() + 3, inside)) return AreaOf(std::span(polygon).first(3));
 
     // Cut by each side of the box in turn; a depth is how far a point lies on the inner side.
-    const std::array<std::function<float(Vec2)>, 4> depths{[](Vec2 p) { return p.x; }, [](Vec2 p) { return p.y; },
-                                                           [&](Vec2 p) { return size.x - p.x; },
-                                                           [&](Vec2 p) { return size.y - p.y; }};
-    std::vector<Vec2> polygon(corners.begin(), corners.end());
-    for (const auto& depth : depths) {
-        std::vector<Vec2> kept;
-        for (std::size_t i = 0; i < polygon.size(); ++i) {
+    for (int side = 0; side < 4; ++side) {
+        const auto depth = [&](Vec2 p) {
+            const float axis = side % 2 == 0 ? p.x : p.y;
+            return side < 2 ? axis : (side % 2 == 0 ? size.x : size.y) - axis;
+        };
+        Polygon kept;
+        std::size_t keptCount = 0;
+        for (std::size_t i = 0; i < count; ++i) {
             const Vec2 a = polygon[i];
-            const Vec2 b = polygon[(i + 1) % polygon.size()];
-            if (depth(a) >= 0) kept.push_back(a);
-            if ((depth(a) < 0) != (depth(b) < 0)) kept.push_back(Lerp(a, b, depth(a) / (depth(a) - depth(b))));
+            const Vec2 b = polygon[(i + 1) % count];
+            if (depth(a) >= 0) kept[keptCount++] = a;
+            if ((depth(a) < 0) != (depth(b) < 0)) kept[keptCount++] = Lerp(a, b, depth(a) / (depth(a) - depth(b)));
         }
-        polygon = std::move(kept);
+        polygon = kept;
+        count = keptCount;
     }
-    return AreaOf(polygon);
+    return AreaOf(std::span(polygon).first(count));
 }
 
 }  // namespace
