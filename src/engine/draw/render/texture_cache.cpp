@@ -11,6 +11,9 @@ constexpr std::size_t usualPages = 3;
 constexpr int longestSharedSide = 1024;
 constexpr std::size_t mostSharedPixels = std::size_t{400} * 400;
 constexpr std::size_t ownPixelsBudget = 10'000'000;
+/// Pictures that grow or shrink on screen, as bursts and glows do, ask for a new halving every few frames; decoding
+/// each anew would cost a millisecond or more. About forty of the shared pictures at their full size.
+constexpr std::size_t sourcePixelsBudget = 4'000'000;
 
 /// Shelves come in steps of this height, so that pictures of about one size share them.
 constexpr int shelfStep = 16;
@@ -26,8 +29,7 @@ const TextureCache::Place& TextureCache::Find(const PictureData& picture, int ha
     entry.lastFrame = frame;
     if (entry.place.texture) return entry.place;
 
-    Bitmap bitmap = picture.render();
-    for (int i = 0; i < halvings; ++i) bitmap = bitmap.Halved();
+    Bitmap bitmap = Render(picture, halvings);
     entry.shape = VisibleShape::Of(bitmap);
     if (FitsAPage(bitmap)) {
         entry.place = Pack(bitmap);
@@ -40,6 +42,25 @@ const TextureCache::Place& TextureCache::Find(const PictureData& picture, int ha
     entry.ownPixels = bitmap.pixels.size();
     ownPixels += entry.ownPixels;
     return entry.place = {entry.own.get(), {Vec2(0), Vec2(1)}, bitmap.IsOpaque(), &entry.shape};
+}
+
+Bitmap TextureCache::Render(const PictureData& picture, int halvings) {
+    const auto kept = sources.find(picture.id);
+    Bitmap bitmap;
+    if (kept != sources.end()) {
+        kept->second.lastFrame = frame;
+        bitmap = halvings > 0 ? kept->second.bitmap.Halved() : kept->second.bitmap;
+        --halvings;
+    } else {
+        bitmap = picture.render();
+        // Only what may share a page: a large picture, such as a backdrop, is seldom shown at more than one size.
+        if (FitsAPage(bitmap)) {
+            sourcePixels += bitmap.pixels.size();
+            sources[picture.id] = {bitmap, frame};
+        }
+    }
+    for (int i = 0; i < halvings; ++i) bitmap = bitmap.Halved();
+    return bitmap;
 }
 
 TextureCache::Place TextureCache::Pack(const Bitmap& bitmap) {
@@ -72,6 +93,7 @@ void TextureCache::BeginFrame() {
     repacking = pages.size() > pagesAllowed;
     if (repacking) DropPages();
     if (ownPixels > ownPixelsBudget) DropUnusedTextures();
+    if (sourcePixels > sourcePixelsBudget) DropOldSources();
     ++frame;
 }
 
@@ -88,4 +110,17 @@ void TextureCache::DropUnusedTextures() {
         if (unused) ownPixels -= entry.ownPixels;
         return unused;
     });
+}
+
+void TextureCache::DropOldSources() {
+    std::vector<std::pair<std::uint64_t, std::uint64_t>> byAge;  // last frame, picture
+    byAge.reserve(sources.size());
+    for (const auto& [id, source] : sources) byAge.emplace_back(source.lastFrame, id);
+    std::ranges::sort(byAge);
+    for (const auto& [lastFrame, id] : byAge) {
+        if (sourcePixels <= sourcePixelsBudget / 2) break;
+        const auto source = sources.find(id);
+        sourcePixels -= source->second.bitmap.pixels.size();
+        sources.erase(source);
+    }
 }

@@ -46,6 +46,14 @@ private:
         int filled;
     };
 
+    /// The pixels of a picture as it was last rendered, so that showing it at another size only halves them again.
+    struct Source {
+        Bitmap bitmap;
+        std::uint64_t lastFrame = 0;
+    };
+
+    Bitmap Render(const PictureData& picture, int halvings);
+    void DropOldSources();
     Place Pack(const Bitmap& bitmap);
     Shelf& ShelfFor(int width, int height);
     void DropPages();
@@ -59,5 +67,7 @@ private:
     std::size_t pagesAllowed = 0;
     bool repacking = true;
     std::size_t ownPixels = 0;
+    std::unordered_map<std::uint64_t, Source> sources;
+    std::size_t sourcePixels = 0;
     std::uint64_t frame = 0;
 };
