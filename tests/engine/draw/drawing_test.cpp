@@ -241,6 +241,30 @@ TEST_F(Drawing, ManyPicturesAreOneBatchAndStayRightWhenTheAtlasOverflows) {
     }
 }
 
+TEST_F(Drawing, APictureThatGrowsAndShrinksIsRenderedOnce) {
+    int renders = 0;
+    auto data = std::make_shared<PictureData>();
+    data->size = Vec2(64);
+    data->render = [&] {
+        ++renders;
+        return Bitmap(64, 64, red);
+    };
+    const Ref<Sprite> sprite = Show(Picture(data), {1, 1});
+    for (const float side : {1.0f, 2.5f, 10.0f, 0.5f, 4.0f}) {
+        sprite->size = Vec2(side);
+        EXPECT_THAT(At(0, 0), IsAbout(red)) << side;
+    }
+    EXPECT_EQ(renders, 1);
+}
+
+TEST_F(Drawing, TheAreaDrawnCountsOnlyWhatIsOnTheScreen) {
+    Show(Plain(green), {4, 4}, {-5, 0});   // half of it off the left edge
+    Show(Plain(green), {4, 4}, {-5, -5});  // three quarters off, past a corner
+    Show(Plain(green), {4, 4}, {20, 20});  // far away
+    Renderer::Current().DrawFrame();
+    EXPECT_NEAR(Renderer::Current().Screens(), 0.08 + 0.04, 1e-4);
+}
+
 TEST_F(Drawing, ALargeRingIsSentAsItsVisibleBandAndLooksAsIfWhole) {
     Bitmap ring(64, 64);
     for (int y = 0; y < 64; ++y) {
