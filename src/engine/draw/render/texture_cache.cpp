@@ -29,7 +29,7 @@ const TextureCache::Place& TextureCache::Find(const PictureData& picture, int ha
     entry.lastFrame = frame;
     if (entry.place.texture) return entry.place;
 
-    Bitmap bitmap = Render(picture, halvings);
+    const Bitmap bitmap = Render(picture, halvings);
     entry.shape = VisibleShape::Of(bitmap);
     if (FitsAPage(bitmap)) {
         entry.place = Pack(bitmap);
