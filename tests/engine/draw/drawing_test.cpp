@@ -265,6 +265,37 @@ TEST_F(Drawing, TheAreaDrawnCountsOnlyWhatIsOnTheScreen) {
     EXPECT_NEAR(Renderer::Current().Screens(), 0.08 + 0.04, 1e-4);
 }
 
+TEST_F(Drawing, WhatASolidBoardHidesIsLeftOutAndTheRestLooksTheSame) {
+    Bitmap gradient(64, 64);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x)
+            gradient.At(x, y) = {static_cast<std::uint8_t>(x * 4), static_cast<std::uint8_t>(y * 4), 90, 255};
+    Show(PictureData::From(gradient), {9.4f, 9.4f}, {0.2f, -0.1f});
+    const Bitmap alone = Renderer::Current().Screenshot();
+
+    // Sixteen cells tile the middle of the screen, from -4 to 4.
+    const Picture cell = Plain(green);
+    std::vector<Ref<Sprite>> cells;
+    for (int i = 0; i < 16; ++i) cells.push_back(Show(cell, {2, 2}, {-3.0f + 2 * (i % 4), -3.0f + 2 * (i / 4)}));
+    const Bitmap covered = Renderer::Current().Screenshot();
+    EXPECT_NEAR(Renderer::Current().Screens(), 0.8836, 0.01);  // the backdrop's bands and the cells
+    for (int y = 0; y < 100; ++y) {
+        for (int x = 0; x < 100; ++x) {
+            const bool inside = x >= 10 && x < 90 && y >= 10 && y < 90;
+            const Pixel wanted = inside ? green : alone.At(x, y);
+            ASSERT_THAT(covered.At(x, y), IsAbout(wanted)) << x << ", " << y;
+        }
+    }
+
+    // Cells that leave a gap, or that show what lies under them, hide nothing.
+    cells[5]->color.a = 0.5f;
+    Renderer::Current().DrawFrame();
+    EXPECT_NEAR(Renderer::Current().Screens(), 1.5236, 0.01);
+    cells[5]->Owner().DestroyNow();
+    Renderer::Current().DrawFrame();
+    EXPECT_NEAR(Renderer::Current().Screens(), 1.4836, 0.01);
+}
+
 TEST_F(Drawing, ALargeRingIsSentAsItsVisibleBandAndLooksAsIfWhole) {
     Bitmap ring(64, 64);
     for (int y = 0; y < 64; ++y) {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <optional>
 
+#include "engine/draw/render/clipping.h"
 #include "engine/draw/render/draw_list.h"
 #include "engine/draw/render/picture_data.h"
 
@@ -72,6 +73,74 @@ std::optional<Affine> LargeWholePicture(std::span<const Vertex> quad, const Affi
     return quadToScreen * uvToQuad;
 }
 
+/// A cover pays for the search only when it hides this much of the screen.
+constexpr float smallestCover = 1.0f / 16;
+
+Box Enclosing(const Box& box, Vec2 point) {
+    return {{std::min(box.min.x, point.x), std::min(box.min.y, point.y)},
+            {std::max(box.max.x, point.x), std::max(box.max.y, point.y)}};
+}
+
+/// Where six vertices are the two halves of a rectangle upright on the screen, in one colour: that rectangle, and the
+/// map from its screen pixels to the picture's uv.
+struct Upright {
+    Box box;
+    Affine screenToUv;
+};
+
+std::optional<Upright> UprightRectangle(std::span<const Vertex> quad, const Affine& toScreen) {
+    std::array<Vec2, 6> corners;
+    std::ranges::transform(quad, corners.begin(),
+                           [&](const Vertex& vertex) { return toScreen.Point(vertex.position); });
+    Box box{corners[0], corners[0]};
+    for (const Vec2 corner : corners) box = Enclosing(box, corner);
+    if (box.Size().x <= 0 || box.Size().y <= 0) return std::nullopt;
+    for (std::size_t i = 0; i < 6; ++i) {
+        const Vec2 p = corners[i];
+        const bool onCorner = (p.x == box.min.x || p.x == box.max.x) && (p.y == box.min.y || p.y == box.max.y);
+        if (!onCorner || quad[i].color != quad[0].color) return std::nullopt;
+    }
+    // Two halves share a diagonal: each has three different corners, and they have two in common, across the box.
+    std::array<Vec2, 3> shared;
+    std::size_t sharedCount = 0;
+    for (std::size_t i = 0; i < 3; ++i) {
+        if (corners[i] == corners[(i + 1) % 3] || corners[3 + i] == corners[3 + (i + 1) % 3]) return std::nullopt;
+        if (std::find(corners.begin() + 3, corners.end(), corners[i]) != corners.end())
+            shared[sharedCount++] = corners[i];
+    }
+    if (sharedCount != 2 || shared[0].x == shared[1].x || shared[0].y == shared[1].y) return std::nullopt;
+
+    const Affine uvFrame{quad[1].uv - quad[0].uv, quad[2].uv - quad[0].uv, quad[0].uv};
+    const Affine screenFrame{corners[1] - corners[0], corners[2] - corners[0], corners[0]};
+    const auto uvAt = [&](Vec2 p) { return uvFrame.Point(screenFrame.LocalPoint(p)); };
+    for (std::size_t i = 3; i < 6; ++i)
+        if (Distance(uvAt(corners[i]), quad[i].uv) > 1e-4f) return std::nullopt;
+    const Vec2 across = uvAt(box.min + Vec2(1, 0)) - uvAt(box.min);
+    const Vec2 up = uvAt(box.min + Vec2(0, 1)) - uvAt(box.min);
+    return Upright{box, Affine{across, up, uvAt(box.min) - across * box.min.x - up * box.min.y}};
+}
+
+/// The box that upright rectangles tile without gaps or overlaps, if they do.
+std::optional<Box> TiledBox(std::span<const Box> tiles) {
+    if (tiles.empty()) return std::nullopt;
+    Box whole = tiles[0];
+    double area = 0;
+    for (const Box& tile : tiles) {
+        whole = Enclosing(Enclosing(whole, tile.min), tile.max);
+        area += static_cast<double>(tile.Size().x) * tile.Size().y;
+    }
+    const double wholeArea = static_cast<double>(whole.Size().x) * whole.Size().y;
+    if (std::abs(area - wholeArea) > wholeArea * 1e-4) return std::nullopt;
+    constexpr float touching = 0.01f;  // pixels: neighbours share an edge
+    for (std::size_t i = 0; i < tiles.size(); ++i) {
+        for (std::size_t j = i + 1; j < tiles.size(); ++j) {
+            const Box overlap = Intersection(tiles[i], tiles[j]);
+            if (overlap.Size().x > touching && overlap.Size().y > touching) return std::nullopt;
+        }
+    }
+    return whole;
+}
+
 /// The area of a polygon, either way round.
 float AreaOf(std::span<const Vec2> polygon) {
     float twice = 0;
@@ -121,10 +190,56 @@ void Painter::Paint(const DrawList& list) {
     screens = 0;
     device.Clear(ToPixel(list.background.WithAlpha(1)));
     const Affine toScreen = ViewToScreen(list.view, device.Size());
+    // Every texture first, so that none is written while the frame is being drawn.
+    places.clear();
     for (std::size_t run = 0; run < list.geometry.runs.size(); ++run) {
-        PaintRun(list.geometry.runs[run].picture, list.geometry.VerticesOf(run), toScreen);
+        const Picture& picture = list.geometry.runs[run].picture;
+        const std::span<const Vertex> vertices = list.geometry.VerticesOf(run);
+        places.push_back(picture && !vertices.empty()
+                             ? textures.Find(*picture.Data(), HalvingsFor(picture, vertices, toScreen))
+                             : TextureCache::Place{});
+    }
+    const std::optional<Cover> cover = FindCover(list, toScreen);
+    for (std::size_t run = 0; run < list.geometry.runs.size(); ++run) {
+        const Box* coveredLater = cover && run < cover->firstRun ? &cover->box : nullptr;
+        PaintRun(places[run], list.geometry.VerticesOf(run), toScreen, coveredLater);
     }
     Flush();
+}
+
+std::optional<Painter::Cover> Painter::FindCover(const DrawList& list, const Affine& toScreen) {
+    // The solid rectangles that each picture paints, from the run in which it first does.
+    struct Tiles {
+        const PictureData* picture;
+        std::size_t firstRun;
+        std::vector<Box> boxes;
+    };
+    std::vector<Tiles> candidates;
+    for (std::size_t run = 1; run < list.geometry.runs.size(); ++run) {  // the first run has nothing under it
+        const std::span<const Vertex> vertices = list.geometry.VerticesOf(run);
+        if (!places[run].solid || vertices.empty() || vertices.size() % 6 != 0) continue;
+        const PictureData* picture = list.geometry.runs[run].picture.Data().get();
+        auto tiles = std::ranges::find(candidates, picture, &Tiles::picture);
+        if (tiles == candidates.end()) tiles = candidates.insert(candidates.end(), {picture, run, {}});
+        for (std::size_t i = 0; i < vertices.size(); i += 6) {
+            if (vertices[i].color.a < 1) continue;
+            if (const std::optional<Upright> tile = UprightRectangle(vertices.subspan(i, 6), toScreen))
+                tiles->boxes.push_back(tile->box);
+        }
+    }
+
+    const float screenArea = static_cast<float>(device.Size().width) * static_cast<float>(device.Size().height);
+    std::optional<Cover> best;
+    for (const Tiles& tiles : candidates) {
+        // A board of a hundred cells is worth the check; one of thousands would cost more to check than it saves.
+        constexpr std::size_t mostTiles = 256;
+        if (tiles.boxes.size() > mostTiles) continue;
+        const std::optional<Box> box = TiledBox(tiles.boxes);
+        const float area = box ? box->Size().x * box->Size().y : 0;
+        if (area >= screenArea * smallestCover && (!best || area > best->box.Size().x * best->box.Size().y))
+            best = Cover{*box, tiles.firstRun};
+    }
+    return best;
 }
 
 void Painter::DevelopCaptures(const DrawList& list) {
@@ -137,10 +252,9 @@ void Painter::DevelopCaptures(const DrawList& list) {
     }
 }
 
-void Painter::PaintRun(const Picture& picture, std::span<const Vertex> vertices, const Affine& toScreen) {
+void Painter::PaintRun(const TextureCache::Place& place, std::span<const Vertex> vertices, const Affine& toScreen,
+                       const Box* coveredLater) {
     if (vertices.empty()) return;
-    const TextureCache::Place place =
-        picture ? textures.Find(*picture.Data(), HalvingsFor(picture, vertices, toScreen)) : TextureCache::Place{};
     const bool opaque = place.opaque && std::ranges::all_of(vertices, [](auto& vertex) { return vertex.color.a >= 1; });
     if (place.texture != batchTexture || opaque != batchOpaque) Flush();
     batchTexture = place.texture;
@@ -150,8 +264,32 @@ void Painter::PaintRun(const Picture& picture, std::span<const Vertex> vertices,
         const Vec2 fromTopLeft(Clamp01(uv.x), Clamp01(1 - uv.y));
         batch.push_back({position, color, place.uv.min + place.uv.Size() * fromTopLeft});
     };
+    // Of a rectangle that a later run paints over, only the bands round that run's box are drawn.
+    const auto addUncovered = [&](const Upright& rectangle, Pixel color) {
+        const Box& r = rectangle.box;
+        const Box c = Intersection(r, *coveredLater);
+        const std::array<Box, 4> bands{Box{r.min, {r.max.x, c.min.y}}, Box{{r.min.x, c.max.y}, r.max},
+                                       Box{{r.min.x, c.min.y}, {c.min.x, c.max.y}},
+                                       Box{{c.max.x, c.min.y}, {r.max.x, c.max.y}}};
+        for (const Box& band : bands) {
+            if (band.Size().x <= 0 || band.Size().y <= 0) continue;
+            const std::array<Vec2, 6> corners{band.min, {band.max.x, band.min.y}, band.max, band.min,
+                                              band.max, {band.min.x, band.max.y}};
+            for (const Vec2 corner : corners) add(corner, color, rectangle.screenToUv.Point(corner));
+        }
+    };
     const bool trims = place.shape != nullptr && !place.shape->triangles.empty();
     for (std::size_t i = 0; i + 2 < vertices.size();) {
+        if (coveredLater && i + 6 <= vertices.size()) {
+            if (const std::optional<Upright> rectangle = UprightRectangle(vertices.subspan(i, 6), toScreen)) {
+                const Box c = Intersection(rectangle->box, *coveredLater);
+                if (c.Size().x > 0 && c.Size().y > 0) {
+                    addUncovered(*rectangle, ToPixel(vertices[i].color));
+                    i += 6;
+                    continue;
+                }
+            }
+        }
         if (trims && i + 6 <= vertices.size()) {
             if (const std::optional<Affine> uvToScreen = LargeWholePicture(vertices.subspan(i, 6), toScreen)) {
                 const Pixel color = ToPixel(vertices[i].color);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -24,12 +25,22 @@ public:
     double Screens() const { return screens; }
 
 private:
+    /// An upright rectangle of the screen that a run paints over with solid pixels, as a board's cells do.
+    struct Cover {
+        Box box;
+        std::size_t firstRun = 0;
+    };
+
     void DevelopCaptures(const DrawList& list);
-    void PaintRun(const Picture& picture, std::span<const Vertex> vertices, const Affine& toScreen);
+    std::optional<Cover> FindCover(const DrawList& list, const Affine& toScreen);
+    /// `coveredLater`, if given, is a box that a later run paints over.
+    void PaintRun(const TextureCache::Place& place, std::span<const Vertex> vertices, const Affine& toScreen,
+                  const Box* coveredLater);
     void Flush();
 
     GraphicsDevice& device;
     TextureCache textures;
+    std::vector<TextureCache::Place> places;  // of each run in the frame
     std::vector<DeviceVertex> batch;
     Texture* batchTexture = nullptr;
     bool batchOpaque = false;

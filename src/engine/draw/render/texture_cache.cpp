@@ -33,6 +33,7 @@ const TextureCache::Place& TextureCache::Find(const PictureData& picture, int ha
     entry.shape = VisibleShape::Of(bitmap);
     if (FitsAPage(bitmap)) {
         entry.place = Pack(bitmap);
+        entry.place.solid = bitmap.IsOpaque();
         entry.place.shape = &entry.shape;
         return entry.place;
     }
@@ -41,7 +42,8 @@ const TextureCache::Place& TextureCache::Find(const PictureData& picture, int ha
     entry.own->Write(0, 0, bitmap);
     entry.ownPixels = bitmap.pixels.size();
     ownPixels += entry.ownPixels;
-    return entry.place = {entry.own.get(), {Vec2(0), Vec2(1)}, bitmap.IsOpaque(), &entry.shape};
+    const bool opaque = bitmap.IsOpaque();
+    return entry.place = {entry.own.get(), {Vec2(0), Vec2(1)}, opaque, opaque, &entry.shape};
 }
 
 Bitmap TextureCache::Render(const PictureData& picture, int halvings) {

@@ -16,8 +16,9 @@ class TextureCache {
 public:
     struct Place {
         Texture* texture = nullptr;
-        Box uv;  ///< `min` is the picture's top left corner.
-        bool opaque = false;
+        Box uv;               ///< `min` is the picture's top left corner.
+        bool opaque = false;  ///< May be drawn without blending: a texture of its own that no pixel shows through.
+        bool solid = false;   ///< No pixel shows through, wherever the picture lies.
         const VisibleShape* shape = nullptr;
     };
 
