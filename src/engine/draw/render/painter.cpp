@@ -89,7 +89,7 @@ struct Upright {
 };
 
 std::optional<Upright> UprightRectangle(std::span<const Vertex> quad, const Affine& toScreen) {
-    std::array<Vec2, 6> corners;
+    std::array<Vec2, 6> corners{};
     std::ranges::transform(quad, corners.begin(),
                            [&](const Vertex& vertex) { return toScreen.Point(vertex.position); });
     Box box{corners[0], corners[0]};
@@ -101,7 +101,7 @@ std::optional<Upright> UprightRectangle(std::span<const Vertex> quad, const Affi
         if (!onCorner || quad[i].color != quad[0].color) return std::nullopt;
     }
     // Two halves share a diagonal: each has three different corners, and they have two in common, across the box.
-    std::array<Vec2, 3> shared;
+    std::array<Vec2, 3> shared{};
     std::size_t sharedCount = 0;
     for (std::size_t i = 0; i < 3; ++i) {
         if (corners[i] == corners[(i + 1) % 3] || corners[3 + i] == corners[3 + (i + 1) % 3]) return std::nullopt;
@@ -260,49 +260,55 @@ void Painter::PaintRun(const TextureCache::Place& place, std::span<const Vertex>
     batchTexture = place.texture;
     batchOpaque = opaque;
 
-    const auto add = [&](Vec2 position, Pixel color, Vec2 uv) {
-        const Vec2 fromTopLeft(Clamp01(uv.x), Clamp01(1 - uv.y));
-        batch.push_back({position, color, place.uv.min + place.uv.Size() * fromTopLeft});
-    };
-    // Of a rectangle that a later run paints over, only the bands round that run's box are drawn.
-    const auto addUncovered = [&](const Upright& rectangle, Pixel color) {
-        const Box& r = rectangle.box;
-        const Box c = Intersection(r, *coveredLater);
-        const std::array<Box, 4> bands{Box{r.min, {r.max.x, c.min.y}}, Box{{r.min.x, c.max.y}, r.max},
-                                       Box{{r.min.x, c.min.y}, {c.min.x, c.max.y}},
-                                       Box{{c.max.x, c.min.y}, {r.max.x, c.max.y}}};
-        for (const Box& band : bands) {
-            if (band.Size().x <= 0 || band.Size().y <= 0) continue;
-            const std::array<Vec2, 6> corners{band.min, {band.max.x, band.min.y}, band.max, band.min,
-                                              band.max, {band.min.x, band.max.y}};
-            for (const Vec2 corner : corners) add(corner, color, rectangle.screenToUv.Point(corner));
-        }
-    };
-    const bool trims = place.shape != nullptr && !place.shape->triangles.empty();
     for (std::size_t i = 0; i + 2 < vertices.size();) {
-        if (coveredLater && i + 6 <= vertices.size()) {
-            if (const std::optional<Upright> rectangle = UprightRectangle(vertices.subspan(i, 6), toScreen)) {
-                const Box c = Intersection(rectangle->box, *coveredLater);
-                if (c.Size().x > 0 && c.Size().y > 0) {
-                    addUncovered(*rectangle, ToPixel(vertices[i].color));
-                    i += 6;
-                    continue;
-                }
-            }
-        }
-        if (trims && i + 6 <= vertices.size()) {
-            if (const std::optional<Affine> uvToScreen = LargeWholePicture(vertices.subspan(i, 6), toScreen)) {
-                const Pixel color = ToPixel(vertices[i].color);
-                for (const Vec2 uv : place.shape->triangles) add(uvToScreen->Point(uv), color, uv);
+        if (i + 6 <= vertices.size()) {
+            const std::span<const Vertex> quad = vertices.subspan(i, 6);
+            if ((coveredLater && AddUncovered(place, quad, toScreen, *coveredLater)) ||
+                AddTrimmed(place, quad, toScreen)) {
                 i += 6;
                 continue;
             }
         }
         for (const Vertex& vertex : vertices.subspan(i, 3)) {
-            add(toScreen.Point(vertex.position), ToPixel(vertex.color), vertex.uv);
+            Add(place, toScreen.Point(vertex.position), ToPixel(vertex.color), vertex.uv);
         }
         i += 3;
     }
+}
+
+void Painter::Add(const TextureCache::Place& place, Vec2 position, Pixel color, Vec2 uv) {
+    const Vec2 fromTopLeft(Clamp01(uv.x), Clamp01(1 - uv.y));
+    batch.push_back({position, color, place.uv.min + place.uv.Size() * fromTopLeft});
+}
+
+bool Painter::AddUncovered(const TextureCache::Place& place, std::span<const Vertex> quad, const Affine& toScreen,
+                           const Box& coveredLater) {
+    const std::optional<Upright> rectangle = UprightRectangle(quad, toScreen);
+    if (!rectangle) return false;
+    const Box& r = rectangle->box;
+    const Box c = Intersection(r, coveredLater);
+    if (c.Size().x <= 0 || c.Size().y <= 0) return false;
+
+    const Pixel color = ToPixel(quad[0].color);
+    const std::array<Box, 4> bands{Box{r.min, {r.max.x, c.min.y}}, Box{{r.min.x, c.max.y}, r.max},
+                                   Box{{r.min.x, c.min.y}, {c.min.x, c.max.y}},
+                                   Box{{c.max.x, c.min.y}, {r.max.x, c.max.y}}};
+    for (const Box& band : bands) {
+        if (band.Size().x <= 0 || band.Size().y <= 0) continue;
+        const std::array<Vec2, 6> corners{band.min, {band.max.x, band.min.y}, band.max, band.min,
+                                          band.max, {band.min.x, band.max.y}};
+        for (const Vec2 corner : corners) Add(place, corner, color, rectangle->screenToUv.Point(corner));
+    }
+    return true;
+}
+
+bool Painter::AddTrimmed(const TextureCache::Place& place, std::span<const Vertex> quad, const Affine& toScreen) {
+    if (place.shape == nullptr || place.shape->triangles.empty()) return false;
+    const std::optional<Affine> uvToScreen = LargeWholePicture(quad, toScreen);
+    if (!uvToScreen) return false;
+    const Pixel color = ToPixel(quad[0].color);
+    for (const Vec2 uv : place.shape->triangles) Add(place, uvToScreen->Point(uv), color, uv);
+    return true;
 }
 
 void Painter::Flush() {

@@ -36,6 +36,12 @@ private:
     /// `coveredLater`, if given, is a box that a later run paints over.
     void PaintRun(const TextureCache::Place& place, std::span<const Vertex> vertices, const Affine& toScreen,
                   const Box* coveredLater);
+    void Add(const TextureCache::Place& place, Vec2 position, Pixel color, Vec2 uv);
+    /// Of a rectangle that a later run paints over, only the bands round that run's box; false for other quads.
+    bool AddUncovered(const TextureCache::Place& place, std::span<const Vertex> quad, const Affine& toScreen,
+                      const Box& coveredLater);
+    /// A large picture as its visible shape; false where the whole quad is to be drawn.
+    bool AddTrimmed(const TextureCache::Place& place, std::span<const Vertex> quad, const Affine& toScreen);
     void Flush();
 
     GraphicsDevice& device;
