@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <stdexcept>
+#include <string_view>
 
 #include "platform/imaging/sdl_handle.h"
 
@@ -53,6 +54,11 @@ SdlGraphics::SdlGraphics(SDL_Window* window)
         throw std::runtime_error(fmt::format("The game needs OpenGL, if only in software: {}", SDL_GetError()));
     }
     FitWindow();
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer.get(), &info) == 0 && std::string_view(info.name).starts_with("opengl")) {
+        // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast): how an OpenGL function is reached through SDL
+        flushGl = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"));
+    }
 }
 
 void SdlGraphics::FitWindow() {
@@ -86,6 +92,12 @@ void SdlGraphics::Draw(Texture* texture, std::span<const DeviceVertex> triangles
     if (handle) SDL_SetTextureBlendMode(handle, Blending(opaque));
     SDL_RenderGeometry(renderer.get(), handle, reinterpret_cast<const SDL_Vertex*>(triangles.data()),
                        static_cast<int>(triangles.size()), nullptr, 0);
+}
+
+void SdlGraphics::Submit() {
+    // Software OpenGL draws what it has on its own threads from here on, while the game prepares the rest of the frame.
+    SDL_RenderFlush(renderer.get());
+    if (flushGl) flushGl();
 }
 
 Bitmap SdlGraphics::Read() {

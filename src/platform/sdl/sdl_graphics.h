@@ -37,9 +37,11 @@ public:
     void Clear(Pixel color) override;
     void Draw(Texture* texture, std::span<const DeviceVertex> triangles, bool opaque) override;
     Bitmap Read() override;
+    void Submit() override;
 
 private:
     std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> renderer;
     PixelSize output;
     Viewport viewport;
+    void (*flushGl)() = nullptr;  // none where SDL draws without OpenGL
 };

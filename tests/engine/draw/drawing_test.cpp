@@ -287,7 +287,11 @@ TEST_F(Drawing, WhatASolidBoardHidesIsLeftOutAndTheRestLooksTheSame) {
         }
     }
 
-    // Cells that leave a gap, or that show what lies under them, hide nothing.
+    // Cells that leave a gap, however thin, or that show what lies under them, hide nothing.
+    cells[1]->size = {1.997f, 2};
+    Renderer::Current().DrawFrame();
+    EXPECT_NEAR(Renderer::Current().Screens(), 1.5230, 0.001);
+    cells[1]->size = Vec2(2);
     cells[5]->color.a = 0.5f;
     Renderer::Current().DrawFrame();
     EXPECT_NEAR(Renderer::Current().Screens(), 1.5236, 0.01);

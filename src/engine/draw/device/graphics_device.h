@@ -47,4 +47,7 @@ public:
 
     /// What has been drawn in this frame.
     virtual Bitmap Read() = 0;
+
+    /// Starts work on the triangles given so far, where the device can do that while more are prepared.
+    virtual void Submit() {}
 };

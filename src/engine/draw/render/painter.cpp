@@ -73,6 +73,10 @@ std::optional<Affine> LargeWholePicture(std::span<const Vertex> quad, const Affi
     return quadToScreen * uvToQuad;
 }
 
+/// Once so many vertices of a frame are painted, as a backdrop and a board take, they are handed to the device, so that
+/// it draws them while the rest is prepared.
+constexpr std::size_t submittedVertices = 1000;
+
 /// A cover pays for the search only when it hides this much of the screen.
 constexpr float smallestCover = 1.0f / 16;
 
@@ -120,22 +124,34 @@ std::optional<Upright> UprightRectangle(std::span<const Vertex> quad, const Affi
     return Upright{box, Affine{across, up, uvAt(box.min) - across * box.min.x - up * box.min.y}};
 }
 
-/// The box that upright rectangles tile without gaps or overlaps, if they do.
+/// The box that upright rectangles fill between them, if they leave no gap in it. Edges closer than a thousandth of a
+/// pixel count as one, so that neighbours meet where sums of floats differ in their last place.
 std::optional<Box> TiledBox(std::span<const Box> tiles) {
+    constexpr float snap = 1e-3f;
+    constexpr std::size_t mostPieces = 4096;  // a board's grid; a scatter of rectangles is not worth the check
     if (tiles.empty()) return std::nullopt;
     Box whole = tiles[0];
-    double area = 0;
+    std::vector<float> xs;
+    std::vector<float> ys;
     for (const Box& tile : tiles) {
         whole = Enclosing(Enclosing(whole, tile.min), tile.max);
-        area += static_cast<double>(tile.Size().x) * tile.Size().y;
+        xs.insert(xs.end(), {tile.min.x, tile.max.x});
+        ys.insert(ys.end(), {tile.min.y, tile.max.y});
     }
-    const double wholeArea = static_cast<double>(whole.Size().x) * whole.Size().y;
-    if (std::abs(area - wholeArea) > wholeArea * 1e-4) return std::nullopt;
-    constexpr float touching = 0.01f;  // pixels: neighbours share an edge
-    for (std::size_t i = 0; i < tiles.size(); ++i) {
-        for (std::size_t j = i + 1; j < tiles.size(); ++j) {
-            const Box overlap = Intersection(tiles[i], tiles[j]);
-            if (overlap.Size().x > touching && overlap.Size().y > touching) return std::nullopt;
+    const auto distinct = [](std::vector<float>& edges) {
+        std::ranges::sort(edges);
+        edges.erase(std::unique(edges.begin(), edges.end(), [](float a, float b) { return b - a <= snap; }),
+                    edges.end());
+    };
+    distinct(xs);
+    distinct(ys);
+    if (xs.size() * ys.size() > mostPieces) return std::nullopt;
+    // Between neighbouring edges lie pieces that are either wholly inside a tile or wholly outside every one.
+    for (std::size_t i = 0; i + 1 < xs.size(); ++i) {
+        for (std::size_t j = 0; j + 1 < ys.size(); ++j) {
+            const Vec2 middle((xs[i] + xs[i + 1]) / 2, (ys[j] + ys[j + 1]) / 2);
+            if (std::ranges::none_of(tiles, [&](const Box& tile) { return tile.Contains(middle); }))
+                return std::nullopt;
         }
     }
     return whole;
@@ -200,9 +216,15 @@ void Painter::Paint(const DrawList& list) {
                              : TextureCache::Place{});
     }
     const std::optional<Cover> cover = FindCover(list, toScreen);
+    bool submitted = false;
     for (std::size_t run = 0; run < list.geometry.runs.size(); ++run) {
         const Box* coveredLater = cover && run < cover->firstRun ? &cover->box : nullptr;
         PaintRun(places[run], list.geometry.VerticesOf(run), toScreen, coveredLater);
+        if (!submitted && batch.size() >= submittedVertices) {
+            Flush();
+            device.Submit();
+            submitted = true;
+        }
     }
     Flush();
 }
