@@ -140,8 +140,8 @@ std::optional<Box> TiledBox(std::span<const Box> tiles) {
     }
     const auto distinct = [](std::vector<float>& edges) {
         std::ranges::sort(edges);
-        edges.erase(std::unique(edges.begin(), edges.end(), [](float a, float b) { return b - a <= snap; }),
-                    edges.end());
+        const auto repeated = std::ranges::unique(edges, [](float a, float b) { return b - a <= snap; });
+        edges.erase(repeated.begin(), repeated.end());
     };
     distinct(xs);
     distinct(ys);
