@@ -73,9 +73,10 @@ std::optional<Affine> LargeWholePicture(std::span<const Vertex> quad, const Affi
     return quadToScreen * uvToQuad;
 }
 
-/// Once so many vertices of a frame are painted, as a backdrop and a board take, they are handed to the device, so that
-/// it draws them while the rest is prepared.
-constexpr std::size_t submittedVertices = 1000;
+/// The device is handed the first vertices of a frame, about what a backdrop and a board take, and then each batch of
+/// the others, so that it draws them while the rest of a busy frame is painted.
+constexpr std::size_t firstSubmitted = 1000;
+constexpr std::size_t submittedTogether = 6000;
 
 /// A cover pays for the search only when it hides this much of the screen.
 constexpr float smallestCover = 1.0f / 16;
@@ -216,14 +217,14 @@ void Painter::Paint(const DrawList& list) {
                              : TextureCache::Place{});
     }
     const std::optional<Cover> cover = FindCover(list, toScreen);
-    bool submitted = false;
+    std::size_t submitAt = firstSubmitted;
     for (std::size_t run = 0; run < list.geometry.runs.size(); ++run) {
         const Box* coveredLater = cover && run < cover->firstRun ? &cover->box : nullptr;
         PaintRun(places[run], list.geometry.VerticesOf(run), toScreen, coveredLater);
-        if (!submitted && batch.size() >= submittedVertices) {
+        if (batch.size() >= submitAt) {
             Flush();
             device.Submit();
-            submitted = true;
+            submitAt = submittedTogether;
         }
     }
     Flush();
