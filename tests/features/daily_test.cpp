@@ -224,13 +224,13 @@ TEST(DailyWheel, AFreeSpinAndFiveForAdvertsThenTheWheelIsGoneForTheDay) {
     EXPECT_EQ(Spun(), 1);
     const int granted = CurrentUser::main->Item(ItemID::coin) - coins + CurrentUser::main->Item(ItemID::linebomb) +
                         CurrentUser::main->Item(ItemID::rainbow) + CurrentUser::main->Item(ItemID::simplebomb);
-    EXPECT_GT(granted, 0) << "the prize is granted as the wheel stops";
+    EXPECT_GT(granted, 0) << "the prize is granted";
 
     for (int advert = 1; advert <= DailyWheelReward::RewardedMaxCount; ++advert) {
         game.Wait(1.2f);
         game.Tap("DailyWheelReward/Advert");
         WatchAdvert(game);
-        game.WaitUntil([advert] { return Spun() == advert + 1; }, "the advert's spin", 10);
+        game.WaitUntil([advert] { return Spun() == advert + 1 && !Wheel().IsSpining(); }, "the advert's spin", 10);
     }
     EXPECT_EQ(Wheel().adSpin->LocalScale(), Vec2(0));
     game.Wait(1.2f);
@@ -253,25 +253,72 @@ TEST(DailyWheel, AFreeSpinAndFiveForAdvertsThenTheWheelIsGoneForTheDay) {
     EXPECT_EQ(Spun(), 0);
 }
 
-TEST(DailyWheel, LeavingInMidSpinLosesNothing) {
-    GameDriver game;
-    EnterTheMap(game);
-    game.Wait(1.2f);
-    game.Tap("DailyReward/Ok");
-    PassTheStarterBundle(game);
-    game.WaitUntil([] { return IsShown(DailyWheelReward::panelName); }, "the wheel");
-    game.Tap("DailyWheelReward/Free");
-    game.Wait(0.5f);
-    UIAssistant::main->SetPanelVisible(DailyWheelReward::panelName, false, true);
-    game.Wait(0.5f);
-    EXPECT_EQ(Spun(), 0);
-    EXPECT_EQ(Prefs::GetString("DailyWheelSavedData"), R"({"date":"03/10/2027 00:00:00","recordedCount":0})");
+/// The prizes of the wheel that the inventory shows, all counted together.
+int WheelPrizes() {
+    CurrentUser& user = *CurrentUser::main;
+    return user.Item(ItemID::coin) + user.Item(ItemID::linebomb) + user.Item(ItemID::rainbow) +
+           user.Item(ItemID::simplebomb);
+}
 
-    game.Tap("Wheel");
-    game.Wait(0.5f);
-    ASSERT_FALSE(Wheel().IsSpining());
-    game.Tap("DailyWheelReward/Free");
-    game.WaitUntil([] { return Spun() == 1; }, "the free spin", 10);
+bool ShowsAPrize() {
+    return Wheel().rewardCoinEffect->ActiveSelf() || Wheel().rewardItemEffect->ActiveSelf();
+}
+
+TEST(DailyWheel, ASpinIsDecidedAndGrantedAtTheTapAndShownOnceTheWheelShowsAgain) {
+    struct Case {
+        const char* leaving;
+        bool restart;
+    };
+    for (const Case c : {Case{"closing the game", true}, Case{"the popup taken away", false}}) {
+        GameDriver game;
+        EnterTheMap(game);
+        game.Wait(1.2f);
+        game.Tap("DailyReward/Ok");
+        PassTheStarterBundle(game);
+        game.WaitUntil([] { return IsShown(DailyWheelReward::panelName); }, "the wheel");
+        const int before = WheelPrizes();
+        game.Tap("DailyWheelReward/Free");
+        game.Wait(0.5f);
+        ASSERT_TRUE(Wheel().IsSpining()) << c.leaving;
+        EXPECT_EQ(Spun(), 1) << c.leaving << ": counted at the tap";
+        const int granted = WheelPrizes() - before;
+        EXPECT_GT(granted, 0) << c.leaving << ": granted at the tap";
+        if (c.restart) {
+            game.Restart();
+            EnterTheMap(game);
+            game.WaitUntil([] { return IsShown(DailyWheelReward::panelName); },
+                           "the wheel, to show the prize of the turn cut short");
+        } else {
+            UIAssistant::main->SetPanelVisible(DailyWheelReward::panelName, false, true);
+            game.Wait(0.5f);
+            game.Tap("Wheel");
+            game.Wait(0.1f);
+        }
+        EXPECT_TRUE(ShowsAPrize()) << c.leaving;
+        EXPECT_EQ(Spun(), 1) << c.leaving;
+        EXPECT_EQ(WheelPrizes() - before, granted) << c.leaving << ": granted once";
+        EXPECT_EQ(Wheel().freeSpin->LocalScale(), Vec2(0)) << c.leaving << ": the free spin is spent";
+        game.Wait(1.5f);
+        EXPECT_FALSE(ShowsAPrize()) << c.leaving;
+        // Shown once: the next showing has nothing more to show.
+        game.Tap("DailyWheelReward/Close");
+        game.Wait(0.5f);
+        game.Tap("Wheel");
+        game.Wait(0.1f);
+        EXPECT_FALSE(ShowsAPrize()) << c.leaving;
+    }
+}
+
+TEST(DailyWheel, TheMapsWheelComesBackWithTheNextDaysSpinsWithoutARestart) {
+    DailyMap map;
+    map.Enter(false);
+    DailyWheelReward::SavedData = {DateTime::Today().ToString(), DailyWheelReward::RewardedMaxCount + 1};
+    DailyWheelReward::Save();
+    map.Enter(false);
+    ASSERT_FALSE(FindObjectOfType<DailyWheelButton>()) << "spent for today";
+    map.game.machine.clock->MoveDate(day);
+    map.Enter(false);
+    EXPECT_TRUE(FindObjectOfType<DailyWheelButton>()) << "a new day's spins are there";
 }
 
 TEST(ReceivedDailyReward, AnAdvertDoublesWhatItShowsAndGrantsNothing) {

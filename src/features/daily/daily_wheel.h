@@ -19,8 +19,9 @@ class Roulette final : public Component {
 public:
     void Fields(FieldList& fields) override;
 
-    /// Nothing while it turns.
-    void Spin();
+    /// Decides where the wheel stops, then turns it there. Answers the index in `slots` of that slot, or -1 when it
+    /// turns already or would stop on none.
+    int Spin();
     bool IsSpinning() const { return spinning.IsRunning(); }
 
     /// The index in `slots` of the one nearest the pointer, or -1 when none lies within reach.
@@ -40,7 +41,7 @@ public:
 private:
     void OnEnable() override;
 
-    Routine Spinning();
+    Routine Spinning(float to, Ref<RouletteSlot> landing);
 
     RoutineHandle spinning;
 };
@@ -62,7 +63,7 @@ struct DailyWheelRecord {
 };
 
 /// The daily wheel: each local day one free spin, then up to five more, each for a rewarded advert. Every spin's prize
-/// is granted as the wheel stops.
+/// is decided and granted at its tap, and shown as the wheel stops.
 class DailyWheelReward final : public BasePopup {
 public:
     static constexpr const char* panelName = "DailyWheelReward";
@@ -73,6 +74,8 @@ public:
     /// be read; the fresh one is not stored yet.
     static bool IsDailyWheelAvailable(DailyWheelSavedData& savedData);
     static void Save();
+    /// A prize granted at its tap whose turn was cut short, by leaving or by the game's close, waits to be shown.
+    static bool HasUnshownPrize();
 
     static inline PerRun<DailyWheelSavedData> SavedData;
     static constexpr int RewardedMaxCount = 5;
@@ -84,7 +87,7 @@ public:
     Routine Hide() override;
     void BtnCloseClicked() override;
 
-    void FreeSpin() const;
+    void FreeSpin();
     void AdSpin();
     void Exit();
 
@@ -104,7 +107,9 @@ private:
     void UpdateButtons() const;
     void HandleWheelStarted();
     void HandleWheelEnded(const Ref<RouletteSlot>& slot);
+    static void Grant(int index, int count);
     Routine StartRewardEffect(int index, Picture icon, int count) const;
+    void ShowUnshownPrize();
 
     bool isSpining = false;
 };
@@ -113,6 +118,8 @@ private:
 class DailyWheelButton final : public Component {
 public:
     void OnClicked();
+    /// Brings back the buttons that went, on a page that shows again: each asks anew whether spins are left.
+    static void TestAgain(const SceneObject& page);
 
 private:
     void OnCreate() override;

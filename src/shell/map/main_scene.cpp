@@ -96,6 +96,8 @@ Routine MainScene::Enter() {
     levelMap->Initialize();
     levelMap->ScrollToLastestLevel();
     if (!AppManager::AdAvailable() && ad4Coins100) ad4Coins100->SetActive(true);
+    // The wheel's button went when the day's spins were spent; a new day may have brought them back.
+    DailyWheelButton::TestAgain(Owner());
     co_await Seconds(settlesBeforeChecks);
 
     co_await CheckDailyReward();
@@ -105,6 +107,9 @@ Routine MainScene::Enter() {
     co_await CheckMagicRace(firstEntry);
     if (firstEntry) {
         co_await PreviewStarterBundle();
+        CheckDailyWheel();
+    } else if (sceneCount == 0 && DailyWheelReward::HasUnshownPrize()) {
+        // The wheel's prize of a turn that closing the game cut short is shown at the next start.
         CheckDailyWheel();
     }
 
@@ -173,7 +178,7 @@ Routine MainScene::FlyRaceCoins(int amount) const {
 
 void MainScene::CheckDailyWheel() {
     DailyWheelReward::DailyWheelSavedData record;
-    if (!DailyWheelReward::IsDailyWheelAvailable(record)) return;
+    if (!DailyWheelReward::IsDailyWheelAvailable(record) && !DailyWheelReward::HasUnshownPrize()) return;
     DailyWheelReward::SavedData = record;
     UIAssistant::main->SetPanelVisible(DailyWheelReward::panelName, true);
 }
