@@ -8,6 +8,7 @@
 #include "features/daily/daily_wheel.h"
 #include "features/whole_game.h"
 #include "playtest/game_driver.h"
+#include "shell/map/main_scene.h"
 #include "shell/pages/panel.h"
 #include "shell/pages/ui_assistant.h"
 #include "shell/profile/current_user.h"
@@ -309,16 +310,23 @@ TEST(DailyWheel, ASpinIsDecidedAndGrantedAtTheTapAndShownOnceTheWheelShowsAgain)
     }
 }
 
-TEST(DailyWheel, TheMapsWheelComesBackWithTheNextDaysSpinsWithoutARestart) {
-    DailyMap map;
+TEST(DailyWheel, TheMapsButtonsThatWentComeBackWhenTheirDayComesWithoutARestart) {
+    // The last evening of September: the day's spins are spent, and the month's offer is yet to come.
+    DailyMap map({.nowUtcMilliseconds = UtcMilliseconds({2027, 9, 30, 22})});
     map.Enter(false);
     DailyWheelReward::SavedData = {DateTime::Today().ToString(), DailyWheelReward::RewardedMaxCount + 1};
     DailyWheelReward::Save();
     map.Enter(false);
-    ASSERT_FALSE(FindObjectOfType<DailyWheelButton>()) << "spent for today";
+    const auto shows = [](const char* button) {
+        const auto found = MainScene::Instance->Owner().FindDescendant(button);
+        return found && found->ActiveInTree();
+    };
+    ASSERT_FALSE(shows("Wheel")) << "spent for today";
+    ASSERT_FALSE(shows("Halloween"));
     map.game.machine.clock->MoveDate(day);
     map.Enter(false);
-    EXPECT_TRUE(FindObjectOfType<DailyWheelButton>()) << "a new day's spins are there";
+    EXPECT_TRUE(shows("Wheel")) << "a new day's spins are there";
+    EXPECT_TRUE(shows("Halloween")) << "October's offer is on";
 }
 
 TEST(ReceivedDailyReward, AnAdvertDoublesWhatItShowsAndGrantsNothing) {

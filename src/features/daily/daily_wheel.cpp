@@ -307,11 +307,6 @@ void DailyWheelButton::OnDisable() {
     DailyWheelReward::onValueChange->Remove(*this, &DailyWheelButton::HandleWheelSpinEnded);
 }
 
-void DailyWheelButton::TestAgain(const SceneObject& page) {
-    for (const Ref<DailyWheelButton>& button : page.GetComponentsInChildren<DailyWheelButton>(Search::WithInactive))
-        if (!button->Owner().ActiveSelf()) button->Owner().SetActive(true);
-}
-
 void DailyWheelButton::OnClicked() {
     if (UIAssistant::main) UIAssistant::main->SetPanelVisible(DailyWheelReward::panelName, true);
 }

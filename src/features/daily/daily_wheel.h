@@ -114,12 +114,10 @@ private:
     bool isSpining = false;
 };
 
-/// The wheel's button on the map. It goes once the day's spins are all used.
+/// The wheel's button on the map. It goes once the day's spins are all used, and asks again each time it is shown.
 class DailyWheelButton final : public Component {
 public:
     void OnClicked();
-    /// Brings back the buttons that went, on a page that shows again: each asks anew whether spins are left.
-    static void TestAgain(const SceneObject& page);
 
 private:
     void OnCreate() override;

@@ -39,6 +39,14 @@ void BindIfThere(MainScene& scene, const Ref<SceneObject>& object, void (MainSce
     if (const auto button = object->GetComponent<Button>()) button->onClick.Add(scene, method);
 }
 
+/// Buttons that hide themselves while their event is off come back on each visit to ask again, so that a new day's
+/// spins, or a month's offer that began while the game ran, are not missed until the next start.
+template <class EventButton>
+void AskAgain(const SceneObject& page) {
+    for (const Ref<EventButton>& button : page.GetComponentsInChildren<EventButton>(Search::WithInactive))
+        if (!button->Owner().ActiveSelf()) button->Owner().SetActive(true);
+}
+
 void ShowWhenSet(const Ref<SceneObject>& button, const std::string& address) {
     if (!button) return;
     button->SetActive(!address.empty());
@@ -96,8 +104,8 @@ Routine MainScene::Enter() {
     levelMap->Initialize();
     levelMap->ScrollToLastestLevel();
     if (!AppManager::AdAvailable() && ad4Coins100) ad4Coins100->SetActive(true);
-    // The wheel's button went when the day's spins were spent; a new day may have brought them back.
-    DailyWheelButton::TestAgain(Owner());
+    AskAgain<DailyWheelButton>(Owner());
+    AskAgain<EventIAPButton>(Owner());
     co_await Seconds(settlesBeforeChecks);
 
     co_await CheckDailyReward();
