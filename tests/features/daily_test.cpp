@@ -289,13 +289,21 @@ TEST(DailyWheel, ASpinIsDecidedAndGrantedAtTheTapAndShownOnceTheWheelShowsAgain)
             EnterTheMap(game);
             game.WaitUntil([] { return IsShown(DailyWheelReward::panelName); },
                            "the wheel, to show the prize of the turn cut short");
+            game.Wait(0.1f);
         } else {
             UIAssistant::main->SetPanelVisible(DailyWheelReward::panelName, false, true);
             game.Wait(0.5f);
             game.Tap("Wheel");
             game.Wait(0.1f);
         }
-        EXPECT_TRUE(ShowsAPrize()) << c.leaving;
+        ASSERT_TRUE(ShowsAPrize()) << c.leaving;
+        const Ref<SceneObject> shown =
+            Wheel().rewardCoinEffect->ActiveSelf() ? Wheel().rewardCoinEffect : Wheel().rewardItemEffect;
+        const int under = Wheel().roulette->Result();
+        ASSERT_GE(under, 0) << c.leaving;
+        EXPECT_EQ(shown->Find("Root/Counter")->GetComponent<Label>()->text,
+                  "X" + std::to_string(Wheel().roulette->slots[static_cast<std::size_t>(under)]->count))
+            << c.leaving << ": the wheel rests on the prize it shows";
         EXPECT_EQ(Spun(), 1) << c.leaving;
         EXPECT_EQ(WheelPrizes() - before, granted) << c.leaving << ": granted once";
         EXPECT_EQ(Wheel().freeSpin->LocalScale(), Vec2(0)) << c.leaving << ": the free spin is spent";

@@ -50,6 +50,10 @@ std::optional<DailyWheelReward::DailyWheelSavedData> ReadRecord(const std::strin
     return record;
 }
 
+std::string RecordText(const DailyWheelReward::DailyWheelSavedData& record) {
+    return Json{{"date", record.date}, {"recordedCount", record.recordedCount}}.dump();
+}
+
 }  // namespace
 
 void Roulette::Fields(FieldList& fields) {
@@ -117,6 +121,15 @@ int Roulette::Result() const {
     return nearest;
 }
 
+void Roulette::RestOn(int slot) {
+    const int steps = static_cast<int>(slots.size());
+    for (int step = 0; step < steps; ++step) {
+        panel->SetLocalRotation(static_cast<float>(step) * degreesPerSlot);
+        if (Result() == slot) return;
+    }
+    panel->SetLocalRotation(0);
+}
+
 void RouletteSlot::Fields(FieldList& fields) {
     fields("index", index)("icon", icon)("count", count);
 }
@@ -134,10 +147,7 @@ bool DailyWheelReward::IsDailyWheelAvailable(DailyWheelSavedData& savedData) {
 }
 
 void DailyWheelReward::Save() {
-    Json json;
-    json["date"] = SavedData->date;
-    json["recordedCount"] = SavedData->recordedCount;
-    Prefs::SetString(savedKey, json.dump());
+    Prefs::SetString(savedKey, RecordText(*SavedData));
     Prefs::Flush();
 }
 
@@ -199,7 +209,7 @@ void DailyWheelReward::FreeSpin() {
     // grant: the game closed while the wheel turns neither offers the spin again nor loses what it won.
     const RouletteSlot& slot = *roulette->slots[static_cast<std::size_t>(landing)];
     ++SavedData->recordedCount;
-    Prefs::SetString(savedKey, Json{{"date", SavedData->date}, {"recordedCount", SavedData->recordedCount}}.dump());
+    Prefs::SetString(savedKey, RecordText(*SavedData));
     Prefs::SetString(unshownKey, Json{{"slot", landing}, {"index", slot.index}, {"count", slot.count}}.dump());
     Grant(slot.index, slot.count);
     Prefs::Flush();
@@ -252,9 +262,18 @@ void DailyWheelReward::ShowUnshownPrize() {
     Picture icon;
     if (json.contains("slot") && json["slot"].is_number_integer()) {
         const auto at = json["slot"].get<std::int64_t>();
-        if (at >= 0 && at < std::ssize(roulette->slots)) icon = roulette->slots[static_cast<std::size_t>(at)]->icon;
+        if (at >= 0 && at < std::ssize(roulette->slots)) {
+            icon = roulette->slots[static_cast<std::size_t>(at)]->icon;
+            StartRoutine(RestOnceShown(static_cast<int>(at)));
+        }
     }
     StartRoutine(StartRewardEffect(json["index"].get<int>(), icon, json["count"].get<int>()));
+}
+
+Routine DailyWheelReward::RestOnceShown(int slot) const {
+    // Once the wheel has come up, which turns it back to its start.
+    co_await NextFrame();
+    roulette->RestOn(slot);
 }
 
 void DailyWheelReward::Grant(int index, int count) {

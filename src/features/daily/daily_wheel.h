@@ -26,6 +26,8 @@ public:
 
     /// The index in `slots` of the one nearest the pointer, or -1 when none lies within reach.
     int Result() const;
+    /// Turns the wheel at once to where that slot lies under the pointer, as a spin leaves it.
+    void RestOn(int slot);
 
     Ref<SceneObject> panel;  ///< What turns.
     int circleMixCount = 3;  ///< The whole turns: at least this,
@@ -110,6 +112,7 @@ private:
     static void Grant(int index, int count);
     Routine StartRewardEffect(int index, Picture icon, int count) const;
     void ShowUnshownPrize();
+    Routine RestOnceShown(int slot) const;
 
     bool isSpining = false;
 };

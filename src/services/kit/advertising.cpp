@@ -61,15 +61,17 @@ int Advertising::CountOfReadyAds(AdType type) const {
 }
 
 void Advertising::ShowAds(Reward pending, bool force) {
-    reward = std::move(pending);
-    ++rewardRequest;
-    const AdType type = reward ? AdType::Rewarded : AdType::Regular;
+    const AdType type = pending ? AdType::Rewarded : AdType::Regular;
+    // A regular request leaves a rewarded one that waits to show as it is.
+    if (type == AdType::Rewarded) {
+        reward = std::move(pending);
+        ++rewardRequest;
+    }
     if (type == AdType::Regular && OwnsNoAds()) return;
 
     const std::vector<IAdIntegration*> candidates = ReadyFor(type);
     if (candidates.empty()) {
-        // Or a later regular advert would pay it.
-        reward = nullptr;
+        if (type == AdType::Rewarded) reward = nullptr;
         return;
     }
     ShowAds(*Utils::GetRandom(candidates), type, force);
