@@ -17,6 +17,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect.h"
+#include "level_screen/popups/item_info_popup.h"
 #include "services/ads/free_play_ads.h"
 #include "services/ads/native_ad_view.h"
 #include "services/shop/shop.h"
@@ -115,7 +116,7 @@ void BoosterSelection::SetSelect(bool select) {
 void BoosterSelection::OnClicked() {
     // With none in stock, the shop sells more; what is bought there shows here at once.
     if (!unlock || amount <= 0) {
-        Shop::Show();
+        ItemInfoPopup::OfferMore(itemID);
         return;
     }
     SetSelect(!isSelected);
