@@ -294,3 +294,15 @@ TEST(ReceivedDailyReward, AnAdvertDoublesWhatItShowsAndGrantsNothing) {
     game.Wait(0.5f);
     EXPECT_FALSE(IsShown(ReceivedDailyRewardPopup::panelName));
 }
+
+TEST(DailyReward, ADayCountedWhosePopupNeverCameIsGrantedAtTheNextVisit) {
+    DailyMap map;
+    map.game.WaitUntil([] { return static_cast<bool>(CurrentUser::main); }, "the profile");
+    // As when the map goes at once after its check, or the game quits before the popup opens.
+    ASSERT_TRUE(DailyRewardPopup::ExistingDailyReward());
+    const auto granted = map.Enter(true);
+    ASSERT_TRUE(granted);
+    EXPECT_EQ(*granted, (Inventory{100, 0, 0, 0}));
+    EXPECT_FALSE(map.Enter(true)) << "granted once";
+    EXPECT_FALSE(map.Enter(false)) << "granted once";
+}

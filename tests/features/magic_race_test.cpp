@@ -247,3 +247,21 @@ TEST(MagicRace, CountdownsShowDaysThenHoursMinutesAndSeconds) {
     EXPECT_EQ(RaceCountdown(left, true), "1d 2h");
     EXPECT_EQ(RaceCountdown(TimeSpan::FromMinutes(62), false), "1:2:0");
 }
+
+TEST(MagicRace, AWinLeftAtOnceCountsItsStarsOnceAndKeepsThem) {
+    Race race;
+    int expected = 0;
+    for (const char* leave : {"WinPopup/Close", "WinPopup/Next"}) {
+        WinTheNextLevel(race.game);
+        race.game.Wait(0.3f);  // before the popup has had its look at the race
+        race.game.Tap(leave);
+        race.game.Wait(3);
+        expected += 3;
+        EXPECT_EQ((*MagicRaceSavedData::main)->totalStarCount, expected) << leave;
+        EXPECT_FALSE(IsShown(MagicRace::panelName)) << leave;
+    }
+    race.game.Restart();
+    EnterTheMapAgain(race.game);
+    ASSERT_TRUE(*MagicRaceSavedData::main);
+    EXPECT_EQ((*MagicRaceSavedData::main)->totalStarCount, expected);
+}

@@ -280,3 +280,33 @@ TEST(WeeklyTreasure, TheCountdownShowsDaysAndHoursThenHoursAndMinutes) {
     EXPECT_EQ(WeeklyTreasure::CountdownText(now + TimeSpan::FromMinutes(200), now), "3H 20M");
     EXPECT_EQ(WeeklyTreasure::CountdownText(now.AddSeconds(-1), now), "00:00");
 }
+
+TEST(WeeklyTreasure, AChestClaimedIsOpenedOnceHoweverThePathGoes) {
+    // Taken away without its close, the path opens the chest at its next close.
+    {
+        OpenPath path;
+        for (int i = 0; i <= 2; ++i) Popup().OnRewarded(i);  // a hammer, 100 coins, a chest
+        UIAssistant::main->SetPanelVisible(WeeklyTreasure::panelName, false, true);
+        path.game.Wait(1);
+        ASSERT_FALSE(*BoosterGiftBoxInMain::Playing);
+        const Bag before = Bag::Now();
+        path.Open();
+        path.Close();
+        EXPECT_EQ(Bag::Now() - before, Bag{.coins = 100}) << "a player who has won no level finds 100 coins";
+        path.Open();
+        path.Close();
+        EXPECT_EQ(Bag::Now() - before, Bag{.coins = 100}) << "and only once";
+    }
+    // Quitting with the path open: the chest is paid at the next start, once.
+    {
+        OpenPath path;
+        for (int i = 0; i <= 2; ++i) Popup().OnRewarded(i);
+        const Bag before = Bag::Now();
+        path.game.Restart();
+        EnterTheMap(path.game);
+        EXPECT_EQ(Bag::Now() - before, Bag{.coins = 100});
+        path.Open();
+        path.Close();
+        EXPECT_EQ(Bag::Now() - before, Bag{.coins = 100});
+    }
+}

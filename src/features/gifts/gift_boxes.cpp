@@ -131,6 +131,8 @@ void GiftBox::ShowBox() {
     onShownEvent();
     const int needed = CalculateLimitRequirementStars();
     Player& player = *Player::Instance;
+    // The chest is owed from the write that takes its stars.
+    BoosterGiftBoxInMain::Owe();
     player.SetGiftStar(player.GiftStar() - needed);
     player.SetReachedGiftCount(player.ReachedGiftCount() + 1);
     // The star change above showed the old need: once both are written the label tells the next one.

@@ -564,7 +564,8 @@ namespace MagicRaceFlow {
 
 namespace {
 bool PastTheFirstLevels() {
-    return Player::Instance && Player::Instance->GetLatestLevelNumber() > MagicRaceCore::LimitedLevelNumber;
+    // From the profile itself: a win's stars are also counted while the game quits.
+    return CurrentUser::main && CurrentUser::main->level() - 1 > MagicRaceCore::LimitedLevelNumber;
 }
 
 /// Loads or makes the record of the race under way; answers whether none was in memory.

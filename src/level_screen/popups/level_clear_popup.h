@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <functional>
 #include <vector>
 
@@ -106,5 +108,6 @@ private:
 
     int owedGiftStars = 0;
     int owedCoins = 0;
+    std::optional<int> owedRaceStars;  ///< The win's stars, until the weekend race has counted them.
     bool isLeaving = false;
 };
