@@ -310,3 +310,19 @@ TEST(WeeklyTreasure, AChestClaimedIsOpenedOnceHoweverThePathGoes) {
         EXPECT_EQ(Bag::Now() - before, Bag{.coins = 100});
     }
 }
+
+TEST(WeeklyTreasure, ACardsItemsAndTheNextPlaceAreStoredTogether) {
+    OpenPath path;
+    WeeklyTreasure::SetCurrent(22);  // 4 simple bombs, 25000 coins and 4 hammers
+    const Bag before = Bag::Now();
+    const auto stored = StoredAlong(path.game, [] { ASSERT_TRUE(Popup().OnRewarded(22)); });
+    ASSERT_EQ(Bag::Now() - before, (Bag{.coins = 25000, .hammers = 4, .simpleBombs = 4}));
+    ASSERT_FALSE(stored.empty());
+    for (const PrefValues& values : stored) {
+        const StoredProfile profile(values);
+        const bool moved = StoredInt(values, WeeklyTreasure::currentKey) == 23;
+        EXPECT_EQ(profile.Item(ItemID::coin), moved ? before.coins + 25000 : before.coins);
+        EXPECT_EQ(profile.Item(ItemID::glove), moved ? before.hammers + 4 : before.hammers);
+        EXPECT_EQ(profile.Item(ItemID::simplebomb), moved ? before.simpleBombs + 4 : before.simpleBombs);
+    }
+}
