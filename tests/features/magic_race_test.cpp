@@ -265,3 +265,23 @@ TEST(MagicRace, AWinLeftAtOnceCountsItsStarsOnceAndKeepsThem) {
     ASSERT_TRUE(*MagicRaceSavedData::main);
     EXPECT_EQ((*MagicRaceSavedData::main)->totalStarCount, expected);
 }
+
+TEST(MagicRace, APrizeAndTheEndOfItsRaceAreStoredTogether) {
+    Race race;
+    race.Win();
+    race.game.machine.clock->MoveDate(2 * 24 * 3600 + 3600);  // Sunday 22:30: the race is over
+    race.Win();
+    race.game.Tap("MagicRaceRanking/Get");
+    race.game.Wait(1);
+    auto& reward = PanelOf<MagicRaceReward>(MagicRaceReward::panelName);
+    ASSERT_TRUE(reward.receive);
+    const MagicRaceReward::Reward prize = *reward.receive;
+    const int before = CurrentUser::main->Item(prize.id);
+    const auto stored = StoredAlong(race.game, [&reward] { reward.OnClaimClicked(); });
+    ASSERT_FALSE(stored.empty());
+    for (const PrefValues& values : stored) {
+        const bool paid = StoredProfile(values).Item(prize.id) == before + prize.amount;
+        EXPECT_EQ(paid, !values.contains(MagicRaceSavedData::key)) << "a stop here keeps the prize or offers it again";
+        EXPECT_EQ(paid, !values.contains(MagicRaceCore::tableKey));
+    }
+}

@@ -326,3 +326,14 @@ TEST(WeeklyTreasure, ACardsItemsAndTheNextPlaceAreStoredTogether) {
         EXPECT_EQ(profile.Item(ItemID::simplebomb), moved ? before.simpleBombs + 4 : before.simpleBombs);
     }
 }
+
+TEST(WeeklyTreasure, ACardTappedWhileThePathFadesForItsChestsClaimsNothing) {
+    OpenPath path;
+    for (int i = 0; i <= 2; ++i) Popup().OnRewarded(i);
+    path.game.Tap("WeeklyTreasure/Close");
+    path.game.WaitUntil([] { return *BoosterGiftBoxInMain::Playing; }, "the chest");
+    WT_RewardCard::onRewarded->Invoke(3);  // the next card, unseen under the chest
+    EXPECT_EQ(WeeklyTreasure::Current(), 3);
+    IAPManager::OnPurchasedProductEvent->Invoke(ProductID::WeeklyTreasure1);  // not yet its turn
+    EXPECT_EQ(WeeklyTreasure::Current(), 3);
+}

@@ -495,7 +495,12 @@ void MagicRaceReward::OnClaimClicked() {
     // A second press while the popup goes finds the prize taken.
     if (std::exchange(claimed, true)) return;
     if (receive && *MagicRaceSavedData::main) {
-        Grant(*receive);
+        // The prize and the end of its race go in one write: a stop between them would offer the prize again.
+        const Player::ItemCount prize{receive->id, receive->amount > 0 ? receive->amount : 0};
+        Player::Grant({&prize, 1}, [] {
+            Prefs::Delete(MagicRaceCore::tableKey);
+            Prefs::Delete(MagicRaceSavedData::key);
+        });
         (*onRewarded)(*receive);
     }
     try {

@@ -539,7 +539,10 @@ void WeeklyTreasure::Fields(FieldList& fields) {
 void WeeklyTreasure::OnCreate() {
     main = Ref(this);
     IAPManager::OnPurchasedProductEvent->Add(*this, &WeeklyTreasure::OnPurchased);
-    WT_RewardCard::onRewarded->Add(*this, [this](int id) { OnRewarded(id); });
+    // Once the path fades out for its chests, its cards are no longer there to tap; a purchase still counts.
+    WT_RewardCard::onRewarded->Add(*this, [this](int id) {
+        if (!hiding) OnRewarded(id);
+    });
 }
 
 void WeeklyTreasure::OnDestroy() {
