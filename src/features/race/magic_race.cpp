@@ -447,8 +447,9 @@ std::string MagicRaceReward::CounterText(const Reward& reward, int place) {
     return fmt::format("{}<size={}>{}</size>", reward.id == ItemID::coin ? "" : "x", size, reward.amount);
 }
 
-void MagicRaceReward::Grant(const Reward& reward) {
-    if (reward.amount > 0 && Player::Instance) Player::Instance->AddAmount(reward.id, reward.amount);
+void MagicRaceReward::Grant(const Reward& reward, const std::function<void()>& alongside) {
+    const Player::ItemCount prize{reward.id, std::max(reward.amount, 0)};
+    Player::Grant({&prize, 1}, alongside);
 }
 
 void MagicRaceReward::Fields(FieldList& fields) {
@@ -496,8 +497,7 @@ void MagicRaceReward::OnClaimClicked() {
     if (std::exchange(claimed, true)) return;
     if (receive && *MagicRaceSavedData::main) {
         // The prize and the end of its race go in one write: a stop between them would offer the prize again.
-        const Player::ItemCount prize{receive->id, receive->amount > 0 ? receive->amount : 0};
-        Player::Grant({&prize, 1}, [] {
+        Grant(*receive, [] {
             Prefs::Delete(MagicRaceCore::tableKey);
             Prefs::Delete(MagicRaceSavedData::key);
         });

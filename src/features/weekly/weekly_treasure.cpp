@@ -446,40 +446,40 @@ namespace {
 CardReward RewardAt(int id) {
     CardReward reward;
     if (id < 0 || id >= WeeklyTreasure::cardCount) return reward;
-    const auto Add = [&reward](ItemID item, int count) { reward.items.push_back({item, count}); };
-    const auto grantBlock = [&Add](int offset, int k) {
+    const auto add = [&reward](ItemID item, int count) { reward.items.push_back({item, count}); };
+    const auto grantBlock = [&add](int offset, int k) {
         constexpr int bigCoins[] = {3000, 5000, 10000, 25000, 50000, 100000};
         switch (offset) {
             case 0:
-                Add(ItemID::simplebomb, k + 1);
-                Add(ItemID::coin, bigCoins[k]);
-                Add(ItemID::glove, k + 1);
+                add(ItemID::simplebomb, k + 1);
+                add(ItemID::coin, bigCoins[k]);
+                add(ItemID::glove, k + 1);
                 break;
             case 1:
-                Add(ItemID::coin, 200 + 100 * k);
+                add(ItemID::coin, 200 + 100 * k);
                 break;
             case 2:
-                Add(ItemID::linebomb, k + 2);
-                Add(ItemID::simplebomb, k + 2);
-                Add(ItemID::rainbow, k + 2);
+                add(ItemID::linebomb, k + 2);
+                add(ItemID::simplebomb, k + 2);
+                add(ItemID::rainbow, k + 2);
                 break;
             case 3:
-                Add(ItemID::glove, k + 1);
+                add(ItemID::glove, k + 1);
                 break;
             case 4:
-                Add(ItemID::crossbomb, k + 1);
+                add(ItemID::crossbomb, k + 1);
                 break;
             default:
-                Add(ItemID::firework, k + 1);
+                add(ItemID::firework, k + 1);
                 break;
         }
     };
     switch (id) {
         case 0:
-            Add(ItemID::glove, 1);
+            add(ItemID::glove, 1);
             return reward;
         case 1:
-            Add(ItemID::coin, 100);
+            add(ItemID::coin, 100);
             return reward;
         case 2:
             reward.chests = 1;
@@ -487,7 +487,7 @@ CardReward RewardAt(int id) {
         case 3:
             return reward;
         case 36:
-            Add(ItemID::coin, 1000);
+            add(ItemID::coin, 1000);
             return reward;
         default:
             break;

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <optional>
-
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "engine/audio/audio_clip.h"
