@@ -231,10 +231,19 @@ TEST(GiftBox, AGiftTakenAsTheGameQuitsIsPaidAtTheNextStart) {
     Player& player = *Player::Instance;
     player.SetGiftStar(GiftBox::CalculateLimitRequirementStars());
     const int coins = player.Coin();
-    box.ShowBox();  // the chest is on its way when the game quits
+    const int taken = player.ReachedGiftCount();
+    // The chest is on its way when the game quits.
+    const auto stored = StoredAlong(scene.game, [&box] { box.ShowBox(); });
+    ASSERT_FALSE(stored.empty());
+    for (const PrefValues& values : stored) {
+        const pugi::xml_node user = StoredProfile(values).document.child("user");
+        EXPECT_EQ(user.child("giftstar").text().as_int() == 0, user.child("reachedgift").text().as_int() == taken + 1)
+            << "the stars and the gift they bought are stored together";
+    }
     scene.game.Restart();
     EnterTheMapAgain(scene.game);
     EXPECT_EQ(Player::Instance->GiftStar(), 0);
+    EXPECT_EQ(Player::Instance->ReachedGiftCount(), taken + 1);
     EXPECT_EQ(Player::Instance->Coin(), coins + 100) << "five levels won: the chest holds 100 coins";
 }
 

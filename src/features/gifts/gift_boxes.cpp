@@ -24,6 +24,7 @@
 #include "shell/app/app_manager.h"
 #include "shell/flow/running_level.h"
 #include "shell/pages/ui_assistant.h"
+#include "shell/profile/current_user.h"
 #include "shell/profile/player.h"
 
 namespace {
@@ -131,11 +132,11 @@ void GiftBox::ShowBox() {
     onShownEvent();
     const int needed = CalculateLimitRequirementStars();
     Player& player = *Player::Instance;
-    // The chest is owed from the write that takes its stars.
+    // The gift counted and its chest owed go in the write that takes its stars: a stop can keep all three or none.
     BoosterGiftBoxInMain::Owe();
+    ++CurrentUser::main->reachedGiftCount;
     player.SetGiftStar(player.GiftStar() - needed);
-    player.SetReachedGiftCount(player.ReachedGiftCount() + 1);
-    // The star change above showed the old need: once both are written the label tells the next one.
+    Player::OnGiftReachedEvent->Invoke();
     if (AutoUpdate) SetAmount(player.GiftStar());
     BoosterGiftBoxInMain::Show();
 }
