@@ -16,6 +16,7 @@
 #include "engine/data/fields.h"
 #include "engine/draw/particles.h"
 #include "engine/input/input.h"
+#include "engine/prefs/prefs.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -458,6 +459,7 @@ void GameScene::OnSpecialGiftClaimed(const SpecialGiftPopup::SpecialGift& gift, 
         // The gift and its mark in one write: quitting in between would let it be taken again.
         Player::Grant({&gift, 1}, [] {
             if (Running()) Player::MarkSpecialGiftReached(Running()->level());
+            Prefs::Delete(SpecialGiftPopup::doubledKey);
         });
         ostrel::SoundManager::Shot("BoosterCollection");
         self->StartRoutine(self->ShowLevelStartPopup(beforeGoalsAfterGift));
