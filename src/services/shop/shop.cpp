@@ -350,7 +350,7 @@ void Shop::OnRewardedReceived(const std::string& type) {
 void Shop::OpenGiftBox() {
     // The chest comes up as the shop goes.
     SetLayoutOpacity(0);
-    BoosterGiftBoxInMain::Show();
+    BoosterGiftBoxInMain::Claim();
     BtnCloseClicked();
 }
 
