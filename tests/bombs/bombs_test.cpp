@@ -337,6 +337,28 @@ TEST(Bombs, TwoColourBombsClearABoardTallerThanItIsWide) {
     EXPECT_EQ(tapBoard.Cleared(), Mask(cleared));
 }
 
+TEST(Bombs, TwoColouredColourBombsClearTheWindowOfADeepLevel) {
+    // The window is the top three rows of six; the rows below it are out of play and stay as they are. The two bombs
+    // go as a match does.
+    BombBoard field(R"(
+        . .   .
+        . .   .
+        . CCr CCb
+        . .   .
+        . .   .
+        . .   .)",
+                    "window: 3\ngoal: StoneChip count=5\n");
+    ASSERT_EQ(field.Session().activeArea, (area{{0, 3}, {3, 3}}));
+    field.Swap({1, 3}, {2, 3});
+    field.Settle();
+    EXPECT_EQ(field.Cleared(), Mask(R"(x x x
+                                       x x x
+                                       x . .
+                                       . . .
+                                       . . .
+                                       . . .)"));
+}
+
 TEST(Bombs, AColourBombTurnsItsColourIntoBombsOfItsPartnersKind) {
     // The red gems are at (0, 3) and (6, 0). The partner is red as well: it changes places with the colour bomb and
     // is struck in (1, 0), while the bomb's cell (1, 1) is left empty.
