@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "blockers/locks.h"
+#include "blockers/walls.h"
 #include "board/contents/simple_chip.h"
 #include "board/field_assistant.h"
 #include "bombs/area_bomb.h"
@@ -173,6 +174,21 @@ TEST(Bombs, EachBombClearsItsOwnCells) {
         }
         field.Settle();
         EXPECT_EQ(field.Cleared(), Mask(test.cleared));
+    }
+}
+
+TEST(Bombs, AnAreaBombTakesDownEachFenceOnAnEmptyCellWithinReach) {
+    // Each fence stands between two cells of the top row that hold nothing but it, within reach of the bomb.
+    BombBoard field(R"(
+        _+F> _ . _+F> _
+        .    . A .    .
+        .    . . .    .)");
+    field.Hit({2, 1});
+    field.Settle();
+    for (const int x : {0, 3}) {
+        EXPECT_FALSE(field.Modifier<Barrier>({x, 2})[Side::Right]) << x;
+        EXPECT_FALSE(field.Modifier<Barrier>({x + 1, 2})[Side::Left]) << x;
+        EXPECT_TRUE(field.Cell({x, 2}).Near(Side::Right)) << x;
     }
 }
 
