@@ -368,18 +368,20 @@ TEST_F(LevelScreen, ARewardedGoalPreviewAddsFiveMoves) {
     EXPECT_EQ(Session().GetMovesCount(), before + 5);
 }
 
-TEST_F(LevelScreen, AKeptBestScoreCountsAStarAboveItsScoreAndTheIconsAtIt) {
+TEST_F(LevelScreen, AKeptBestScoreCountsAStarAtItsScoreAsTheLevelDid) {
     game.LoadScene("OmbreliaGame");
     game.WaitUntil([] { return LevelManager::Instance->IsReady() && CurrentUser::main; }, "the catalogue");
     const LevelDesign design = LevelManager::Instance->GetDesign(1);
     for (const auto& [score, stars] : std::vector<std::pair<int, int>>{{0, 0},
-                                                                       {design.firstStarScore, 0},
-                                                                       {design.firstStarScore + 1, 1},
-                                                                       {design.secondStarScore + 1, 2},
-                                                                       {design.thirdStarScore, 2},
+                                                                       {design.firstStarScore - 1, 0},
+                                                                       {design.firstStarScore, 1},
+                                                                       {design.secondStarScore, 2},
+                                                                       {design.thirdStarScore - 1, 2},
+                                                                       {design.thirdStarScore, 3},
                                                                        {design.thirdStarScore + 1, 3}}) {
         CurrentUser::main->sessions[1].bestScore = score;
         EXPECT_EQ(ScoreStarFromMemory::HowManyStars(1), stars) << score;
+        EXPECT_EQ(LevelManager::Instance->GetStarCount(1, score), stars) << "on the map: " << score;
     }
     EXPECT_EQ(ScoreStarFromMemory::HowManyStars(LevelManager::Instance->Count() + 1), 0);
 

@@ -141,9 +141,7 @@ void SessionInfo::AddScorePoint(int count) {
 }
 
 int SessionInfo::GetStarCount() const {
-    if (score >= design.thirdStarScore) return 3;
-    if (score >= design.secondStarScore) return 2;
-    return score >= design.firstStarScore ? 1 : 0;
+    return StarsEarned(design, score);
 }
 
 int SessionInfo::GetMovePoint() const {
