@@ -25,6 +25,7 @@
 #include "playtest/game_driver.h"
 #include "playtest/level_start.h"
 #include "rules/goals/target_counter.h"
+#include "rules/goals/timer_goal.h"
 #include "rules/level_rule.h"
 #include "rules/project.h"
 #include "rules/session/session_info.h"
@@ -214,6 +215,31 @@ TEST_F(LevelScreen, TheHomeOrMenuKeyDuringPlayPausesTheLevelWhenTheGameComesBack
         UIAssistant::main->SetPanelVisible("Pause", false);
         game.Wait(1);
     }
+}
+
+TEST_F(LevelScreen, TheLevelsClocksStandStillWhileItIsPaused) {
+    Start(ThreeRedsLevel("Timer timer=60\ngoal: colors r=3"));
+    Ref<TimerGoal> timer;
+    for (const Ref<ILevelGoal>& goal : Session().goals)
+        if (goal.Is<TimerGoal>()) timer = goal.As<TimerGoal>();
+    ASSERT_TRUE(timer);
+    int hints = 0;
+    Project::onHintShown.Add([&hints] { ++hints; });
+
+    game.Wait(3);
+    const int left = timer->time;
+    game.Tap(GameScene::Instance->settingBtn->name);
+    game.WaitUntil([] { return Shows("Pause"); }, "the pause");
+    game.Wait(12);  // longer than a hint takes to come
+    EXPECT_EQ(timer->time, left) << "the time limit runs on under the pause";
+    EXPECT_EQ(hints, 0) << "a hint came under the pause";
+
+    game.Tap("Pause/Continue");
+    game.WaitUntil([] { return !Shows("Pause"); }, "the level again");
+    game.Wait(3);
+    EXPECT_NEAR(timer->time, left - 3, 1);
+    game.Wait(8);
+    EXPECT_EQ(hints, 1);
 }
 
 TEST_F(LevelScreen, MetGoalsAreCelebratedOnceAndTheBonusWaitsForTheEnd) {
