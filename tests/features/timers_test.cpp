@@ -23,8 +23,8 @@ TEST(Timer, CountsTheFirstSecondAtOnceAndRestartsWithoutDoublingItsPace) {
 
 TEST(LimitedTimeItem, ShowsTheTimeLeftInsideItsYearlyWindowOfLocalDates) {
     const std::pair<DateTime, std::string> cases[] = {{{2027, 9, 30, 23, 59}, "hidden"},
-                                                      {{2027, 10, 15, 12}, "16D 12:0:0"},
-                                                      {{2030, 10, 31, 22, 54, 51}, "1:5:9"},
+                                                      {{2027, 10, 15, 12}, "16d 12h"},
+                                                      {{2030, 10, 31, 22, 54, 51}, "01:05:09"},
                                                       {{2027, 11, 1, 0, 0, 1}, "hidden"}};
     for (const auto& [localTime, expected] : cases) {
         constexpr int zoneHours = 9;
