@@ -3,6 +3,7 @@
 #include "board/field_assistant.h"
 #include "core/audio/audio_assistant.h"
 #include "core/utils/waits.h"
+#include "engine/base/time.h"
 #include "engine/prefs/prefs.h"
 #include "rules/complete_bonus.h"
 #include "rules/host/level_host.h"
@@ -237,6 +238,8 @@ Routine LevelRule::RunBooster() {
 }
 
 Routine LevelRule::Win() {
+    // A bonus may have sped the last moves up; the win and its popup play at their own pace.
+    Time::SetScale(1);
     Session().Conclude(PlayOutcome::Won);
     Project::onLevelComplete();
     Project::onLevelEnd();

@@ -298,14 +298,6 @@ TEST(MagicRace, ARowShowsItsPlacesPrizeAndNoneBeyondTheHundredth) {
     EXPECT_EQ(row.boosterBox->LocalScale(), Vec2(0));
 }
 
-TEST(MagicRace, CountdownsShowDaysThenHoursMinutesAndSeconds) {
-    const TimeSpan left =
-        TimeSpan::FromDays(1) + TimeSpan::FromHours(2) + TimeSpan::FromMinutes(3) + TimeSpan::FromSeconds(4);
-    EXPECT_EQ(RaceCountdown(left, false), "1D 2:3:4");
-    EXPECT_EQ(RaceCountdown(left, true), "1d 2h");
-    EXPECT_EQ(RaceCountdown(TimeSpan::FromMinutes(62), false), "1:2:0");
-}
-
 TEST(MagicRace, AWinLeftAtOnceCountsItsStarsOnceAndKeepsThem) {
     Race race;
     int expected = 0;

@@ -274,11 +274,11 @@ TEST(WeeklyTreasure, ThePathShowsEveryCardFromTheCurrentOneOnAndNoneOnceAllAreCl
     EXPECT_FALSE(Popup().OnRewarded(40));
 }
 
-TEST(WeeklyTreasure, TheCountdownShowsDaysAndHoursThenHoursAndMinutes) {
+TEST(WeeklyTreasure, TheCountdownReadsAsEveryOtherCountdown) {
     const DateTime now(2027, 3, 10, 12);
-    EXPECT_EQ(WeeklyTreasure::CountdownText(now.AddDays(2).AddHours(5), now), "2D 5H");
-    EXPECT_EQ(WeeklyTreasure::CountdownText(now + TimeSpan::FromMinutes(200), now), "3H 20M");
-    EXPECT_EQ(WeeklyTreasure::CountdownText(now.AddSeconds(-1), now), "00:00");
+    EXPECT_EQ(WeeklyTreasure::CountdownText(now.AddDays(2).AddHours(5), now), "2d 5h");
+    EXPECT_EQ(WeeklyTreasure::CountdownText(now + TimeSpan::FromMinutes(200), now), "03:20:00");
+    EXPECT_EQ(WeeklyTreasure::CountdownText(now.AddSeconds(-1), now), "00:00:00");
 }
 
 TEST(WeeklyTreasure, AChestClaimedIsOpenedOnceHoweverThePathGoes) {

@@ -38,8 +38,8 @@ TEST(Bonuses, SpendEveryMoveThatIsLeftAndEnd) {
             [&](ISlotContent& content) { lineBlasts += dynamic_cast<CrossBomb*>(&content) != nullptr; });
         field.Play(Won(test.bonus, test.moves, test.grid));
         field.Settle();
-        Time::SetScale(1);
         EXPECT_TRUE(field.IsWon());
+        EXPECT_EQ(Time::Scale(), 1) << "what follows the win plays at its own pace";
         EXPECT_EQ(field.Moves(), 0);
         if (test.lineBlasts >= 0) EXPECT_EQ(lineBlasts, test.lineBlasts);
     }

@@ -7,6 +7,7 @@
 
 #include "core/audio/sound_manager.h"
 #include "core/tween/punch.h"
+#include "core/utils/time_extension.h"
 #include "engine/base/date_time.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
@@ -253,8 +254,7 @@ Routine GiftRewardPopup::Closing() {
 }
 
 std::string Ad4GiftBox::CountdownText(std::int64_t remaining) {
-    const std::int64_t hours = std::max<std::int64_t>(remaining / 3600, 0);
-    return fmt::format("{:02}:{:02}:{:02}", hours, remaining / 60 % 60, remaining % 60);
+    return TimeExtension::CountdownText(TimeSpan::FromSeconds(static_cast<double>(remaining)));
 }
 
 void Ad4GiftBox::Fields(FieldList& fields) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "core/utils/time_extension.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/base/time.h"
@@ -338,13 +339,6 @@ void MagicRaceRankItem::Initialize(const std::string& name, int score, int rank)
     boosterCountText->text = "x1";
 }
 
-std::string RaceCountdown(TimeSpan left, bool shortForm) {
-    if (left.Days() >= 1)
-        return shortForm ? fmt::format("{}d {}h", left.Days(), left.Hours())
-                         : fmt::format("{}D {}:{}:{}", left.Days(), left.Hours(), left.Minutes(), left.Seconds());
-    return fmt::format("{}:{}:{}", left.Hours(), left.Minutes(), left.Seconds());
-}
-
 void MagicRaceRanking::Fields(FieldList& fields) {
     fields("timerText", timerText)("okBtn", okBtn)("getBtn", getBtn)("me", me)("itemTemplate", itemTemplate);
     fields("content", content);
@@ -401,7 +395,7 @@ void MagicRaceRanking::ShowTimer() {
     const auto& record = *MagicRaceSavedData::main;
     const DateTime now = DateTime::Now();
     if (record && !IsEventExpired(now, record->EndDate())) {
-        timerText->text = RaceCountdown(record->EndDate() - now, false);
+        timerText->text = TimeExtension::CountdownText(record->EndDate() - now);
         return;
     }
     timerText->text = "Finished";
@@ -559,7 +553,7 @@ Routine MagicRaceButton::UpdateTimer() {
         if (!finish) {
             const DateTime now = DateTime::Now();
             if (!IsEventExpired(now, record->EndDate())) {
-                timerText->text = RaceCountdown(record->EndDate() - now, true);
+                timerText->text = TimeExtension::CountdownText(record->EndDate() - now);
             } else {
                 timerText->text = "Finished";
                 finish = true;

@@ -151,9 +151,6 @@ public:
     Picture lineBombSprite;
 };
 
-/// "1D 2:3:4" with a day or more left, "2:3:4" below; what the ranking counts down with.
-std::string RaceCountdown(TimeSpan left, bool shortForm);
-
 /// The hundred rows and the time left; once the race is over, the button that claims its prize.
 class MagicRaceRanking final : public BasePopup {
 public:

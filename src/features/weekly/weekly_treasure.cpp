@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "core/utils/time_extension.h"
 #include "engine/animation/clip_player.h"
 #include "engine/base/log.h"
 #include "engine/base/time.h"
@@ -511,10 +512,7 @@ int WeeklyTreasure::SaveReward(int id) {
 }
 
 std::string WeeklyTreasure::CountdownText(DateTime end, DateTime now) {
-    if (end < now) return "00:00";
-    const TimeSpan left = end - now;
-    if (left.Days() >= 1) return fmt::format("{}D {}H", left.Days(), left.Hours());
-    return fmt::format("{}H {}M", left.Hours(), left.Minutes());
+    return TimeExtension::CountdownText(end - now);
 }
 
 bool WeeklyTreasure::OnRewarded(int id) {
