@@ -318,6 +318,39 @@ TEST(DailyWheel, ASpinIsDecidedAndGrantedAtTheTapAndShownOnceTheWheelShowsAgain)
     }
 }
 
+TEST(DailyWheel, TheMapsCoinsShowAPrizeOfCoinsOnlyOnceTheWheelHasStopped) {
+    const auto shownCoins = [] {
+        return MainScene::Instance->Owner().FindDescendant("Coins")->Find("Label")->GetComponent<Label>()->text;
+    };
+    for (const bool cutShort : {false, true}) {
+        GameDriver game;
+        EnterTheMap(game);
+        game.Wait(1.2f);
+        game.Tap("DailyReward/Ok");
+        PassTheStarterBundle(game);
+        game.WaitUntil([] { return IsShown(DailyWheelReward::panelName); }, "the wheel");
+        // Every slot pays 500 coins.
+        for (const Ref<RouletteSlot>& slot : Wheel().roulette->slots) {
+            slot->index = 7;
+            slot->count = 500;
+        }
+        const int before = CurrentUser::main->Item(ItemID::coin);
+        ASSERT_EQ(shownCoins(), std::to_string(before));
+        game.Tap("DailyWheelReward/Free");
+        game.Wait(1);
+        ASSERT_TRUE(Wheel().IsSpining());
+        EXPECT_EQ(CurrentUser::main->Item(ItemID::coin), before + 500) << "stored at the tap";
+        EXPECT_EQ(shownCoins(), std::to_string(before)) << "the wheel still turns";
+        if (cutShort) {
+            UIAssistant::main->SetPanelVisible(DailyWheelReward::panelName, false, true);
+            game.Wait(0.5f);
+        } else {
+            game.WaitUntil([] { return !Wheel().IsSpining(); }, "the wheel to stop", 10);
+        }
+        EXPECT_EQ(shownCoins(), std::to_string(before + 500)) << (cutShort ? "cut short" : "stopped");
+    }
+}
+
 TEST(DailyWheel, TheMapsButtonsThatWentComeBackWhenTheirDayComesWithoutARestart) {
     // The last evening of September: the day's spins are spent, and the month's offer is yet to come.
     DailyMap map({.nowUtcMilliseconds = UtcMilliseconds({2027, 9, 30, 22})});
