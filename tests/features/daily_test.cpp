@@ -198,6 +198,15 @@ DailyWheelReward& Wheel() {
     return *UIAssistant::main->FindPanel(DailyWheelReward::panelName)->GetComponent<DailyWheelReward>();
 }
 
+/// The map entered on a new day, its reward taken and the starter bundle passed, up to the wheel that opens by itself.
+void OpenTheWheel(GameDriver& game) {
+    EnterTheMap(game);
+    game.Wait(1.2f);
+    game.Tap("DailyReward/Ok");
+    PassTheStarterBundle(game);
+    game.WaitUntil([] { return IsShown(DailyWheelReward::panelName); }, "the wheel");
+}
+
 /// Waits for the advert's countdown and takes its reward.
 void WatchAdvert(GameDriver& game) {
     game.Wait(5.5f);
@@ -208,11 +217,7 @@ void WatchAdvert(GameDriver& game) {
 
 TEST(DailyWheel, AFreeSpinAndFiveForAdvertsThenTheWheelIsGoneForTheDay) {
     GameDriver game;
-    EnterTheMap(game);
-    game.Wait(1.2f);
-    game.Tap("DailyReward/Ok");
-    PassTheStarterBundle(game);
-    game.WaitUntil([] { return IsShown(DailyWheelReward::panelName); }, "the wheel");
+    OpenTheWheel(game);
 
     const int coins = CurrentUser::main->Item(ItemID::coin);
     game.Tap("DailyWheelReward/Free");
@@ -272,11 +277,7 @@ TEST(DailyWheel, ASpinIsDecidedAndGrantedAtTheTapAndShownOnceTheWheelShowsAgain)
     };
     for (const Case c : {Case{"closing the game", true}, Case{"the popup taken away", false}}) {
         GameDriver game;
-        EnterTheMap(game);
-        game.Wait(1.2f);
-        game.Tap("DailyReward/Ok");
-        PassTheStarterBundle(game);
-        game.WaitUntil([] { return IsShown(DailyWheelReward::panelName); }, "the wheel");
+        OpenTheWheel(game);
         const int before = WheelPrizes();
         game.Tap("DailyWheelReward/Free");
         game.Wait(0.5f);
@@ -324,11 +325,7 @@ TEST(DailyWheel, TheMapsCoinsShowAPrizeOfCoinsOnlyOnceTheWheelHasStopped) {
     };
     for (const bool cutShort : {false, true}) {
         GameDriver game;
-        EnterTheMap(game);
-        game.Wait(1.2f);
-        game.Tap("DailyReward/Ok");
-        PassTheStarterBundle(game);
-        game.WaitUntil([] { return IsShown(DailyWheelReward::panelName); }, "the wheel");
+        OpenTheWheel(game);
         // Every slot pays 500 coins.
         for (const Ref<RouletteSlot>& slot : Wheel().roulette->slots) {
             slot->index = 7;
