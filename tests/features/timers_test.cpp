@@ -9,14 +9,14 @@ TEST(Timer, CountsTheFirstSecondAtOnceAndRestartsWithoutDoublingItsPace) {
     TestApp app;
     const auto timer = app.Spawn<Timer>();
     timer->Delay(TimeExtension::UTCNowUnixTimeSecond() + 3726);
-    EXPECT_EQ(timer->GetTimerString(), "01:02:05");
+    EXPECT_EQ(timer->GetTimerString(), "62:05");
 
     std::vector<std::string> shown;
     timer->onValueChange.Add([&] { shown.push_back(timer->GetTimerString()); });
     timer->onComplete.Add([&] { shown.emplace_back("over"); });
     timer->Delay(TimeExtension::UTCNowUnixTimeSecond() + 3);
     app.Run(2.9f);
-    EXPECT_THAT(shown, testing::ElementsAre("00:00:02", "00:00:01", "00:00:00"));
+    EXPECT_THAT(shown, testing::ElementsAre("00:02", "00:01", "00:00"));
     app.Run(0.2f);
     EXPECT_EQ(shown.back(), "over");
 }

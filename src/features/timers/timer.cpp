@@ -1,5 +1,7 @@
 #include "features/timers/timer.h"
 
+#include <fmt/core.h>
+
 #include "core/utils/time_extension.h"
 
 void Timer::Delay(std::int64_t expired) {
@@ -11,7 +13,8 @@ void Timer::Delay(std::int64_t expired) {
 }
 
 std::string Timer::GetTimerString() const {
-    return TimeExtension::CountdownText(TimeSpan::FromSeconds(static_cast<double>(expiredTime - currentTime)));
+    const std::int64_t seconds = expiredTime > currentTime ? expiredTime - currentTime : 0;
+    return fmt::format("{:02}:{:02}", seconds / 60, seconds % 60);
 }
 
 Routine Timer::Logic() {
