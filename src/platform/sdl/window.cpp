@@ -118,6 +118,9 @@ int Window::Run(Application& application) {
         graphics->Present();
         pace.Sleep(Time::TargetFrameRate() > 0 ? Time::TargetFrameRate() : fallbackFrameRate);
     }
+    // Closed, the game goes from the desktop at once: the last save, which waits for the disk, the scenes' teardown and
+    // the sound device's close happen after this, out of sight.
+    SDL_HideWindow(window.get());
     return *application.QuitRequest();
 }
 
