@@ -110,6 +110,7 @@ int Window::Run(Application& application) {
     while (!application.QuitRequest()) {
         if (IsOutOfSight()) SDL_WaitEvent(nullptr);
         for (SDL_Event event; SDL_PollEvent(&event) != 0;) Handle(event, application);
+        if (application.QuitRequest()) break;  // not a frame more once the window is closed
         if (IsOutOfSight()) continue;
 
         graphics->FitWindow();
