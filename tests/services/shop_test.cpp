@@ -3,12 +3,16 @@
 #include "engine/base/date_time.h"
 #include "engine/prefs/prefs.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "features/rewards/collection_coins.h"
 #include "features/timers/timer.h"
 #include "playtest/game_driver.h"
 #include "services/ads/no_ad_popup.h"
+#include "services/purchases/iap_data.h"
+#include "services/purchases/shop_item.h"
 #include "services/shop/shop.h"
+#include "services/shop/shop_card.h"
 #include "shell/pages/panel.h"
 #include "shell/pages/ui_assistant.h"
 #include "shell/profile/player.h"
@@ -52,6 +56,40 @@ TEST_F(ShopScreen, OpensOnceHoweverOftenItIsAskedAndChargesAndSoundsOneTapOnce) 
     game.Tap("glove_3/Buy");
     EXPECT_EQ(Coins(), 400);
     EXPECT_EQ(game.machine.audio->TimesPlayed("ui/button"), taps + 2) << "each tap sounds once";
+}
+
+TEST_F(ShopScreen, EachCardOfTheCoinPageShowsWhatTheCatalogueGivesForIt) {
+    int checked = 0;
+    for (const auto& contents : FindObjectsOfType<ShopCardContents>()) {
+        // The advert cards sell nothing, and the booster packs count what the player has.
+        const auto card = contents->GetComponent<ShopItem>();
+        if (!card || contents->PackItem()) continue;
+        const ProductID product = card->productID;
+        const IAPData::Product* listed = IAPData::Current().GetProduct(product);
+        if (!listed) continue;
+        int coins = 0;
+        std::vector<std::pair<Picture, std::string>> boosters;
+        for (const auto& reward : listed->rewardList) {
+            const auto item = IAPData::ConvertItemIDWithName(reward.name);
+            if (item == ItemID::coin)
+                coins += reward.count;
+            else if (item)
+                boosters.emplace_back(ItemPicture(*item), "x" + std::to_string(reward.count));
+        }
+        std::vector<std::pair<Picture, std::string>> shown;
+        for (const auto& entry : contents->items->ChildList())
+            shown.emplace_back(entry->Find("Icon")->GetComponent<Image>()->picture,
+                               entry->Find("Label")->GetComponent<Label>()->text);
+        EXPECT_EQ(contents->coins->ActiveSelf(), coins > 0) << static_cast<int>(product);
+        if (coins > 0) {
+            std::string grouped = std::to_string(coins);
+            for (int at = static_cast<int>(grouped.size()) - 3; at > 0; at -= 3) grouped.insert(at, ",");
+            EXPECT_EQ(contents->coinsLabel->text, grouped) << static_cast<int>(product);
+        }
+        EXPECT_EQ(shown, boosters) << static_cast<int>(product);
+        ++checked;
+    }
+    EXPECT_GE(checked, 8) << "the coin packs and the bundles on the page";
 }
 
 TEST_F(ShopScreen, TheNoAdvertSceneSpringsInWithThePopupsSound) {

@@ -110,6 +110,7 @@ int Window::Run(Application& application) {
     while (!application.QuitRequest()) {
         if (IsOutOfSight()) SDL_WaitEvent(nullptr);
         for (SDL_Event event; SDL_PollEvent(&event) != 0;) Handle(event, application);
+        if (application.QuitRequest()) break;  // not a frame more once the window is closed
         if (IsOutOfSight()) continue;
 
         graphics->FitWindow();
@@ -118,6 +119,9 @@ int Window::Run(Application& application) {
         graphics->Present();
         pace.Sleep(Time::TargetFrameRate() > 0 ? Time::TargetFrameRate() : fallbackFrameRate);
     }
+    // Closed, the game goes from the desktop at once: the last save, which waits for the disk, the scenes' teardown and
+    // the sound device's close happen after this, out of sight.
+    SDL_HideWindow(window.get());
     return *application.QuitRequest();
 }
 
