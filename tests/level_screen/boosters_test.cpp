@@ -250,6 +250,20 @@ TEST_F(Boosters, TwoFireworksInARowEachSpreadFromTheirOwnCell) {
     EXPECT_EQ(ControlAssistant::main->GetMode(), Mode::Regular);
 }
 
+TEST_F(Boosters, AFireworkSpreadsToTheTopOfABoardTallerThanItIsWide) {
+    Start(QuietBoard(R"(
+g b y
+y g b
+b y r
+g r b
+y g b
+r b y)"));
+    Choose("Firework");
+    TapCell({0, 0});
+    game.Wait(6);
+    EXPECT_EQ(ILiveContent::Count<IChip>(), 1) << "only the gem it was set off on is left";
+}
+
 TEST_F(Boosters, TheBarHonoursTheLessonsSwitchesForEachFamily) {
     Start();
     CurrentUser::main->SetItem(ItemID::extramoves, 2);

@@ -100,4 +100,11 @@ TEST(Ingredients, RateTheCellsUnderThemByTheWayToTheExit) {
     field.Play("generators: none\n goal: Ingredients target=1 active=1\n Pine Pine\n Bag #\n g+E g+E");
     EXPECT_EQ(field.Goal<IngredientsGoal>().GetAssess(field.Cell({0, 0})), 22);
     EXPECT_EQ(field.Goal<IngredientsGoal>().GetAssess(field.Cell({1, 0})), 0);
+
+    // On a deep level the way runs up to the top of the window, above the rows that a board of its size would have.
+    field.Play(
+        "generators: none\n window: 3\n goal: StoneChip count=1\n goal: Ingredients target=1 active=1\n Pine\n g\n "
+        "y+E\n b\n r\n p");
+    ASSERT_EQ(field.Session().activeArea, (area{{0, 3}, {1, 3}}));
+    EXPECT_EQ(field.Goal<IngredientsGoal>().GetAssess(field.Cell({0, 3})), 22);
 }

@@ -230,6 +230,7 @@ TEST(LevelDraft, LevelsThatCannotWorkAreRefused) {
         {"Q = FillTheHearts route=\"rr\"\nQ Torch Holder", 2, "walks onto the Torch at (1, 0)"},
         {"Q = FillTheHearts route=\"rr\"\nP = FillTheHearts route=\"u\"\n. Holder .\nQ P Holder", 4,
          "walks onto the FillTheHearts at (1, 0)"},
+        {"Q = FillTheHearts route=\"rrr\"\nQ . . Holder\n. Vault . .", 2, "walks onto the DiamondVault at (1, 1)"},
         {"L Rabbit", 1, "needs a lawn"},
         {"goal: Ingredients target=2 active=1\n. .", 1, "needs exits"},
         {"goal: Ingredients target=2 active=1\nPine E", 1, "more than the board holds"},

@@ -134,14 +134,23 @@ void BeltsAreWhole(const Draft& draft) {
     });
 }
 
-void HeartsReachTheirHolders(const Draft& draft) {
-    // What a heart's step leaves standing would stay in its way for good.
-    const std::string_view unbroken[] = {"UndeadBlocker", "BagAndKey", "Torch", "MonkeyInCage", Names::heart};
+/// Where the blockers stand that a heart's step leaves standing, and would stay in its way for good.
+std::vector<std::pair<int2, std::string_view>> WhatHeartsCannotBreak(const Draft& draft) {
+    // Besides the wall block, the bag, the torch and another heart: a cage, a statue or a crystal that no blast has
+    // struck stands a hit without a context, a vault opens to blasts alone, a box waits for all its fireworks, a wood
+    // of coloured bottles for a bottle of the colour it wants, and a shell is never destroyed.
+    const std::string_view unbroken[] = {"UndeadBlocker",           "BagAndKey",    "Torch",        "MonkeyInCage",
+                                         "BlackStoneJaguar",        "ColorCrystal", "DiamondVault", "FireworksBox",
+                                         "LargeWoodAndColorBottle", "Shell",        Names::heart};
     std::vector<std::pair<int2, std::string_view>> standing;
     for (const std::string_view name : unbroken)
         for (const Placed& placed : All(draft, name))
             for (const int2 covered : placed.Footprint()) standing.emplace_back(covered, name);
+    return standing;
+}
 
+void HeartsReachTheirHolders(const Draft& draft) {
+    const std::vector<std::pair<int2, std::string_view>> standing = WhatHeartsCannotBreak(draft);
     std::vector<int2> taken;
     for (const Placed& heart : All(draft, Names::heart)) {
         int2 position = heart.position;
@@ -149,10 +158,11 @@ void HeartsReachTheirHolders(const Draft& draft) {
             if (step.empty()) heart.Refuse("needs a route");
             position = ReadCell(step, draft.marks, heart.entry.line);
             if (!draft.At(position)) heart.Refuse(fmt::format("walks over {}, where there is no cell", step));
-            for (const auto& [at, name] : standing)
-                if (at == position && position != heart.position)
-                    heart.Refuse(fmt::format("walks onto the {} at {}, which its steps do not break", name,
-                                             position.ToString()));
+            const auto blocker = std::ranges::find_if(
+                standing, [&](const auto& stands) { return stands.first == position && position != heart.position; });
+            if (blocker != standing.end())
+                heart.Refuse(fmt::format("walks onto the {} at {}, which its steps do not break", blocker->second,
+                                         position.ToString()));
         }
         if (!draft.Find(position, "HeartHolder") || std::ranges::count(taken, position) > 0)
             heart.Refuse(fmt::format("ends its walk at {}, where no holder waits for it", position.ToString()));

@@ -39,7 +39,8 @@ int ExitDistanceValue(const Slot& cell, const std::function<bool(const IChip&)>&
     }
 
     // The scan starts upstream; straight above an exit, the value grows with the rows that a hit frees.
-    const int2 size = SessionInfo::current->design.fieldSize;
+    // Upwards, as far as the rows in play go: on a deep level, to the top of its window.
+    const int2 size{SessionInfo::current->design.width(), SessionInfo::current->activeArea.up() + 1};
     int2 position = cell.position - Utils::ToInt2(direction);
     const int2 step = direction == Side::Bottom || direction == Side::Top ? int2::zero - Utils::ToInt2(direction)
                                                                           : Utils::ToInt2(direction);

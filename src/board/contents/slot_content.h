@@ -123,7 +123,8 @@ protected:
     /// Call it once, in `Initialize`.
     void ReactToNeighbours(NeighbourRule rule = {});
 
-    /// Refuses a hit that comes with the context of the last hit it took. Hits without a context always count.
+    /// Refuses a hit that comes with the context of the last hit it took. No context counts as one context of its own:
+    /// a content that nothing has struck yet stands a hit without one, and so does one whose last hit had none.
     bool oncePerContext = false;
 
 private:

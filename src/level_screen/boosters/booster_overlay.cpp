@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "board/contents/capabilities.h"
 #include "board/contents/chip.h"
 #include "board/effects/strike_effect.h"
@@ -286,8 +288,11 @@ Routine BoosterEffect_Rainbow::HitTargets(Ref<Slot>, Ref<Slot> second) {
         co_return;
     }
     const int2 centre = second->position;
-    const int width = SessionInfo::current ? SessionInfo::current->design.width() : 0;
-    for (int distance = 1; distance <= width; ++distance) {
+    // Out to the far end of the board, also on one that is taller than it is wide.
+    const int reach = SessionInfo::current
+                          ? std::max(SessionInfo::current->design.width(), SessionInfo::current->design.height())
+                          : 0;
+    for (int distance = 1; distance <= reach; ++distance) {
         for (const auto& cell : *Slot::allActive)
             if (cell && cell->position.EightSideDistanceTo(centre) == distance) cell->StartRoutine(HitTarget(cell));
         co_await Seconds(interval);
