@@ -11,6 +11,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect.h"
+#include "features/gifts/gift_boxes.h"
 #include "level_compiler/level_text.h"
 #include "level_screen/feedback.h"
 #include "level_screen/game_camera.h"
@@ -135,6 +136,20 @@ TEST_F(LevelScreen, AWinPaysItsGiftStarsOnceWhenTheyLand) {
     game.Wait(3);
     EXPECT_EQ(Player::Instance->GiftStar(), 3);
     UIAssistant::main->SetPanelVisible("WinPopup", false, true);
+    EXPECT_EQ(Player::Instance->GiftStar(), 3);
+}
+
+TEST_F(LevelScreen, AWinStoresItsGiftStarsAsItsPopupOpensAndTheBoxCountsThemAsTheyLand) {
+    Start();
+    Win();
+    // What a kill at this moment would leave: the profile as last written to the store.
+    const auto stored = [this] { return std::get<std::string>(game.machine.prefs->Read().at("currentUser")); };
+    EXPECT_THAT(stored(), testing::HasSubstr("<giftstar>3</giftstar>"));
+    const GiftBox& box = *FindObjectOfType<GiftBox>();
+    EXPECT_EQ(box.amount, 0);
+    game.Wait(3);
+    EXPECT_EQ(box.amount, 3);
+    EXPECT_TRUE(box.AutoUpdate);
     EXPECT_EQ(Player::Instance->GiftStar(), 3);
 }
 

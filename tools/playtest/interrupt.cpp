@@ -404,7 +404,8 @@ void RunInterrupt(const PlayOptions& options, const InterruptOptions& own, std::
                 fail(row, fmt::format("left by {} before the claim, the claim is gone", NameOf(way)));
             if (paidRun.contains("offered") && paidRun["offered"])
                 fail(row, fmt::format("undisturbed and left by {}, the claim is offered again", NameOf(way)));
-            if ((paid == unpaid) != row.keptInLevel && (unpaidRun["possible"] || !row.keptInLevel))
+            // A grant owed from the claim's first frame is owed also to a player who leaves right then.
+            if ((paid == unpaid) != row.keptInLevel && (unpaidRun["possible"] || !row.keptInLevel) && row.owedFrom != 0)
                 fail(row, fmt::format("left by {}, the undisturbed run stored {}", NameOf(way),
                                       row.keptInLevel ? "more" : "nothing more"));
             // One letter a moment: paid, not paid, neither, or a way that the player could not take then.

@@ -14,7 +14,7 @@ struct GrantFlow {
     std::string_view claim;               ///< the script lines of the claim itself, usually one tap
     float seconds;                        ///< from the first frame of the claim to the end of the grant's animation
     /// From this moment of the claim on, the grant is the player's even if the game goes: an advert has been watched
-    /// to its end, say. Never when negative.
+    /// to its end, say; 0 when it is owed already as the claim begins, as the gifts of a win are. Never when negative.
     float owedFrom = -1;
     /// A fault of this flow that is known and not mended yet, in a few words; its failures are reported as expected.
     std::string_view knownFault = {};

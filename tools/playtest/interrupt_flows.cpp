@@ -242,7 +242,7 @@ const std::vector<GrantFlow>& GrantFlows() {
          6,
          0.5,
          "the chest is counted only in memory"},
-        {"win popup, coins and gift stars", {"until Field\nautoplay"}, "until WinPopup", 5},
+        {"win popup, coins and gift stars", {"until Field\nautoplay"}, "until WinPopup\nwait 3", 5, 0},
         {"win popup, +25 advert",
          {"until Field\nautoplay\nuntil WinPopup\nwait 3"},
          "tap WinPopup/Advert\nwait 6\ntap Collect",

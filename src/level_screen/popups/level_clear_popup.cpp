@@ -15,6 +15,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
+#include "features/gifts/gift_boxes.h"
 #include "features/race/magic_race.h"
 #include "features/rewards/booster_gift_box.h"
 #include "features/rewards/collection_coins.h"
@@ -125,7 +126,6 @@ void LevelClearPopup::OnCreate() {
 
 void LevelClearPopup::OnEnable() {
     rewardCoinCount = 0;
-    owedGiftStars = 0;
     owedCoins = 0;
     isLeaving = false;
     if (const auto group = GetComponent<CanvasGroup>()) group->opacity = 0;
@@ -152,7 +152,8 @@ void LevelClearPopup::OnDisable() {
 }
 
 void LevelClearPopup::PayWhatIsOwed() {
-    Player::KeepOwed(std::exchange(owedCoins, 0), std::exchange(owedGiftStars, 0));
+    Player::KeepOwed(std::exchange(owedCoins, 0), 0);
+    FollowTheGiftStars();
 }
 
 void LevelClearPopup::Initialize() {
@@ -168,11 +169,27 @@ Routine LevelClearPopup::Show() {
     Initialize();
     const bool isFirst = IsFirstWin(RunningLevel());
     const int starCount = SessionInfo::current ? SessionInfo::current->GetStarCount() : 0;
-    // Owed from the start, so that leaving early loses none.
-    if (isFirst) owedGiftStars = starCount;
+    // Stored as the popup opens, so that no way of leaving loses them, not even the game being killed while they
+    // fly; the box counts them as they land.
+    const Ref<GiftBox> box = giftBox ? giftBox->GetComponent<GiftBox>() : Ref<GiftBox>();
+    if (isFirst && starCount > 0) {
+        if (box && Player::Instance) {
+            box->AutoUpdate = false;
+            box->ManualUpdateAmount(Player::Instance->GiftStar());
+        }
+        Player::KeepOwed(0, starCount);
+    }
     co_await Seconds(beforeStars);
     co_await ShowStars(starCount, isFirst);
+    FollowTheGiftStars();
     co_await CheckMagicRace(starCount);
+}
+
+void LevelClearPopup::FollowTheGiftStars() const {
+    const Ref<GiftBox> box = giftBox ? giftBox->GetComponent<GiftBox>() : Ref<GiftBox>();
+    if (!box || box->AutoUpdate) return;
+    box->AutoUpdate = true;
+    if (Player::Instance) box->SetAmount(Player::Instance->GiftStar());
 }
 
 Routine LevelClearPopup::CheckMagicRace(int starCount) {
@@ -196,9 +213,8 @@ Routine LevelClearPopup::ShowStars(int starCount, bool isFirst) {
     for (int j = 0; j < starCount; ++j) {
         stars[static_cast<std::size_t>(j)]->MoveStarToBox(giftBox, [this, &movedCount] {
             ++movedCount;
-            if (owedGiftStars <= 0) return;
-            --owedGiftStars;
-            Player::KeepOwed(0, 1);
+            const Ref<GiftBox> box = giftBox ? giftBox->GetComponent<GiftBox>() : Ref<GiftBox>();
+            if (box && !box->AutoUpdate) box->ManualUpdateAmount(box->amount + 1);
             if (starAnimator) starAnimator->Play();
         });
         co_await Seconds(betweenFlights);

@@ -103,8 +103,9 @@ private:
     Routine LeaveThen(Ref<CPanel> panel, std::function<void()> next);
     Routine FlyCoins(int coins) const;
     void PayWhatIsOwed();
+    /// The gift box follows the gift stars by itself again, once those of the win have landed or the popup goes.
+    void FollowTheGiftStars() const;
 
-    int owedGiftStars = 0;
     int owedCoins = 0;
     bool isLeaving = false;
 };
