@@ -403,22 +403,27 @@ Routine GameScene::DoEmitrBomb(std::vector<BombDelivery> list) const {
 
     for (int entry = 0; entry < std::ssize(list); ++entry) {
         const auto& [button, bomb] = list[entry];
+        // Those chosen on their cards are the player's own, spent as they land; the others are gifts.
+        const bool owned = button && button->GetComponent<BoosterSelection>();
+        const std::optional<ItemID> fromStock = owned ? std::optional(bomb.itemID) : std::nullopt;
         // A board with fewer plain chips than bombs keeps the rest in the stock.
         if (entry >= fits) {
-            Player::Instance->AddAmount(bomb.itemID, 1);
+            if (!owned) Player::Instance->AddAmount(bomb.itemID, 1);
             continue;
         }
         const Ref<Slot>& cell = cells[drawn[entry]];
         const Ref<SceneObject> origin = button ? button : boosterEmiter;
         if (!bombEmitEffect) {
-            if (FieldAssistant::main) FieldAssistant::main->Add(Ref<ISlotContent>(bomb.bombType), cell);
+            BoosterBombEmitEffect::Land(bomb.bombType, cell);
+            co_await NextFrame();
+            BoosterBombEmitEffect::Spend(fromStock);
             continue;
         }
         const Ref<BoosterBombEmitEffect> flight = Instantiate(*bombEmitEffect);
         if (FieldAssistant::main && FieldAssistant::main->sceneFolder)
             flight->Owner().SetParent(FieldAssistant::main->sceneFolder, false);
         flight->Owner().SetActive(true);
-        flight->SetBomb(origin ? origin->Position() : Vec2(0), bomb.bombType, bomb.sprite);
+        flight->SetBomb(origin ? origin->Position() : Vec2(0), bomb.bombType, bomb.sprite, fromStock);
         flight->SetTarget(cell);
         flight->Play();
         co_await NextFrame();
