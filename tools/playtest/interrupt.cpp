@@ -447,6 +447,13 @@ void RunInterrupt(const PlayOptions& options, const InterruptOptions& own, std::
     }
 
     for (const std::string& failure : expected) out << "expected, a known fault: " << failure << '\n';
+    for (const std::size_t flow : walked) {
+        const GrantFlow& row = flows[flow];
+        const auto own = [&](const std::string& line) { return line.starts_with(std::string(row.name) + ":"); };
+        if (!row.knownFault.empty() && std::ranges::none_of(expected, own))
+            out << fmt::format("{}: passes, though it is marked with a known fault (\"{}\"): take the mark away\n",
+                               row.name, row.knownFault);
+    }
     for (const std::string& failure : failures) out << "FAILED " << failure << '\n';
     out << fmt::format("{} flows, {} moments each: {} failed, {} of known faults\n", walked.size(), own.moments,
                        failures.size(), expected.size());
