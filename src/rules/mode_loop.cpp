@@ -228,12 +228,13 @@ Routine LevelRule::RunBooster() {
 }
 
 Routine LevelRule::Win() {
+    // Stored with the win, which writes the profile.
+    Prefs::SetInt("FirstPass", 1);
     Session().Conclude(PlayOutcome::Won);
     Project::onLevelComplete();
     Project::onLevelEnd();
     Project::ClearDelegates();
     AudioAssistant::Shot("YouWin");
-    Prefs::SetInt("FirstPass", 1);
     co_await Seconds(boardLingersAfterWin);
 }
 

@@ -108,7 +108,7 @@ TEST_F(LevelScreen, AWinPaysWhatItStillOwesWhenItsPopupGoesEarly) {
     LevelClearPopup& popup = *FindObjectOfType<LevelClearPopup>();
     popup.StartRoutine(popup.CollectCoins(LevelClearPopup::advertCoins));
     game.Wait(0.5f);
-    EXPECT_EQ(Coins(), coins + LevelClearPopup::winCoins);
+    EXPECT_EQ(Coins(), coins + LevelClearPopup::winCoins + LevelClearPopup::advertCoins) << "stored as it sets off";
     UIAssistant::main->SetPanelVisible("WinPopup", false, true);
     EXPECT_EQ(Player::Instance->GiftStar(), 3);
     EXPECT_EQ(Coins(), coins + LevelClearPopup::winCoins + LevelClearPopup::advertCoins);
@@ -139,12 +139,13 @@ TEST_F(LevelScreen, AWinPaysItsGiftStarsOnceWhenTheyLand) {
     EXPECT_EQ(Player::Instance->GiftStar(), 3);
 }
 
-TEST_F(LevelScreen, AWinStoresItsGiftStarsAsItsPopupOpensAndTheBoxCountsThemAsTheyLand) {
+TEST_F(LevelScreen, AWinStoresItsGiftStarsAndItsMarkAsItsPopupOpensAndTheBoxCountsThemAsTheyLand) {
     Start();
     Win();
     // What a kill at this moment would leave: the profile as last written to the store.
-    const auto stored = [this] { return std::get<std::string>(game.machine.prefs->Read().at("currentUser")); };
-    EXPECT_THAT(stored(), testing::HasSubstr("<giftstar>3</giftstar>"));
+    const PrefValues stored = game.machine.prefs->Read();
+    EXPECT_THAT(std::get<std::string>(stored.at("currentUser")), testing::HasSubstr("<giftstar>3</giftstar>"));
+    EXPECT_TRUE(stored.contains("FirstPass"));
     const GiftBox& box = *FindObjectOfType<GiftBox>();
     EXPECT_EQ(box.amount, 0);
     game.Wait(3);

@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "engine/base/date_time.h"
@@ -9,6 +11,7 @@
 #include "playtest/game_driver.h"
 #include "services/ads/no_ad_popup.h"
 #include "services/shop/shop.h"
+#include "shell/display/item_counter.h"
 #include "shell/pages/panel.h"
 #include "shell/pages/ui_assistant.h"
 #include "shell/profile/player.h"
@@ -91,13 +94,18 @@ TEST_F(ShopScreen, APackIsBoughtOnlyWithEnoughCoins) {
     }
 }
 
-TEST_F(ShopScreen, EarnedCoinsLandAfterTheBurstAndAreGrantedOnceEvenWhenCutShort) {
+TEST_F(ShopScreen, EarnedCoinsAreStoredAtOnceShowAsTheBurstLandsAndAreGrantedOnceEvenWhenCutShort) {
     const int start = Coins();
     TheShop().StartRoutine(TheShop().CollectCoins(50));
     game.Wait(1.2f);
-    EXPECT_EQ(Coins(), start) << "the coins are granted as they land";
+    // What a kill at this moment would leave: the profile as last written.
+    const auto stored = std::get<std::string>(game.machine.prefs->Read().at("currentUser"));
+    EXPECT_THAT(stored, testing::HasSubstr(fmt::format("item=\"0\" count=\"{}\"", start + 50)));
+    EXPECT_EQ(Coins(), start + 50) << "stored as they are earned";
+    EXPECT_EQ(*ItemCounter::coinsInFlight, 50) << "the counters show them as they land";
     game.Wait(2);
     EXPECT_EQ(Coins(), start + 50);
+    EXPECT_EQ(*ItemCounter::coinsInFlight, 0);
 
     // Two bursts at once, and the shop closed while they fly.
     TheShop().StartRoutine(TheShop().CollectCoins(50));

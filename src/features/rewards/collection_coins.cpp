@@ -9,6 +9,7 @@
 #include "engine/draw/camera.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/label.h"
+#include "shell/display/item_counter.h"
 #include "shell/pages/ui_assistant.h"
 #include "shell/profile/player.h"
 
@@ -80,6 +81,34 @@ void CollectionCoins::Show() {
 
 void CollectionCoins::Hide() {
     Scenes::Unload(sceneName);
+}
+
+/// Coins that the counters hold back while they fly, until they land or their flight is cut short (by the page
+/// going, say, when there is no counter left to show them on).
+class CoinsInFlight {
+public:
+    explicit CoinsInFlight(int coins) : coins(coins) { *ItemCounter::coinsInFlight += coins; }
+    CoinsInFlight(const CoinsInFlight&) = delete;
+    CoinsInFlight& operator=(const CoinsInFlight&) = delete;
+    ~CoinsInFlight() { Release(); }
+
+    void Landed() {
+        Release();
+        ItemCounter::RefreshAll();
+    }
+
+private:
+    void Release() { *ItemCounter::coinsInFlight = std::max(0, *ItemCounter::coinsInFlight - std::exchange(coins, 0)); }
+
+    int coins;
+};
+
+Routine CollectionCoins::Pay(int coins, Vec2 viewport) {
+    if (coins <= 0) co_return;
+    CoinsInFlight held(coins);
+    Player::KeepOwed(coins, 0);
+    co_await Fly(coins, viewport);
+    held.Landed();
 }
 
 Routine CollectionCoins::Fly(int coins, Vec2 viewport) {

@@ -126,7 +126,6 @@ void LevelClearPopup::OnCreate() {
 
 void LevelClearPopup::OnEnable() {
     rewardCoinCount = 0;
-    owedCoins = 0;
     isLeaving = false;
     if (const auto group = GetComponent<CanvasGroup>()) group->opacity = 0;
     for (const auto& star : stars) star->Owner().SetActive(false);
@@ -147,13 +146,8 @@ void LevelClearPopup::OnEnable() {
 
 void LevelClearPopup::OnDisable() {
     ShopItem::OnItemPurchaseBeganEvent->Remove(*this, &LevelClearPopup::OnItemPurchaseBegan);
-    PayWhatIsOwed();
-    AppManager::ShowBannerAd();
-}
-
-void LevelClearPopup::PayWhatIsOwed() {
-    Player::KeepOwed(std::exchange(owedCoins, 0), 0);
     FollowTheGiftStars();
+    AppManager::ShowBannerAd();
 }
 
 void LevelClearPopup::Initialize() {
@@ -267,21 +261,12 @@ void LevelClearPopup::BtnAd4RewardCoinX5Clicked() {
 }
 
 Routine LevelClearPopup::CollectCoins(int coins) {
-    owedCoins += coins;
     rewardCoinCount += coins;
     rewardCoinText->text = fmt::format("+{}", winCoins + rewardCoinCount);
-    co_await FlyCoins(coins);
-    const int paid = std::min(coins, owedCoins);
-    owedCoins -= paid;
-    Player::KeepOwed(paid, 0);
-    co_await Seconds(afterCoins);
-}
-
-Routine LevelClearPopup::FlyCoins(int coins) const {
     // A burst of coins from the middle of the screen to the counter; they land all together.
-    if (coins <= 0) co_return;
     const Ref<Camera> camera = Camera::Main();
-    co_await CollectionCoins::Fly(coins, camera ? camera->WorldToViewport(coinIcon->Position()) : Vec2(0.5f));
+    co_await CollectionCoins::Pay(coins, camera ? camera->WorldToViewport(coinIcon->Position()) : Vec2(0.5f));
+    co_await Seconds(afterCoins);
 }
 
 void LevelClearPopup::OpenGiftBox() {

@@ -101,11 +101,8 @@ private:
 
     /// Next and Retry wait for the panels to come to rest, as the level flow's buttons do.
     Routine LeaveThen(Ref<CPanel> panel, std::function<void()> next);
-    Routine FlyCoins(int coins) const;
-    void PayWhatIsOwed();
     /// The gift box follows the gift stars by itself again, once those of the win have landed or the popup goes.
     void FollowTheGiftStars() const;
 
-    int owedCoins = 0;
     bool isLeaving = false;
 };

@@ -117,8 +117,5 @@ private:
     void SelectTab(const std::string& name);
     void SetLayoutOpacity(float opacity) const;
     void SetFirstCardActive(ProductID productID, bool active);
-    void PayOwedCoins(int most);
     void OpenGiftBox();
-
-    int owedCoins = 0;  // earned and not yet granted
 };
