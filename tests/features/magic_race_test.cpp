@@ -226,6 +226,64 @@ TEST(MagicRace, ALastWeeksPrizeTakenOnTheMapIsNotCoveredByTheDailyWheel) {
     EXPECT_EQ(race.game.machine.audio->TimesPlayed("ui/booster_collect"), 1) << "it lands with a sound";
 }
 
+/// The map shown again, as after a look at another page.
+void ComeBackToTheMap(GameDriver& game) {
+    UIAssistant::main->ShowPage("SpinWheel");
+    game.Wait(0.5f);
+    UIAssistant::main->ShowPage("LevelList");
+    game.Wait(1.2f);
+    if (IsShown(DailyRewardPopup::panelName)) game.Tap("DailyReward/Ok");
+}
+
+/// A race entered on the day's second visit to the map, Friday at 21:30, where no intro opens to ask the name.
+struct UnnamedRace {
+    UnnamedRace() : game({.nowUtcMilliseconds = Milliseconds({2027, 3, 12, 20, 30})}) {
+        EnterTheMap(game, 9);
+        PassTheDailyPopups(game);
+        game.machine.clock->MoveDate(3600);
+        ComeBackToTheMap(game);
+        game.Wait(1);
+    }
+    GameDriver game;
+};
+
+TEST(MagicRace, ARaceEnteredWithoutTheIntroAsksTheNameWhereTheRankingWouldOpen) {
+    UnnamedRace race;
+    ASSERT_TRUE(*MagicRaceSavedData::main);
+    ASSERT_FALSE(IsShown(MagicRace::panelName));
+    ASSERT_EQ(CurrentUser::main->name, "");
+    race.game.machine.clock->MoveDate(25 * 3600);  // Saturday at 22:30: the day's first visit
+    race.game.Restart();
+    EnterTheMapAgain(race.game);
+    race.game.Wait(1.2f);
+    race.game.Tap("DailyReward/Ok");
+    race.game.WaitUntil([] { return IsShown(MagicRace::panelName) || IsShown(MagicRaceRanking::panelName); },
+                        "the race's popup");
+    EXPECT_TRUE(IsShown(MagicRace::panelName)) << "the intro, which asks the name";
+    EXPECT_FALSE(IsShown(MagicRaceRanking::panelName));
+}
+
+TEST(MagicRace, AnUnnamedRaceThatIsOverAsksTheNameAndTakesNoLaterStars) {
+    UnnamedRace race;
+    const MagicRaceSavedData entered = **MagicRaceSavedData::main;
+    race.game.machine.clock->MoveDate(7 * 24 * 3600);  // the next Friday, in the next race
+    WinTheNextLevel(race.game);
+    race.game.Wait(6);
+    ASSERT_TRUE(IsShown(MagicRace::panelName)) << "the intro, which asks the name before the claim";
+    EXPECT_EQ((*MagicRaceSavedData::main)->startDate, entered.startDate);
+    EXPECT_EQ((*MagicRaceSavedData::main)->totalStarCount, entered.totalStarCount) << "the ended race takes no stars";
+
+    PanelOf<MagicRace>(MagicRace::panelName).userNameField->SetText("Ana");
+    race.game.Tap("MagicRace/Start");
+    race.game.Wait(0.5f);
+    race.game.Tap("MagicRace/Confirm");
+    race.game.Wait(0.5f);
+    race.game.Tap("WinPopup/Close");
+    race.game.WaitUntil(OnTheMap, "the map");
+    WinTheNextLevel(race.game);
+    race.game.WaitUntil([] { return IsShown(MagicRaceRanking::panelName); }, "the ranking, to claim the race", 5);
+}
+
 TEST(MagicRace, ARowShowsItsPlacesPrizeAndNoneBeyondTheHundredth) {
     Race race;
     auto& ranking = PanelOf<MagicRaceRanking>(MagicRaceRanking::panelName);

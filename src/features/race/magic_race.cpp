@@ -135,7 +135,11 @@ bool MagicRaceCore::IsEventAvailable(DateTime& start, DateTime& end, DateTime no
 }
 
 bool MagicRaceCore::ExistingRewardsToClaim(DateTime now) {
-    if (!HasName() || !*MagicRaceSavedData::main) return false;
+    return HasName() && IsRecordedRaceOver(now);
+}
+
+bool MagicRaceCore::IsRecordedRaceOver(DateTime now) {
+    if (!*MagicRaceSavedData::main) return false;
     DateTime start;
     DateTime end;
     if (!IsEventAvailable(start, end, now)) return true;
@@ -585,12 +589,16 @@ std::optional<std::string> OnMapShown(bool firstEntryOfDay, SceneObject* raceBut
     const bool isNew = Enter(start, end);
     if (raceButton) raceButton->SetActive(true);
     if (!firstEntryOfDay) return std::nullopt;
-    return std::string(isNew ? MagicRace::panelName : MagicRaceRanking::panelName);
+    // A race entered on a later visit of the day had no intro, and so no name: the intro asks for it, or the race
+    // could never be claimed.
+    return std::string(isNew || !HasName() ? MagicRace::panelName : MagicRaceRanking::panelName);
 }
 
 std::optional<std::string> OnLevelWon(int stars) {
     if (!PastTheFirstLevels()) return std::nullopt;
     if (MagicRaceCore::ExistingRewardsToClaim()) return MagicRaceRanking::panelName;
+    // A race that is over waits for the player's name before its claim, and takes no stars of a later one.
+    if (MagicRaceCore::IsRecordedRaceOver()) return MagicRace::panelName;
     DateTime start;
     DateTime end;
     if (!MagicRaceCore::IsEventAvailable(start, end)) return std::nullopt;

@@ -63,6 +63,8 @@ public:
     static bool IsEventAvailable(DateTime& start, DateTime& end, DateTime now = DateTime::Now());
     /// Whether a named player has a race behind them that is still to be claimed.
     static bool ExistingRewardsToClaim(DateTime now = DateTime::Now());
+    /// Whether the race of the loaded record is over: its window has closed, or a later one has begun.
+    static bool IsRecordedRaceOver(DateTime now = DateTime::Now());
 
     static inline PerRun<Ref<MagicRaceCore>> main;
     static inline PerRun<bool> Initialize;

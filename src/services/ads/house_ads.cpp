@@ -100,15 +100,15 @@ private:
         const Ref<SystemSheet> sheet = SystemSheet::Open(reward ? "HouseRewardedAd" : "HouseInterstitial");
         ShowPoster(*sheet, NextPoster());
 
-        bool isEarned = false;
         if (reward) {
             co_await CountDown(*sheet);
-            isEarned = !sheet->isDismissed;
+            // Paid once watched to its end, as a network pays: the player who then closes the game on the
+            // "Collect reward" button has earned it all the same.
+            if (!sheet->isDismissed) onEarnedReward(*reward);
         }
         co_await Until([&] { return sheet->isDismissed; });
 
         sheet->Close();
-        if (isEarned) onEarnedReward(*reward);
         onClosed();
     }
 

@@ -39,6 +39,14 @@ void BindIfThere(MainScene& scene, const Ref<SceneObject>& object, void (MainSce
     if (const auto button = object->GetComponent<Button>()) button->onClick.Add(scene, method);
 }
 
+/// Buttons that hide themselves while their event is off come back on each visit to ask again, so that a new day's
+/// spins, or a month's offer that began while the game ran, are not missed until the next start.
+template <class EventButton>
+void AskAgain(const SceneObject& page) {
+    for (const Ref<EventButton>& button : page.GetComponentsInChildren<EventButton>(Search::WithInactive))
+        if (!button->Owner().ActiveSelf()) button->Owner().SetActive(true);
+}
+
 void ShowWhenSet(const Ref<SceneObject>& button, const std::string& address) {
     if (!button) return;
     button->SetActive(!address.empty());
@@ -96,6 +104,8 @@ Routine MainScene::Enter() {
     levelMap->Initialize();
     levelMap->ScrollToLastestLevel();
     if (!AppManager::AdAvailable() && ad4Coins100) ad4Coins100->SetActive(true);
+    AskAgain<DailyWheelButton>(Owner());
+    AskAgain<EventIAPButton>(Owner());
     co_await Seconds(settlesBeforeChecks);
 
     co_await CheckDailyReward();
@@ -105,6 +115,9 @@ Routine MainScene::Enter() {
     co_await CheckMagicRace(firstEntry);
     if (firstEntry) {
         co_await PreviewStarterBundle();
+        CheckDailyWheel();
+    } else if (sceneCount == 0 && DailyWheelReward::HasUnshownPrize()) {
+        // The wheel's prize of a turn that closing the game cut short is shown at the next start.
         CheckDailyWheel();
     }
 
@@ -173,7 +186,7 @@ Routine MainScene::FlyRaceCoins(int amount) const {
 
 void MainScene::CheckDailyWheel() {
     DailyWheelReward::DailyWheelSavedData record;
-    if (!DailyWheelReward::IsDailyWheelAvailable(record)) return;
+    if (!DailyWheelReward::IsDailyWheelAvailable(record) && !DailyWheelReward::HasUnshownPrize()) return;
     DailyWheelReward::SavedData = record;
     UIAssistant::main->SetPanelVisible(DailyWheelReward::panelName, true);
 }
