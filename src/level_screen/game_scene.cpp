@@ -39,6 +39,7 @@
 #include "services/analytics/analytics_manager.h"
 #include "services/purchases/iap_data.h"
 #include "shell/app/app_manager.h"
+#include "shell/display/item_counter.h"
 #include "shell/flow/game_controller.h"
 #include "shell/localization/localization_assistant.h"
 #include "shell/pages/panel.h"
@@ -455,11 +456,19 @@ void GameScene::SpecialGiftEffect(ItemID item, const Picture& sprite, std::funct
 
 void GameScene::OnSpecialGiftClaimed(const SpecialGiftPopup::SpecialGift& gift, int amount) {
     const ItemID item = gift.id;
-    SpecialGiftEffect(item, gift.sprite, [self = Ref(this), item, amount] {
-        if (!self || !Player::Instance) return;
+    // Granted and marked as taken in one write as it is claimed: leaving the level while it flies keeps it.
+    if (Player::Instance && CurrentUser::main) {
         if (item == ItemID::coin || item == ItemID::glove || item == ItemID::firework || item == ItemID::crossbomb)
-            Player::Instance->AddAmount(item, amount);
-        if (Running()) Player::Instance->SaveSpecialGiftReached(Running()->level());
+            CurrentUser::main->SetItem(item, CurrentUser::main->Item(item) + amount);
+        if (Running())
+            Player::Instance->SaveSpecialGiftReached(Running()->level());
+        else
+            CurrentUser::main->Save();
+        if (item == ItemID::coin) Player::OnCoinChangedEvent->Invoke();
+        ItemCounter::RefreshAll();
+    }
+    SpecialGiftEffect(item, gift.sprite, [self = Ref(this)] {
+        if (!self) return;
         ostrel::SoundManager::Shot("BoosterCollection");
         self->StartRoutine(self->ShowLevelStartPopup(beforeGoalsAfterGift));
     });

@@ -16,6 +16,7 @@
 #include <set>
 #include <sstream>
 
+#include "engine/ui/button.h"
 #include "platform/storage/sqlite_prefs_store.h"
 #include "playtest/game_driver.h"
 #include "playtest/script.h"
@@ -53,10 +54,12 @@ constexpr float lingerAfter = 2;    // seconds after the end of the grant's anim
 constexpr float levelStarting = 3;  // seconds that a level started from the map is given before the player leaves
 
 /// The stored keys that are not what the player owns or was given: the dates of the start and of the map's session,
-/// which follow the clock of a run, the profile's checksum, which follows its text, and the race's rivals, drawn by
-/// chance at each start until the game stores them as it pauses.
+/// which follow the clock of a run, the profile's checksum, which follows its text, the race's rivals, drawn by
+/// chance at each start until the game stores them as it pauses, and the note of a wheel's prize, paid already, that
+/// the map is still to show after a turn cut short.
 constexpr std::string_view unowned[] = {"todayFirstSessionDate", "mainSceneSessionDate", "install_date",
-                                        "currentUser@",          "MouseAppearTime",      "MagicRaceFakeTable"};
+                                        "currentUser@",          "MouseAppearTime",      "MagicRaceFakeTable",
+                                        "DailyWheelUnshownPrize"};
 
 /// One run of a flow: claimed or not, left at a moment, started again and settled.
 struct Trial {
@@ -97,12 +100,17 @@ void RunLines(GameDriver& game, std::string_view lines, const std::string& name)
 struct TimeToLeave {};
 
 /// Reaches the claim and, when it is claimed, claims it and plays on until that many seconds from its first frame,
-/// which may fall in the middle of the claim's own lines.
-void PlayUpTo(GameDriver& game, const GrantFlow& flow, std::optional<float> claimedFor) {
+/// which may fall in the middle of the claim's own lines. True when the flow's `owedOnce` control showed by then.
+bool PlayUpTo(GameDriver& game, const GrantFlow& flow, std::optional<float> claimedFor) {
     for (const std::string_view block : flow.reach) RunLines(game, block, std::string(flow.name) + " (reach)");
-    if (!claimedFor) return;
+    if (!claimedFor) return false;
     const std::int64_t leaveAt = game.FramesRun() + RoundToInt(*claimedFor / game.FrameTime());
-    game.aroundFrame = [&game, leaveAt](const std::function<void()>& frame) {
+    bool owed = false;
+    game.aroundFrame = [&game, &flow, &owed, leaveAt](const std::function<void()>& frame) {
+        if (!owed && !flow.owedOnce.empty())
+            owed = std::ranges::any_of(game.TappableControls(), [&](const Ref<Control>& control) {
+                return control->Owner().name == flow.owedOnce;
+            });
         if (game.FramesRun() >= leaveAt) throw TimeToLeave{};
         frame();
     };
@@ -112,6 +120,7 @@ void PlayUpTo(GameDriver& game, const GrantFlow& flow, std::optional<float> clai
     } catch (const TimeToLeave&) {
     }
     game.aroundFrame = nullptr;
+    return owed;
 }
 
 bool OnTheMap() {
@@ -148,8 +157,9 @@ bool Leave(GameDriver& game, Way way) {
 }
 
 /// Runs the trial in a child process that kills itself with SIGKILL at its moment, as a player's system would.
-/// Its clock at the kill, for the next start.
-std::int64_t KilledRun(const PlayOptions& options, const GrantFlow& flow, std::optional<float> claimedFor) {
+/// Its clock at the kill, for the next start, and whether the grant was owed by then.
+std::pair<std::int64_t, bool> KilledRun(const PlayOptions& options, const GrantFlow& flow,
+                                        std::optional<float> claimedFor) {
     const std::string failureFile = options.profileFolder + "/failure.txt";
     const std::string clockFile = options.profileFolder + "/clock.txt";
     const pid_t child = fork();
@@ -157,8 +167,8 @@ std::int64_t KilledRun(const PlayOptions& options, const GrantFlow& flow, std::o
     if (child == 0) {
         try {
             GameDriver game(options);
-            PlayUpTo(game, flow, claimedFor);
-            std::ofstream(clockFile) << game.machine.clock->UtcMilliseconds();
+            const bool owed = PlayUpTo(game, flow, claimedFor);
+            std::ofstream(clockFile) << game.machine.clock->UtcMilliseconds() << ' ' << owed;
             kill(getpid(), SIGKILL);
         } catch (const std::exception& failure) {
             std::ofstream(failureFile) << failure.what();
@@ -169,8 +179,9 @@ std::int64_t KilledRun(const PlayOptions& options, const GrantFlow& flow, std::o
     waitpid(child, &status, 0);
     if (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) {
         std::int64_t clock = 0;
-        std::ifstream(clockFile) >> clock;
-        return clock;
+        bool owed = false;
+        std::ifstream(clockFile) >> clock >> owed;
+        return {clock, owed};
     }
     std::ifstream told(failureFile);
     std::string failure((std::istreambuf_iterator<char>(told)), std::istreambuf_iterator<char>());
@@ -267,16 +278,17 @@ Json RunTrial(const PlayOptions& base, const Trial& trial) {
     if (!flow.levelText.empty()) std::ofstream(folder.path + "/level.txt") << flow.levelText;
     try {
         // The next start comes at the date that the run had reached.
+        bool owed = false;
         if (trial.way == Way::Kill) {
-            options.nowUtcMilliseconds = KilledRun(options, flow, trial.claimedFor);
+            std::tie(options.nowUtcMilliseconds, owed) = KilledRun(options, flow, trial.claimedFor);
         } else {
             GameDriver game(options);
-            PlayUpTo(game, flow, trial.claimedFor);
+            owed = PlayUpTo(game, flow, trial.claimedFor);
             options.nowUtcMilliseconds = game.machine.clock->UtcMilliseconds();
             if (!Leave(game, trial.way)) return {{"possible", false}};
         }
         Settle(options);
-        Json result{{"possible", true}, {"counts", StoredCounts(folder.path)}};
+        Json result{{"possible", true}, {"owed", owed}, {"counts", StoredCounts(folder.path)}};
         if (!flow.offeredAgain.empty()) result["offered"] = OfferedAgain(options, flow);
         return result;
     } catch (const std::exception& failure) {
@@ -431,6 +443,9 @@ void RunInterrupt(const PlayOptions& options, const InterruptOptions& own, std::
                 } else if (counts == unpaid && row.owedFrom >= 0 && *trial.claimedFor >= row.owedFrom) {
                     marks += 'O';
                     fail(row, fmt::format("{}: owed from {:.2f} s, and not paid", when, row.owedFrom));
+                } else if (counts == unpaid && result["owed"]) {
+                    marks += 'O';
+                    fail(row, fmt::format("{}: owed once {} showed, and not paid", when, row.owedOnce));
                 } else if (counts == unpaid && result.contains("offered") && !result["offered"]) {
                     marks += 'G';
                     fail(row, fmt::format("{}: not paid, and the claim is gone", when));

@@ -16,6 +16,9 @@ struct GrantFlow {
     /// From this moment of the claim on, the grant is the player's even if the game goes: an advert has been watched
     /// to its end, say; 0 when it is owed already as the claim begins, as the gifts of a win are. Never when negative.
     float owedFrom = -1;
+    /// From the moment a control of this name can be tapped (an advert's "Collect", shown once it has been watched
+    /// to its end), the grant is owed, as from `owedFrom`.
+    std::string_view owedOnce = {};
     /// A fault of this flow that is known and not mended yet, in a few words; its failures are reported as expected.
     std::string_view knownFault = {};
     /// A level text of the flow's own, which its lines name "@level".
