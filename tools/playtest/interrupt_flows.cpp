@@ -111,6 +111,23 @@ until MagicRaceRanking
 wait 1.5
 )";
 
+/// The race won with the tenth level, and the next race's first visit of the map, which offers the prize of the last.
+constexpr std::string_view raceWonThenAWeek = R"(
+until WinPopup
+wait 4
+tap WinPopup/Close
+until LevelList
+wait 2
+clock 604800
+restart
+until Title
+tap Title/Play
+until DailyReward
+tap DailyReward/Ok
+until MagicRaceRanking
+wait 1.5
+)";
+
 /// Level 12, with its goal preview and its bombs to take along; a rich player.
 constexpr std::string_view twelfthLevel = R"(
 until Field
@@ -238,6 +255,16 @@ const std::vector<GrantFlow>& GrantFlows() {
          .reach = {tenthLevelReached, dayPassedBy, raceJoined, tenthWon, raceOverAndWon},
          .claim = "tap MagicRaceRanking/Get\nuntil MagicRaceReward\nwait 1\ntap MagicRaceReward/Claim",
          .seconds = 5},
+        {.name = "race claim, on the map",
+         .reach = {tenthLevelReached, dayPassedBy, raceJoined, tenthWon, raceWonThenAWeek},
+         .claim = "tap MagicRaceRanking/Get\nuntil MagicRaceReward\nwait 1\ntap MagicRaceReward/Claim",
+         .seconds = 5},
+        {.name = "win popup, race stars",
+         .reach = {tenthLevelReached, dayPassedBy, raceJoined, tenthWon},
+         .claim = "until WinPopup\nwait 4\ntap WinPopup/Close",
+         .seconds = 5,
+         .owedFrom = 0,
+         .knownFault = "race stars are recorded only at the end of the popup's show"},
         {.name = "treasure, item card",
          .reach = {firstWin, dayPassedBy, inTheTreasure},
          .claim = "tap c_0/Button",
@@ -348,13 +375,29 @@ const std::vector<GrantFlow>& GrantFlows() {
          .claim = "tap BoostersMenu/Advert\nwait 6\ntap Collect",
          .seconds = 10,
          .keptInLevel = true},
-        {.name = "unlock popup",
+        {.name = "unlock popup, level 11",
          .reach = {"until Field\nreach 11\nlevel 11\nuntil BoosterSelector\ntap BoosterSelector/Play\n"
                    "until UnlockSpecialBooster"},
          .claim = "tap UnlockSpecialBooster/Claim",
          .seconds = 3,
          .knownFault = "nothing marks the unlock as given",
          .offeredAgain = "until Title\nlevel 11\nuntil BoosterSelector\ntap BoosterSelector/Play\n"
+                         "until UnlockSpecialBooster"},
+        {.name = "unlock popup, level 14",
+         .reach = {"until Field\nreach 14\nlevel 14\nuntil BoosterSelector\ntap BoosterSelector/Play\n"
+                   "until UnlockSpecialBooster"},
+         .claim = "tap UnlockSpecialBooster/Claim",
+         .seconds = 3,
+         .knownFault = "nothing marks the unlock as given",
+         .offeredAgain = "until Title\nlevel 14\nuntil BoosterSelector\ntap BoosterSelector/Play\n"
+                         "until UnlockSpecialBooster"},
+        {.name = "unlock popup, level 17",
+         .reach = {"until Field\nreach 17\nlevel 17\nuntil BoosterSelector\ntap BoosterSelector/Play\n"
+                   "until UnlockSpecialBooster"},
+         .claim = "tap UnlockSpecialBooster/Claim",
+         .seconds = 3,
+         .knownFault = "nothing marks the unlock as given",
+         .offeredAgain = "until Title\nlevel 17\nuntil BoosterSelector\ntap BoosterSelector/Play\n"
                          "until UnlockSpecialBooster"},
         {.name = "booster in a level",
          .reach = {"until Field\nlevel @level\ngive glove 3"},
