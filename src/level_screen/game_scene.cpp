@@ -16,6 +16,7 @@
 #include "engine/data/fields.h"
 #include "engine/draw/particles.h"
 #include "engine/input/input.h"
+#include "engine/prefs/prefs.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -456,17 +457,15 @@ void GameScene::SpecialGiftEffect(ItemID item, const Picture& sprite, std::funct
 
 void GameScene::OnSpecialGiftClaimed(const SpecialGiftPopup::SpecialGift& gift, int amount) {
     const ItemID item = gift.id;
-    // Granted and marked as taken in one write as it is claimed: leaving the level while it flies keeps it.
-    if (Player::Instance && CurrentUser::main) {
-        if (item == ItemID::coin || item == ItemID::glove || item == ItemID::firework || item == ItemID::crossbomb)
-            CurrentUser::main->SetItem(item, CurrentUser::main->Item(item) + amount);
-        if (Running())
-            Player::Instance->SaveSpecialGiftReached(Running()->level());
-        else
-            CurrentUser::main->Save();
-        if (item == ItemID::coin) Player::OnCoinChangedEvent->Invoke();
-        ItemCounter::RefreshAll();
-    }
+    const bool held =
+        item == ItemID::coin || item == ItemID::glove || item == ItemID::firework || item == ItemID::crossbomb;
+    const Player::ItemCount granted{item, held ? amount : 0};
+    // The gift and its mark in one write as it is claimed: leaving the level while it flies keeps it, and quitting
+    // does not let it be taken again.
+    Player::Grant({&granted, 1}, [] {
+        if (Running()) Player::MarkSpecialGiftReached(Running()->level());
+        Prefs::Delete(SpecialGiftPopup::doubledKey);
+    });
     SpecialGiftEffect(item, gift.sprite, [self = Ref(this)] {
         if (!self) return;
         ostrel::SoundManager::Shot("BoosterCollection");
@@ -492,9 +491,13 @@ Routine GameScene::DoUnlockSpecialBooster(UnlockSpecialBooster::Booster booster)
                     button->Unlock(true);
                     break;
                 }
-        if (Player::Instance && (booster.itemID == ItemID::glove || booster.itemID == ItemID::firework ||
-                                 booster.itemID == ItemID::crossbomb))
-            Player::Instance->AddAmount(booster.itemID, booster.count);
-        if (CurrentUser::main) CurrentUser::main->Save();
+        const bool held = booster.itemID == ItemID::glove || booster.itemID == ItemID::firework ||
+                          booster.itemID == ItemID::crossbomb;
+        const Player::ItemCount given{booster.itemID, held ? booster.count : 0};
+        // Given once: the level's record, which the popup looks for, is stored in the same write as the items.
+        Player::Grant({&given, 1}, [] {
+            if (Running() && CurrentUser::main)
+                CurrentUser::main->UpdateLevelStatistic(Running()->level(), [](User::LevelStatistic&) {});
+        });
     });
 }

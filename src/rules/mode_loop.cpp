@@ -210,7 +210,16 @@ Routine LevelRule::AnnounceTargets() {
 }
 
 Routine LevelRule::CheckMoves() {
-    co_yield !Session().OutOfLimit() || Session().IsCompleteTarget() ? Mode::Wait : Mode::YouLose;
+    if (!Session().OutOfLimit() || Session().IsCompleteTarget()) co_yield Mode::Wait;
+    // The last move may have charged what acts only at rest, and that may yet win: it acts now, and the board settles.
+    bool acted = false;
+    for (const Ref<ISlotContent>& content : ILiveContent::GetAll<ISlotContent>()) {
+        const auto due = content.As<IActsAtRest>();
+        if (!due || !due->HasStepsDue()) continue;
+        due->TakeStepsDue();
+        acted = true;
+    }
+    co_yield acted ? Mode::Matching : Mode::YouLose;
 }
 
 Routine LevelRule::RunBonus() {

@@ -357,3 +357,33 @@ TEST(ReceivedDailyReward, AnAdvertDoublesWhatItShowsAndGrantsNothing) {
     game.Wait(0.5f);
     EXPECT_FALSE(IsShown(ReceivedDailyRewardPopup::panelName));
 }
+
+TEST(DailyReward, ADayCountedWhosePopupNeverCameIsGrantedAtTheNextVisit) {
+    DailyMap map;
+    map.game.WaitUntil([] { return static_cast<bool>(CurrentUser::main); }, "the profile");
+    // As when the map goes at once after its check, or the game quits before the popup opens.
+    ASSERT_TRUE(DailyRewardPopup::ExistingDailyReward());
+    const auto granted = map.Enter(true);
+    ASSERT_TRUE(granted);
+    EXPECT_EQ(*granted, (Inventory{100, 0, 0, 0}));
+    EXPECT_FALSE(map.Enter(true)) << "granted once";
+    EXPECT_FALSE(map.Enter(false)) << "granted once";
+}
+
+TEST(DailyReward, TheSeventhDaysFourPartsAndTheDayAreStoredTogether) {
+    DailyMap map;
+    map.game.WaitUntil([] { return static_cast<bool>(CurrentUser::main); }, "the profile");
+    Prefs::SetInt("received_daily_reward_count", 6);
+    std::optional<Inventory> granted;
+    const auto stored = StoredAlong(map.game, [&map, &granted] { granted = map.Enter(false); });
+    ASSERT_EQ(granted, (Inventory{1000, 1, 1, 1}));
+    const Inventory after = Inventory::Now();
+    for (const PrefValues& values : stored) {
+        const StoredProfile profile(values);
+        const bool counted = StoredInt(values, "received_daily_reward_count") == 7;
+        EXPECT_EQ(profile.Item(ItemID::coin) == after.coins, counted);
+        EXPECT_EQ(profile.Item(ItemID::glove) == after.hammers, counted);
+        EXPECT_EQ(profile.Item(ItemID::firework) == after.bombs, counted);
+        EXPECT_EQ(profile.Item(ItemID::crossbomb) == after.crossBombs, counted);
+    }
+}

@@ -305,3 +305,41 @@ TEST(MagicRace, CountdownsShowDaysThenHoursMinutesAndSeconds) {
     EXPECT_EQ(RaceCountdown(left, true), "1d 2h");
     EXPECT_EQ(RaceCountdown(TimeSpan::FromMinutes(62), false), "1:2:0");
 }
+
+TEST(MagicRace, AWinLeftAtOnceCountsItsStarsOnceAndKeepsThem) {
+    Race race;
+    int expected = 0;
+    for (const char* leave : {"WinPopup/Close", "WinPopup/Next"}) {
+        WinTheNextLevel(race.game);
+        race.game.Wait(0.3f);  // before the popup has had its look at the race
+        race.game.Tap(leave);
+        race.game.Wait(3);
+        expected += 3;
+        EXPECT_EQ((*MagicRaceSavedData::main)->totalStarCount, expected) << leave;
+        EXPECT_FALSE(IsShown(MagicRace::panelName)) << leave;
+    }
+    race.game.Restart();
+    EnterTheMapAgain(race.game);
+    ASSERT_TRUE(*MagicRaceSavedData::main);
+    EXPECT_EQ((*MagicRaceSavedData::main)->totalStarCount, expected);
+}
+
+TEST(MagicRace, APrizeAndTheEndOfItsRaceAreStoredTogether) {
+    Race race;
+    race.Win();
+    race.game.machine.clock->MoveDate(2 * 24 * 3600 + 3600);  // Sunday 22:30: the race is over
+    race.Win();
+    race.game.Tap("MagicRaceRanking/Get");
+    race.game.Wait(1);
+    auto& reward = PanelOf<MagicRaceReward>(MagicRaceReward::panelName);
+    ASSERT_TRUE(reward.receive);
+    const MagicRaceReward::Reward prize = *reward.receive;
+    const int before = CurrentUser::main->Item(prize.id);
+    const auto stored = StoredAlong(race.game, [&reward] { reward.OnClaimClicked(); });
+    ASSERT_FALSE(stored.empty());
+    for (const PrefValues& values : stored) {
+        const bool paid = StoredProfile(values).Item(prize.id) == before + prize.amount;
+        EXPECT_EQ(paid, !values.contains(MagicRaceSavedData::key)) << "a stop here keeps the prize or offers it again";
+        EXPECT_EQ(paid, !values.contains(MagicRaceCore::tableKey));
+    }
+}

@@ -451,8 +451,9 @@ std::string MagicRaceReward::CounterText(const Reward& reward, int place) {
     return fmt::format("{}<size={}>{}</size>", reward.id == ItemID::coin ? "" : "x", size, reward.amount);
 }
 
-void MagicRaceReward::Grant(const Reward& reward) {
-    if (reward.amount > 0 && Player::Instance) Player::Instance->AddAmount(reward.id, reward.amount);
+void MagicRaceReward::Grant(const Reward& reward, const std::function<void()>& alongside) {
+    const Player::ItemCount prize{reward.id, std::max(reward.amount, 0)};
+    Player::Grant({&prize, 1}, alongside);
 }
 
 void MagicRaceReward::Fields(FieldList& fields) {
@@ -499,7 +500,11 @@ void MagicRaceReward::OnClaimClicked() {
     // A second press while the popup goes finds the prize taken.
     if (std::exchange(claimed, true)) return;
     if (receive && *MagicRaceSavedData::main) {
-        Grant(*receive);
+        // The prize and the end of its race go in one write: a stop between them would offer the prize again.
+        Grant(*receive, [] {
+            Prefs::Delete(MagicRaceCore::tableKey);
+            Prefs::Delete(MagicRaceSavedData::key);
+        });
         (*onRewarded)(*receive);
     }
     try {
@@ -568,7 +573,8 @@ namespace MagicRaceFlow {
 
 namespace {
 bool PastTheFirstLevels() {
-    return Player::Instance && Player::Instance->GetLatestLevelNumber() > MagicRaceCore::LimitedLevelNumber;
+    // From the profile itself: a win's stars are also counted while the game quits.
+    return CurrentUser::main && CurrentUser::main->level() - 1 > MagicRaceCore::LimitedLevelNumber;
 }
 
 /// Loads or makes the record of the race under way; answers whether none was in memory.

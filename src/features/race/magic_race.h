@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -206,8 +207,8 @@ public:
     static const Reward* RewardFor(const std::vector<Reward>& rewards, int place);
     /// "x<size=110>1</size>" for a booster, "<size=110>300</size>" for coins; 130 beyond the tenth place.
     static std::string CounterText(const Reward& reward, int place);
-    /// Adds a prize to the inventory.
-    static void Grant(const Reward& reward);
+    /// Adds a prize to the inventory, in one write with whatever `alongside` changes.
+    static void Grant(const Reward& reward, const std::function<void()>& alongside = {});
 
     static inline PerRun<Event<const Reward&>> onRewarded;
 

@@ -126,6 +126,7 @@ void LevelClearPopup::OnCreate() {
 
 void LevelClearPopup::OnEnable() {
     rewardCoinCount = 0;
+    owedRaceStars.reset();
     isLeaving = false;
     if (const auto group = GetComponent<CanvasGroup>()) group->opacity = 0;
     for (const auto& star : stars) star->Owner().SetActive(false);
@@ -147,7 +148,13 @@ void LevelClearPopup::OnEnable() {
 void LevelClearPopup::OnDisable() {
     ShopItem::OnItemPurchaseBeganEvent->Remove(*this, &LevelClearPopup::OnItemPurchaseBegan);
     FollowTheGiftStars();
+    PayWhatIsOwed();
     AppManager::ShowBannerAd();
+}
+
+void LevelClearPopup::PayWhatIsOwed() {
+    // Left before the race had its look: its stars count all the same, but no race screen opens on the way out.
+    if (const auto raceStars = std::exchange(owedRaceStars, std::nullopt)) MagicRaceFlow::OnLevelWon(*raceStars);
 }
 
 void LevelClearPopup::Initialize() {
@@ -173,6 +180,7 @@ Routine LevelClearPopup::Show() {
         }
         Player::KeepOwed(0, starCount);
     }
+    owedRaceStars = starCount;
     co_await Seconds(beforeStars);
     co_await ShowStars(starCount, isFirst);
     FollowTheGiftStars();
@@ -188,6 +196,7 @@ void LevelClearPopup::FollowTheGiftStars() const {
 
 Routine LevelClearPopup::CheckMagicRace(int starCount) {
     // The weekend race counts the stars, and its screens open over this popup where the scene has them.
+    if (!std::exchange(owedRaceStars, std::nullopt)) co_return;
     const auto panel = MagicRaceFlow::OnLevelWon(starCount);
     if (panel && UIAssistant::main && UIAssistant::main->FindPanel(*panel))
         UIAssistant::main->SetPanelVisible(*panel, true);
@@ -270,7 +279,7 @@ Routine LevelClearPopup::CollectCoins(int coins) {
 }
 
 void LevelClearPopup::OpenGiftBox() {
-    BoosterGiftBoxInMain::Show();
+    BoosterGiftBoxInMain::Claim();
 }
 
 void LevelClearPopup::BtnAd4GiftBoxClicked() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "engine/audio/audio_clip.h"
@@ -103,6 +104,8 @@ private:
     Routine LeaveThen(Ref<CPanel> panel, std::function<void()> next);
     /// The gift box follows the gift stars by itself again, once those of the win have landed or the popup goes.
     void FollowTheGiftStars() const;
+    void PayWhatIsOwed();
 
+    std::optional<int> owedRaceStars;  ///< The win's stars, until the weekend race has counted them.
     bool isLeaving = false;
 };

@@ -126,7 +126,8 @@ Routine MainScene::Enter() {
 }
 
 Routine MainScene::CheckDailyReward() {
-    if (!DailyRewardPopup::ExistingDailyReward()) co_return;
+    // Counted first, then what is owed: a day whose popup never came, because the map went at once or the game quit.
+    if (!DailyRewardPopup::ExistingDailyReward() && !DailyRewardPopup::Owed()) co_return;
     co_await Until([] { return *GameController::Initialized; });
     co_await Seconds(settlesBeforeDailyReward);
     UIAssistant::main->SetPanelVisible(DailyRewardPopup::panelName, true);
