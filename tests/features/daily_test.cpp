@@ -318,6 +318,43 @@ TEST(DailyWheel, ASpinIsDecidedAndGrantedAtTheTapAndShownOnceTheWheelShowsAgain)
     }
 }
 
+TEST(DailyWheel, ThePurseOverTheMapShowsCoinsWonAsTheWheelStopsNotAsItStarts) {
+    struct Case {
+        const char* ending;
+        bool cutShort;
+    };
+    for (const Case c : {Case{"the wheel stops", false}, Case{"the popup taken away", true}}) {
+        GameDriver game;
+        EnterTheMap(game);
+        game.Wait(1.2f);
+        game.Tap("DailyReward/Ok");
+        PassTheStarterBundle(game);
+        game.WaitUntil([] { return IsShown(DailyWheelReward::panelName); }, "the wheel");
+        // Every slot pays coins, wherever the wheel stops.
+        for (const Ref<RouletteSlot>& slot : Wheel().roulette->slots) {
+            slot->index = 1;
+            slot->count = 100;
+        }
+        const auto purse = [] {
+            return MainScene::Instance->Owner().Find("Top/Coins/Label")->GetComponent<Label>()->text;
+        };
+        const int coins = CurrentUser::main->Item(ItemID::coin);
+        ASSERT_EQ(purse(), std::to_string(coins)) << c.ending;
+        game.Tap("DailyWheelReward/Free");
+        game.Wait(1);
+        ASSERT_TRUE(Wheel().roulette->IsSpinning()) << c.ending;
+        EXPECT_EQ(CurrentUser::main->Item(ItemID::coin), coins + 100) << c.ending << ": stored at the tap";
+        EXPECT_EQ(purse(), std::to_string(coins)) << c.ending << ": the purse does not tell the prize first";
+        if (c.cutShort)
+            UIAssistant::main->SetPanelVisible(DailyWheelReward::panelName, false, true);
+        else
+            game.WaitUntil([] { return !Wheel().roulette->IsSpinning(); }, "the wheel to stop", 10);
+        game.Wait(0.5f);
+        EXPECT_EQ(purse(), std::to_string(coins + 100)) << c.ending;
+        EXPECT_EQ(*ItemCounter::coinsInFlight, 0) << c.ending;
+    }
+}
+
 TEST(DailyWheel, TheMapsButtonsThatWentComeBackWhenTheirDayComesWithoutARestart) {
     // The last evening of September: the day's spins are spent, and the month's offer is yet to come.
     DailyMap map({.nowUtcMilliseconds = UtcMilliseconds({2027, 9, 30, 22})});

@@ -36,6 +36,8 @@ protected:
 
     static int Coins() { return Player::Instance->Coin(); }
     static Shop& TheShop() { return *FindObjectOfType<Shop>(); }
+    /// What the shop's own purse says.
+    static std::string Purse() { return TheShop().Owner().Find("Layout/Top/Coins/Label")->GetComponent<Label>()->text; }
 
     GameDriver game;
 };
@@ -103,9 +105,11 @@ TEST_F(ShopScreen, EarnedCoinsAreStoredAtOnceShowAsTheBurstLandsAndAreGrantedOnc
     EXPECT_THAT(stored, testing::HasSubstr(fmt::format("item=\"0\" count=\"{}\"", start + 50)));
     EXPECT_EQ(Coins(), start + 50) << "stored as they are earned";
     EXPECT_EQ(*ItemCounter::coinsInFlight, 50) << "the counters show them as they land";
+    EXPECT_EQ(Purse(), std::to_string(start)) << "nor does the shop's purse show them before";
     game.Wait(2);
     EXPECT_EQ(Coins(), start + 50);
     EXPECT_EQ(*ItemCounter::coinsInFlight, 0);
+    EXPECT_EQ(Purse(), std::to_string(start + 50));
 
     // Two bursts at once, and the shop closed while they fly.
     TheShop().StartRoutine(TheShop().CollectCoins(50));

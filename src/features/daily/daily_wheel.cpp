@@ -170,6 +170,8 @@ void DailyWheelReward::OnDisable() {
     Save();
     // A spin cut short by leaving has its prize already; it is shown the next time the wheel shows.
     isSpining = false;
+    // The purses over the map read their coins afresh each frame.
+    turningCoins.reset();
 }
 
 Routine DailyWheelReward::Show() {
@@ -208,6 +210,8 @@ void DailyWheelReward::FreeSpin() {
     // The spin is counted, its prize granted and the prize marked as still to show, all in the one write of the
     // grant: the game closed while the wheel turns neither offers the spin again nor loses what it won.
     const RouletteSlot& slot = *roulette->slots[static_cast<std::size_t>(landing)];
+    // The purse over the map would tell the prize before the wheel stops on it.
+    if (IsCoinSlot(slot.index)) turningCoins.emplace(slot.count);
     ++SavedData->recordedCount;
     Prefs::SetString(savedKey, RecordText(*SavedData));
     Prefs::SetString(unshownKey, Json{{"slot", landing}, {"index", slot.index}, {"count", slot.count}}.dump());
@@ -239,6 +243,8 @@ void DailyWheelReward::HandleWheelStarted() {
 }
 
 void DailyWheelReward::HandleWheelEnded(const Ref<RouletteSlot>& slot) {
+    if (turningCoins) turningCoins->Arrived();
+    turningCoins.reset();
     if (slot) {
         // Counted and granted at the tap; now it is seen.
         Prefs::Delete(unshownKey);

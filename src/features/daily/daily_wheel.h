@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "engine/base/event.h"
 #include "engine/base/per_run.h"
 #include "engine/draw/picture.h"
+#include "shell/display/item_counter.h"
 #include "shell/pages/popup.h"
 
 class Label;
@@ -115,6 +117,8 @@ private:
     Routine RestOnceShown(int slot) const;
 
     bool isSpining = false;
+    /// The coins of the spin that turns: stored at the tap, shown by the purse as the wheel stops.
+    std::optional<CoinsOnTheirWay> turningCoins;
 };
 
 /// The wheel's button on the map. It goes once the day's spins are all used, and asks again each time it is shown.

@@ -83,32 +83,12 @@ void CollectionCoins::Hide() {
     Scenes::Unload(sceneName);
 }
 
-/// Coins that the counters hold back while they fly, until they land or their flight is cut short (by the page
-/// going, say, when there is no counter left to show them on).
-class CoinsInFlight {
-public:
-    explicit CoinsInFlight(int coins) : coins(coins) { *ItemCounter::coinsInFlight += coins; }
-    CoinsInFlight(const CoinsInFlight&) = delete;
-    CoinsInFlight& operator=(const CoinsInFlight&) = delete;
-    ~CoinsInFlight() { Release(); }
-
-    void Landed() {
-        Release();
-        ItemCounter::RefreshAll();
-    }
-
-private:
-    void Release() { *ItemCounter::coinsInFlight = std::max(0, *ItemCounter::coinsInFlight - std::exchange(coins, 0)); }
-
-    int coins;
-};
-
 Routine CollectionCoins::Pay(int coins, Vec2 viewport) {
     if (coins <= 0) co_return;
-    CoinsInFlight held(coins);
+    CoinsOnTheirWay held(coins);
     Player::KeepOwed(coins, 0);
     co_await Fly(coins, viewport);
-    held.Landed();
+    held.Arrived();
 }
 
 Routine CollectionCoins::Fly(int coins, Vec2 viewport) {

@@ -23,8 +23,9 @@ std::string NumberOf(const Handle& holder, Read read) {
     return std::to_string(holder ? std::invoke(read, *holder) : 0);
 }
 
+/// As the counters show it: coins on their way to the purse are not in it yet.
 std::string ItemCount(ItemID item) {
-    return NumberOf(CurrentUser::main, [item](CurrentUser& user) { return user.Item(item); });
+    return std::to_string(ItemCounter::Shown(item));
 }
 
 int BestScore(const LevelDesign& design) {
