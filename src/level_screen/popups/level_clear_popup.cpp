@@ -126,7 +126,7 @@ void LevelClearPopup::OnCreate() {
 
 void LevelClearPopup::OnEnable() {
     rewardCoinCount = 0;
-    owedRaceStars.reset();
+    racePanel.reset();
     isLeaving = false;
     if (const auto group = GetComponent<CanvasGroup>()) group->opacity = 0;
     for (const auto& star : stars) star->Owner().SetActive(false);
@@ -148,13 +148,9 @@ void LevelClearPopup::OnEnable() {
 void LevelClearPopup::OnDisable() {
     ShopItem::OnItemPurchaseBeganEvent->Remove(*this, &LevelClearPopup::OnItemPurchaseBegan);
     FollowTheGiftStars();
-    PayWhatIsOwed();
+    // Left before the race had its look: its stars were counted, but no race screen opens on the way out.
+    racePanel.reset();
     AppManager::ShowBannerAd();
-}
-
-void LevelClearPopup::PayWhatIsOwed() {
-    // Left before the race had its look: its stars count all the same, but no race screen opens on the way out.
-    if (const auto raceStars = std::exchange(owedRaceStars, std::nullopt)) MagicRaceFlow::OnLevelWon(*raceStars);
 }
 
 void LevelClearPopup::Initialize() {
@@ -180,11 +176,12 @@ Routine LevelClearPopup::Show() {
         }
         Player::KeepOwed(0, starCount);
     }
-    owedRaceStars = starCount;
+    // The weekend race counts them now too, stored at once.
+    racePanel = MagicRaceFlow::OnLevelWon(starCount);
     co_await Seconds(beforeStars);
     co_await ShowStars(starCount, isFirst);
     FollowTheGiftStars();
-    co_await CheckMagicRace(starCount);
+    co_await CheckMagicRace();
 }
 
 void LevelClearPopup::FollowTheGiftStars() const {
@@ -194,10 +191,9 @@ void LevelClearPopup::FollowTheGiftStars() const {
     if (Player::Instance) box->SetAmount(Player::Instance->GiftStar());
 }
 
-Routine LevelClearPopup::CheckMagicRace(int starCount) {
-    // The weekend race counts the stars, and its screens open over this popup where the scene has them.
-    if (!std::exchange(owedRaceStars, std::nullopt)) co_return;
-    const auto panel = MagicRaceFlow::OnLevelWon(starCount);
+Routine LevelClearPopup::CheckMagicRace() {
+    // The race's screens open over this popup where the scene has them.
+    const auto panel = std::exchange(racePanel, std::nullopt);
     if (panel && UIAssistant::main && UIAssistant::main->FindPanel(*panel))
         UIAssistant::main->SetPanelVisible(*panel, true);
     co_return;
