@@ -220,7 +220,7 @@ TEST_F(BeforeALevel, ANewBoosterUnlocksItsButtonAndCountsOnlyAsItsIconLands) {
     EXPECT_EQ(crossBomb.counter->Find("Label")->GetComponent<Label>()->text, std::to_string(before + 3));
 }
 
-TEST_F(BeforeALevel, ASpecialGiftCountsAsItsIconLandsAndThenTheGoalsShow) {
+TEST_F(BeforeALevel, ASpecialGiftIsStoredWithItsMarkAsItIsClaimedAndTheGoalsShowOnceItLands) {
     Start(12, 12);
     game.WaitUntil([] { return Shows("BoosterSelector"); }, "the bombs to choose");
     game.Tap("BoosterSelector/Play");
@@ -230,11 +230,14 @@ TEST_F(BeforeALevel, ASpecialGiftCountsAsItsIconLandsAndThenTheGoalsShow) {
     SpecialGiftPopup::SpecialGift gift;
     gift.id = ItemID::coin;
     SpecialGiftPopup::onSpecialGiftClaim->Invoke(gift, 50);
-    EXPECT_EQ(Player::Instance->Coin(), coins) << "still on its way";
-    game.WaitUntil([&] { return Player::Instance->Coin() == coins + 50; }, "the coins to land");
-    EXPECT_TRUE(CurrentUser::main->sessions.at(12).giftReached());
-    EXPECT_FALSE(Shows("BoostersMenu"));
+    // What a kill while it flies would leave: the profile as last written.
+    const auto stored = std::get<std::string>(game.machine.prefs->Read().at("currentUser"));
+    EXPECT_THAT(stored, testing::HasSubstr(fmt::format("item=\"0\" count=\"{}\"", coins + 50)));
+    EXPECT_TRUE(CurrentUser::main->sessions.at(12).giftReached()) << "marked taken in the same write";
+    game.Wait(0.3f);
+    EXPECT_FALSE(Shows("BoostersMenu")) << "still on its way";
     game.WaitUntil([] { return Shows("BoostersMenu"); }, "the goals after the gift");
+    EXPECT_EQ(Player::Instance->Coin(), coins + 50) << "granted once";
 }
 
 TEST_F(BeforeALevel, TheGoalsIgnoreAnAdvertOnceTheyAreGoing) {
