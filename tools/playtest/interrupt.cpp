@@ -319,15 +319,16 @@ std::string Differences(const Json& counts, const Json& paid, const Json& unpaid
     return text;
 }
 
-/// The counts from before the claim as a way of leaving that was not open then would have left them: those of a
-/// restart, with what that way changed in the undisturbed run (a level started, say) changed in the same way.
-Json UnpaidByProxy(const Json& unpaidByRestart, const Json& paidByRestart, const Json& paidThatWay) {
-    Json unpaid = unpaidByRestart;
-    for (const auto& [key, value] : paidThatWay.items())
-        if (!paidByRestart.contains(key) || paidByRestart[key] != value) unpaid[key] = value;
-    for (const auto& [key, value] : paidByRestart.items())
-        if (!paidThatWay.contains(key)) unpaid.erase(key);
-    return unpaid;
+/// The counts of one outcome (paid, or not paid) as a way of leaving that was not open for it would have left them:
+/// those of a restart, with what that way changed in the other outcome (a level started, say) changed in the same
+/// way.
+Json ByProxy(const Json& byRestart, const Json& otherByRestart, const Json& otherThatWay) {
+    Json counts = byRestart;
+    for (const auto& [key, value] : otherThatWay.items())
+        if (!otherByRestart.contains(key) || otherByRestart[key] != value) counts[key] = value;
+    for (const auto& [key, value] : otherByRestart.items())
+        if (!otherThatWay.contains(key)) counts.erase(key);
+    return counts;
 }
 
 std::vector<Json> RunTrials(const PlayOptions& options, const std::vector<Trial>& trials, int jobs, std::ostream& out) {
@@ -376,7 +377,17 @@ void RunInterrupt(const PlayOptions& options, const InterruptOptions& own, std::
         (flow.knownFault.empty() ? failures : expected).push_back(fmt::format("{}: {}", flow.name, what));
     };
 
-    // Then every moment, in each way that the undisturbed run could take.
+    // Then every moment, in each way.
+    const auto possible = [](const Json& run) { return run.contains("possible") && run["possible"].get<bool>(); };
+    // A way is tried at every moment when the player can take it before the claim or at the end of the grant, since
+    // it may be open at one end only (Play on the map before the claim, a shop's Close once the coins have landed);
+    // the outcome at its other end is made from that of a restart with what the way itself changed. One shut at both
+    // ends has no outcome to compare with, and is not tried.
+    const auto walkedWay = [&](std::size_t flow, Way way) {
+        if (way == Way::Restart) return possible(outcome(flow, way, true));
+        return possible(outcome(flow, Way::Restart, true)) && possible(outcome(flow, Way::Restart, false)) &&
+               (possible(outcome(flow, way, true)) || possible(outcome(flow, way, false)));
+    };
     std::vector<Trial> trials;
     for (const std::size_t flow : walked) {
         const GrantFlow& row = flows[flow];
@@ -386,7 +397,7 @@ void RunInterrupt(const PlayOptions& options, const InterruptOptions& own, std::
                 fail(row, fmt::format("undisturbed, left by {}: {}", NameOf(way), paid["failure"].get<std::string>()));
                 continue;
             }
-            if (!paid["possible"]) continue;
+            if (!walkedWay(flow, way)) continue;
             for (int moment = 0; moment < own.moments; ++moment)
                 trials.push_back({flow, way, row.seconds * static_cast<float>(moment) / (own.moments - 1)});
         }
@@ -399,8 +410,7 @@ void RunInterrupt(const PlayOptions& options, const InterruptOptions& own, std::
         std::string line = fmt::format("{}:", row.name);
         for (const Way way : allWays) {
             const Json& paidRun = outcome(flow, way, true);
-            if (paidRun.contains("failure") || !paidRun["possible"]) continue;
-            const Json& paid = paidRun["counts"];
+            if (paidRun.contains("failure") || !walkedWay(flow, way)) continue;
             const Json& unpaidRun = outcome(flow, way, false);
             if (unpaidRun.contains("failure")) {
                 fail(row, fmt::format("left by {} before the claim: {}", NameOf(way),
@@ -408,10 +418,12 @@ void RunInterrupt(const PlayOptions& options, const InterruptOptions& own, std::
                 next += own.moments;
                 continue;
             }
-            const Json unpaid = unpaidRun["possible"]
-                                    ? unpaidRun["counts"]
-                                    : UnpaidByProxy(outcome(flow, Way::Restart, false)["counts"],
-                                                    outcome(flow, Way::Restart, true)["counts"], paid);
+            const Json& paidByRestart = outcome(flow, Way::Restart, true)["counts"];
+            const Json& unpaidByRestart = outcome(flow, Way::Restart, false)["counts"];
+            const Json paid =
+                possible(paidRun) ? paidRun["counts"] : ByProxy(paidByRestart, unpaidByRestart, unpaidRun["counts"]);
+            const Json unpaid =
+                possible(unpaidRun) ? unpaidRun["counts"] : ByProxy(unpaidByRestart, paidByRestart, paid);
             if (unpaidRun["possible"] && unpaidRun.contains("offered") && !unpaidRun["offered"])
                 fail(row, fmt::format("left by {} before the claim, the claim is gone", NameOf(way)));
             if (paidRun.contains("offered") && paidRun["offered"])

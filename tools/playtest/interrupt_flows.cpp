@@ -35,6 +35,18 @@ tap Pause/Home
 until LevelList
 )";
 
+/// The whole campaign won, so that Play on the map says that more levels are coming. The map opens behind a
+/// full-screen advert.
+constexpr std::string_view everyLevelWon = R"(
+until BoostersMenu
+reach 101
+wait 4
+tap Pause
+until Pause
+tap Pause/Home
+until LevelList
+)";
+
 constexpr std::string_view nextDay = R"(
 clock 86400
 restart
@@ -214,7 +226,23 @@ tap StarterBundlePreview/Close
 until DailyWheelReward
 )";
 
-/// December, for its seasonal offer.
+/// October, November and December, each with its seasonal offer.
+constexpr std::string_view inOctober = R"(
+clock 18740000
+restart
+until Title
+tap Title/Play
+until LevelList
+)";
+
+constexpr std::string_view inNovember = R"(
+clock 21600000
+restart
+until Title
+tap Title/Play
+until LevelList
+)";
+
 constexpr std::string_view inDecember = R"(
 clock 23000000
 restart
@@ -233,8 +261,12 @@ const std::vector<GrantFlow>& GrantFlows() {
          .reach = {firstWin, dayPassedBy, nextDay},
          .claim = "tap Title/Play",
          .seconds = 4,
-         .knownFault = "the day's stamp is written before the popup grants",
          .offeredAgain = "until Title\ntap Title/Play\nuntil DailyReward"},
+        {.name = "daily reward, every level won",
+         .reach = {everyLevelWon, dayPassedBy, nextDay},
+         .claim = "tap Title/Play\nwait 1\ntap Close",
+         .seconds = 6,
+         .offeredAgain = "until Title\ntap Title/Play\nwait 1\ntap Close\nuntil DailyReward"},
         {.name = "daily wheel, free spin",
          .reach = {firstWin, untilTheWheel},
          .claim = "tap DailyWheelReward/Free",
@@ -263,8 +295,7 @@ const std::vector<GrantFlow>& GrantFlows() {
          .reach = {tenthLevelReached, dayPassedBy, raceJoined, tenthWon},
          .claim = "until WinPopup\nwait 4\ntap WinPopup/Close",
          .seconds = 5,
-         .owedFrom = 0,
-         .knownFault = "race stars are recorded only at the end of the popup's show"},
+         .owedFrom = 0},
         {.name = "treasure, item card",
          .reach = {firstWin, dayPassedBy, inTheTreasure},
          .claim = "tap c_0/Button",
@@ -277,8 +308,13 @@ const std::vector<GrantFlow>& GrantFlows() {
          .reach = {firstWin, dayPassedBy, inTheTreasure, "tap c_0/Button\nwait 2.5\ntap c_1/Button\nwait 2.5"},
          .claim = "tap c_2/Button\nwait 2.5\ntap WeeklyTreasure/Close",
          .seconds = 6,
-         .owedFrom = 0.5,
-         .knownFault = "the chest is counted only in memory"},
+         .owedFrom = 0.5},
+        {.name = "treasure, gift chest",
+         .reach = {firstWin, dayPassedBy, inTheTreasure,
+                   "tap c_0/Button\nwait 2.5\ntap c_1/Button\nwait 2.5\ntap c_2/Button\nwait 2.5"},
+         .claim = "tap WeeklyTreasure/Close\nuntil Claim\nwait 1.5\ntap Claim",
+         .seconds = 8,
+         .owedFrom = 0},
         {.name = "win popup, coins and gift stars",
          .reach = {"until Field\nautoplay"},
          .claim = "until WinPopup\nwait 3",
@@ -321,7 +357,6 @@ const std::vector<GrantFlow>& GrantFlows() {
          .claim = "tap SpecialGiftPopup/Double\nwait 6\ntap Collect\nwait 1\ntap SpecialGiftPopup/Ok",
          .seconds = 12,
          .owedOnce = "Collect",
-         .knownFault = "a watched advert's doubling is kept in memory until Ok",
          .offeredAgain = specialGiftAgain},
         {.name = "shop, advert coins",
          .reach = {firstWin, dayPassedBy, inTheShop},
@@ -332,6 +367,11 @@ const std::vector<GrantFlow>& GrantFlows() {
          .reach = {firstWin, dayPassedBy, inTheShop},
          .claim = "tap FreeChest/Buy\nwait 6\ntap Collect\nuntil Claim\nwait 1.5\ntap Claim",
          .seconds = 14,
+         .owedOnce = "Collect"},
+        {.name = "shop, advert chest doubled",
+         .reach = {firstWin, dayPassedBy, inTheShop, "tap FreeChest/Buy\nwait 6\ntap Collect\nuntil Claim\nwait 1.5"},
+         .claim = "tap Buttons/Advert\nwait 6\ntap Collect",
+         .seconds = 10,
          .owedOnce = "Collect"},
         {.name = "shop, coins bought",
          .reach = {firstWin, dayPassedBy, inTheShop},
@@ -350,11 +390,25 @@ const std::vector<GrantFlow>& GrantFlows() {
          .claim = "tap Offers/Starter\nuntil StarterBundlePreview\ntap StarterBundlePreview/Buy\nuntil PurchaseSheet\n"
                   "tap PurchaseSheet/Buy",
          .seconds = 4},
-        {.name = "seasonal offer",
+        {.name = "seasonal offer, October",
+         .reach = {firstWin, dayPassedBy, inOctober, dayPassedBy},
+         .claim = "tap Offers/Halloween\nuntil HalloweenBundle\ntap HalloweenBundle/Buy\nuntil PurchaseSheet\n"
+                  "tap PurchaseSheet/Buy",
+         .seconds = 5},
+        {.name = "seasonal offer, November",
+         .reach = {firstWin, dayPassedBy, inNovember, dayPassedBy},
+         .claim = "tap Offers/Harvest\nuntil ThanksGivingOffer\ntap ThanksGivingOffer/Buy\nuntil PurchaseSheet\n"
+                  "tap PurchaseSheet/Buy",
+         .seconds = 5},
+        {.name = "seasonal offer, December",
          .reach = {firstWin, dayPassedBy, inDecember, dayPassedBy},
          .claim = "tap Offers/Winter\nuntil ChristmasOffer\ntap ChristmasOffer/Buy\nuntil PurchaseSheet\n"
                   "tap PurchaseSheet/Buy",
          .seconds = 5},
+        {.name = "shop, bundle bought",
+         .reach = {firstWin, dayPassedBy, inTheShop, "wheel -6\nwait 1.5"},
+         .claim = "tap MagicBundle/Buy\nuntil PurchaseSheet\ntap PurchaseSheet/Buy",
+         .seconds = 4},
         {.name = "out of moves, bought with coins",
          .reach = {outOfMoves},
          .claim = "tap LosePopup/Coins",
@@ -370,6 +424,11 @@ const std::vector<GrantFlow>& GrantFlows() {
          .reach = {twelfthLevel},
          .claim = "tap BoosterSelector/Line\ntap BoosterSelector/Play",
          .seconds = 4},
+        {.name = "pre-level bombs, free advert",
+         .reach = {twelfthLevel},
+         .claim = "tap Free/Button\nwait 6\ntap Collect\nwait 3\ntap BoosterSelector/Play",
+         .seconds = 13,
+         .owedOnce = "Collect"},
         {.name = "goal preview, moves by advert",
          .reach = {twelfthLevel, "tap BoosterSelector/Play\nuntil BoostersMenu"},
          .claim = "tap BoostersMenu/Advert\nwait 6\ntap Collect",
@@ -380,7 +439,6 @@ const std::vector<GrantFlow>& GrantFlows() {
                    "until UnlockSpecialBooster"},
          .claim = "tap UnlockSpecialBooster/Claim",
          .seconds = 3,
-         .knownFault = "nothing marks the unlock as given",
          .offeredAgain = "until Title\nlevel 11\nuntil BoosterSelector\ntap BoosterSelector/Play\n"
                          "until UnlockSpecialBooster"},
         {.name = "unlock popup, level 14",
@@ -388,7 +446,6 @@ const std::vector<GrantFlow>& GrantFlows() {
                    "until UnlockSpecialBooster"},
          .claim = "tap UnlockSpecialBooster/Claim",
          .seconds = 3,
-         .knownFault = "nothing marks the unlock as given",
          .offeredAgain = "until Title\nlevel 14\nuntil BoosterSelector\ntap BoosterSelector/Play\n"
                          "until UnlockSpecialBooster"},
         {.name = "unlock popup, level 17",
@@ -396,7 +453,6 @@ const std::vector<GrantFlow>& GrantFlows() {
                    "until UnlockSpecialBooster"},
          .claim = "tap UnlockSpecialBooster/Claim",
          .seconds = 3,
-         .knownFault = "nothing marks the unlock as given",
          .offeredAgain = "until Title\nlevel 17\nuntil BoosterSelector\ntap BoosterSelector/Play\n"
                          "until UnlockSpecialBooster"},
         {.name = "booster in a level",
