@@ -52,6 +52,7 @@ std::string_view NameOf(Way way) {
 constexpr float settlingTime = 3;   // seconds that the next start is given to do what it does by itself
 constexpr float lingerAfter = 2;    // seconds after the end of the grant's animation, for the undisturbed run
 constexpr float levelStarting = 3;  // seconds that a level started from the map is given before the player leaves
+constexpr float closingTime = 1;    // seconds for what covers the map to go, once closed, before Play is tapped
 
 /// The stored keys that are not what the player owns or was given: the dates of the start and of the map's session,
 /// which follow the clock of a run, the profile's checksum, which follows its text, the race's rivals, drawn by
@@ -128,6 +129,15 @@ bool OnTheMap() {
     return page && page->name == "LevelList";
 }
 
+/// Taps Play on the map, as a player in a hurry would: first closing what lies over it (the shop, a popup) where
+/// that has a Close within reach. False when Play stays out of reach.
+bool PlayFromTheMap(GameDriver& game) {
+    if (game.TapIfWithinReach("LevelList/Play")) return true;
+    if (!game.TapIfWithinReach("Close")) return false;
+    game.Wait(closingTime);
+    return OnTheMap() && game.TapIfWithinReach("LevelList/Play");
+}
+
 /// Leaves the game in that way; false, having quit all the same, where the player could not leave so at this moment.
 bool Leave(GameDriver& game, Way way) {
     bool possible = true;
@@ -148,7 +158,7 @@ bool Leave(GameDriver& game, Way way) {
             }
             break;
         case Way::LevelFromMap:
-            possible = OnTheMap() && game.TapIfWithinReach("LevelList/Play");
+            possible = OnTheMap() && PlayFromTheMap(game);
             if (possible) game.Wait(levelStarting);
             break;
     }
