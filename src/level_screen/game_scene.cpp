@@ -40,6 +40,7 @@
 #include "services/analytics/analytics_manager.h"
 #include "services/purchases/iap_data.h"
 #include "shell/app/app_manager.h"
+#include "shell/display/item_counter.h"
 #include "shell/flow/game_controller.h"
 #include "shell/localization/localization_assistant.h"
 #include "shell/pages/panel.h"
@@ -404,22 +405,27 @@ Routine GameScene::DoEmitrBomb(std::vector<BombDelivery> list) const {
 
     for (int entry = 0; entry < std::ssize(list); ++entry) {
         const auto& [button, bomb] = list[entry];
+        // Those chosen on their cards are the player's own, spent as they land; the others are gifts.
+        const bool owned = button && button->GetComponent<BoosterSelection>();
+        const std::optional<ItemID> fromStock = owned ? std::optional(bomb.itemID) : std::nullopt;
         // A board with fewer plain chips than bombs keeps the rest in the stock.
         if (entry >= fits) {
-            Player::Instance->AddAmount(bomb.itemID, 1);
+            if (!owned) Player::Instance->AddAmount(bomb.itemID, 1);
             continue;
         }
         const Ref<Slot>& cell = cells[drawn[entry]];
         const Ref<SceneObject> origin = button ? button : boosterEmiter;
         if (!bombEmitEffect) {
-            if (FieldAssistant::main) FieldAssistant::main->Add(Ref<ISlotContent>(bomb.bombType), cell);
+            BoosterBombEmitEffect::Land(bomb.bombType, cell);
+            co_await NextFrame();
+            BoosterBombEmitEffect::Spend(fromStock);
             continue;
         }
         const Ref<BoosterBombEmitEffect> flight = Instantiate(*bombEmitEffect);
         if (FieldAssistant::main && FieldAssistant::main->sceneFolder)
             flight->Owner().SetParent(FieldAssistant::main->sceneFolder, false);
         flight->Owner().SetActive(true);
-        flight->SetBomb(origin ? origin->Position() : Vec2(0), bomb.bombType, bomb.sprite);
+        flight->SetBomb(origin ? origin->Position() : Vec2(0), bomb.bombType, bomb.sprite, fromStock);
         flight->SetTarget(cell);
         flight->Play();
         co_await NextFrame();
@@ -451,16 +457,17 @@ void GameScene::SpecialGiftEffect(ItemID item, const Picture& sprite, std::funct
 
 void GameScene::OnSpecialGiftClaimed(const SpecialGiftPopup::SpecialGift& gift, int amount) {
     const ItemID item = gift.id;
-    SpecialGiftEffect(item, gift.sprite, [self = Ref(this), item, amount] {
-        if (!self || !Player::Instance) return;
-        const bool held =
-            item == ItemID::coin || item == ItemID::glove || item == ItemID::firework || item == ItemID::crossbomb;
-        const Player::ItemCount gift{item, held ? amount : 0};
-        // The gift and its mark in one write: quitting in between would let it be taken again.
-        Player::Grant({&gift, 1}, [] {
-            if (Running()) Player::MarkSpecialGiftReached(Running()->level());
-            Prefs::Delete(SpecialGiftPopup::doubledKey);
-        });
+    const bool held =
+        item == ItemID::coin || item == ItemID::glove || item == ItemID::firework || item == ItemID::crossbomb;
+    const Player::ItemCount granted{item, held ? amount : 0};
+    // The gift and its mark in one write as it is claimed: leaving the level while it flies keeps it, and quitting
+    // does not let it be taken again.
+    Player::Grant({&granted, 1}, [] {
+        if (Running()) Player::MarkSpecialGiftReached(Running()->level());
+        Prefs::Delete(SpecialGiftPopup::doubledKey);
+    });
+    SpecialGiftEffect(item, gift.sprite, [self = Ref(this)] {
+        if (!self) return;
         ostrel::SoundManager::Shot("BoosterCollection");
         self->StartRoutine(self->ShowLevelStartPopup(beforeGoalsAfterGift));
     });

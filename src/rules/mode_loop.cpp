@@ -240,12 +240,13 @@ Routine LevelRule::RunBooster() {
 Routine LevelRule::Win() {
     // A bonus may have sped the last moves up; the win and its popup play at their own pace.
     Time::SetScale(1);
+    // Stored with the win, which writes the profile.
+    Prefs::SetInt("FirstPass", 1);
     Session().Conclude(PlayOutcome::Won);
     Project::onLevelComplete();
     Project::onLevelEnd();
     Project::ClearDelegates();
     AudioAssistant::Shot("YouWin");
-    Prefs::SetInt("FirstPass", 1);
     co_await Seconds(boardLingersAfterWin);
 }
 

@@ -198,15 +198,6 @@ DailyWheelReward& Wheel() {
     return *UIAssistant::main->FindPanel(DailyWheelReward::panelName)->GetComponent<DailyWheelReward>();
 }
 
-/// The map entered on a new day, its reward taken and the starter bundle passed, up to the wheel that opens by itself.
-void OpenTheWheel(GameDriver& game) {
-    EnterTheMap(game);
-    game.Wait(1.2f);
-    game.Tap("DailyReward/Ok");
-    PassTheStarterBundle(game);
-    game.WaitUntil([] { return IsShown(DailyWheelReward::panelName); }, "the wheel");
-}
-
 /// Waits for the advert's countdown and takes its reward.
 void WatchAdvert(GameDriver& game) {
     game.Wait(5.5f);
@@ -217,7 +208,11 @@ void WatchAdvert(GameDriver& game) {
 
 TEST(DailyWheel, AFreeSpinAndFiveForAdvertsThenTheWheelIsGoneForTheDay) {
     GameDriver game;
-    OpenTheWheel(game);
+    EnterTheMap(game);
+    game.Wait(1.2f);
+    game.Tap("DailyReward/Ok");
+    PassTheStarterBundle(game);
+    game.WaitUntil([] { return IsShown(DailyWheelReward::panelName); }, "the wheel");
 
     const int coins = CurrentUser::main->Item(ItemID::coin);
     game.Tap("DailyWheelReward/Free");
@@ -277,7 +272,11 @@ TEST(DailyWheel, ASpinIsDecidedAndGrantedAtTheTapAndShownOnceTheWheelShowsAgain)
     };
     for (const Case c : {Case{"closing the game", true}, Case{"the popup taken away", false}}) {
         GameDriver game;
-        OpenTheWheel(game);
+        EnterTheMap(game);
+        game.Wait(1.2f);
+        game.Tap("DailyReward/Ok");
+        PassTheStarterBundle(game);
+        game.WaitUntil([] { return IsShown(DailyWheelReward::panelName); }, "the wheel");
         const int before = WheelPrizes();
         game.Tap("DailyWheelReward/Free");
         game.Wait(0.5f);
@@ -319,32 +318,40 @@ TEST(DailyWheel, ASpinIsDecidedAndGrantedAtTheTapAndShownOnceTheWheelShowsAgain)
     }
 }
 
-TEST(DailyWheel, TheMapsCoinsShowAPrizeOfCoinsOnlyOnceTheWheelHasStopped) {
-    const auto shownCoins = [] {
-        return MainScene::Instance->Owner().FindDescendant("Coins")->Find("Label")->GetComponent<Label>()->text;
+TEST(DailyWheel, ThePurseOverTheMapShowsCoinsWonAsTheWheelStopsNotAsItStarts) {
+    struct Case {
+        const char* ending;
+        bool cutShort;
     };
-    for (const bool cutShort : {false, true}) {
+    for (const Case c : {Case{"the wheel stops", false}, Case{"the popup taken away", true}}) {
         GameDriver game;
-        OpenTheWheel(game);
-        // Every slot pays 500 coins.
+        EnterTheMap(game);
+        game.Wait(1.2f);
+        game.Tap("DailyReward/Ok");
+        PassTheStarterBundle(game);
+        game.WaitUntil([] { return IsShown(DailyWheelReward::panelName); }, "the wheel");
+        // Every slot pays coins, wherever the wheel stops.
         for (const Ref<RouletteSlot>& slot : Wheel().roulette->slots) {
-            slot->index = 7;
-            slot->count = 500;
+            slot->index = 1;
+            slot->count = 100;
         }
-        const int before = CurrentUser::main->Item(ItemID::coin);
-        ASSERT_EQ(shownCoins(), std::to_string(before));
+        const auto purse = [] {
+            return MainScene::Instance->Owner().Find("Top/Coins/Label")->GetComponent<Label>()->text;
+        };
+        const int coins = CurrentUser::main->Item(ItemID::coin);
+        ASSERT_EQ(purse(), std::to_string(coins)) << c.ending;
         game.Tap("DailyWheelReward/Free");
         game.Wait(1);
-        ASSERT_TRUE(Wheel().IsSpining());
-        EXPECT_EQ(CurrentUser::main->Item(ItemID::coin), before + 500) << "stored at the tap";
-        EXPECT_EQ(shownCoins(), std::to_string(before)) << "the wheel still turns";
-        if (cutShort) {
+        ASSERT_TRUE(Wheel().roulette->IsSpinning()) << c.ending;
+        EXPECT_EQ(CurrentUser::main->Item(ItemID::coin), coins + 100) << c.ending << ": stored at the tap";
+        EXPECT_EQ(purse(), std::to_string(coins)) << c.ending << ": the purse does not tell the prize first";
+        if (c.cutShort)
             UIAssistant::main->SetPanelVisible(DailyWheelReward::panelName, false, true);
-            game.Wait(0.5f);
-        } else {
-            game.WaitUntil([] { return !Wheel().IsSpining(); }, "the wheel to stop", 10);
-        }
-        EXPECT_EQ(shownCoins(), std::to_string(before + 500)) << (cutShort ? "cut short" : "stopped");
+        else
+            game.WaitUntil([] { return !Wheel().roulette->IsSpinning(); }, "the wheel to stop", 10);
+        game.Wait(0.5f);
+        EXPECT_EQ(purse(), std::to_string(coins + 100)) << c.ending;
+        EXPECT_EQ(*ItemCounter::coinsInFlight, 0) << c.ending;
     }
 }
 

@@ -121,6 +121,22 @@ TEST(GiftRewardPopup, GrantsTwoBoostersAsItOpensAndTheAdvertGrantsThemOnceMore) 
     EXPECT_FALSE(popup.Owner().ActiveInTree());
 }
 
+TEST(SpecialGiftPopup, TheGiftIsKeptWhenThePlayerLeavesTheLevelWhileItFlies) {
+    GiftLevel scene;
+    auto& popup = PanelOf<SpecialGiftPopup>(SpecialGiftPopup::panelName);
+    const ItemID item = popup.rewardGift.id;
+    const int owned = CurrentUser::main->Item(item);
+    const int amount = popup.rewardAmount;
+    scene.game.Tap("SpecialGiftPopup/Ok");
+    scene.game.Tap("Pause");
+    scene.game.Tap("Pause/Home");
+    scene.game.WaitUntil(OnTheMap, "the map");
+    scene.game.Restart();
+    scene.game.WaitUntil([] { return static_cast<bool>(CurrentUser::main); }, "the profile");
+    EXPECT_EQ(CurrentUser::main->Item(item) - owned, amount);
+    EXPECT_FALSE(Player::IsExistSpecialGift(20)) << "taken once";
+}
+
 TEST(SpecialGiftPopup, AnnouncesItsGiftOnceForEachShowingAndFliesItToItsTarget) {
     GiftLevel scene;
     std::vector<std::pair<ItemID, int>> heard;
@@ -146,7 +162,7 @@ TEST(SpecialGiftPopup, AnnouncesItsGiftOnceForEachShowingAndFliesItToItsTarget) 
             return line.find(R"({"name":"SpecialGift_Ok","level":"20"})") != std::string::npos;
         })) << "the tap is logged with the level";
         EXPECT_EQ(heard.back(), std::pair(item, amount));
-        EXPECT_EQ(CurrentUser::main->Item(item), owned) << "granted as it lands";
+        EXPECT_EQ(CurrentUser::main->Item(item), owned + amount) << "granted as it is claimed, before it lands";
         const Ref<SpecialGiftReachEffect> flight = FindObjectOfType<SpecialGiftReachEffect>();
         ASSERT_TRUE(flight) << "it flies";
         const Vec2 from = flight->Owner().Position();

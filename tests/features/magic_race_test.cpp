@@ -316,6 +316,17 @@ TEST(MagicRace, AWinLeftAtOnceCountsItsStarsOnceAndKeepsThem) {
     EXPECT_EQ((*MagicRaceSavedData::main)->totalStarCount, expected);
 }
 
+TEST(MagicRace, AWinsStarsAreStoredAsItsPopupOpens) {
+    Race race;
+    WinTheNextLevel(race.game);
+    // What a kill at this moment would leave: the preferences as last written.
+    const PrefValues stored = race.game.machine.prefs->Read();
+    ASSERT_TRUE(stored.contains(MagicRaceSavedData::key));
+    EXPECT_THAT(std::get<std::string>(stored.at(MagicRaceSavedData::key)), testing::HasSubstr("\"totalStarCount\":3"));
+    race.game.Wait(3);
+    EXPECT_EQ((*MagicRaceSavedData::main)->totalStarCount, 3) << "counted once";
+}
+
 TEST(MagicRace, APrizeAndTheEndOfItsRaceAreStoredTogether) {
     Race race;
     race.Win();

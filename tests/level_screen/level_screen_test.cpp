@@ -11,6 +11,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect.h"
+#include "features/gifts/gift_boxes.h"
 #include "level_compiler/level_text.h"
 #include "level_screen/feedback.h"
 #include "level_screen/game_camera.h"
@@ -108,7 +109,7 @@ TEST_F(LevelScreen, AWinPaysWhatItStillOwesWhenItsPopupGoesEarly) {
     LevelClearPopup& popup = *FindObjectOfType<LevelClearPopup>();
     popup.StartRoutine(popup.CollectCoins(LevelClearPopup::advertCoins));
     game.Wait(0.5f);
-    EXPECT_EQ(Coins(), coins + LevelClearPopup::winCoins);
+    EXPECT_EQ(Coins(), coins + LevelClearPopup::winCoins + LevelClearPopup::advertCoins) << "stored as it sets off";
     UIAssistant::main->SetPanelVisible("WinPopup", false, true);
     EXPECT_EQ(Player::Instance->GiftStar(), 3);
     EXPECT_EQ(Coins(), coins + LevelClearPopup::winCoins + LevelClearPopup::advertCoins);
@@ -136,6 +137,21 @@ TEST_F(LevelScreen, AWinPaysItsGiftStarsOnceWhenTheyLand) {
     game.Wait(3);
     EXPECT_EQ(Player::Instance->GiftStar(), 3);
     UIAssistant::main->SetPanelVisible("WinPopup", false, true);
+    EXPECT_EQ(Player::Instance->GiftStar(), 3);
+}
+
+TEST_F(LevelScreen, AWinStoresItsGiftStarsAndItsMarkAsItsPopupOpensAndTheBoxCountsThemAsTheyLand) {
+    Start();
+    Win();
+    // What a kill at this moment would leave: the profile as last written to the store.
+    const PrefValues stored = game.machine.prefs->Read();
+    EXPECT_THAT(std::get<std::string>(stored.at("currentUser")), testing::HasSubstr("<giftstar>3</giftstar>"));
+    EXPECT_TRUE(stored.contains("FirstPass"));
+    const GiftBox& box = *FindObjectOfType<GiftBox>();
+    EXPECT_EQ(box.amount, 0);
+    game.Wait(3);
+    EXPECT_EQ(box.amount, 3);
+    EXPECT_TRUE(box.AutoUpdate);
     EXPECT_EQ(Player::Instance->GiftStar(), 3);
 }
 

@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "board/contents/chip.h"
@@ -102,15 +103,36 @@ TEST_F(BeforeALevel, PlayTakesOneOfEachChosenBombOnceAndTheyLandOnPlainChips) {
     selector.BtnCloseClicked();
 
     EXPECT_THAT(announced, testing::ElementsAre(ItemID::linebomb, ItemID::rainbow));
-    EXPECT_EQ(Player::Instance->LineBomb(), 1);
-    EXPECT_EQ(Player::Instance->SimpleBomb(), 0);
-    EXPECT_EQ(Player::Instance->Rainbow(), 0);
     // The popup waits while the bombs fly, and the level waits for it.
     game.Wait(1.5f);
     EXPECT_EQ(*BoosterSelector::Result, 0);
     game.WaitUntil([] { return Shows("BoostersMenu"); }, "the goals");
     EXPECT_EQ(*BoosterSelector::Result, 1);
     EXPECT_EQ(PlainChips(), plainBefore - 2);
+    EXPECT_EQ(Player::Instance->LineBomb(), 1);
+    EXPECT_EQ(Player::Instance->SimpleBomb(), 0);
+    EXPECT_EQ(Player::Instance->Rainbow(), 0);
+}
+
+TEST_F(BeforeALevel, ABombLeavesTheStockAsItLandsSoThatLeavingWhileItFliesLosesNothing) {
+    OpenSelector(2, 0, 0);
+    // What a kill would leave: the stock as the profile was last written.
+    const auto stored = [this] {
+        const auto text = std::get<std::string>(game.machine.prefs->Read().at("currentUser"));
+        const std::string entry = fmt::format("item=\"{}\" count=\"", static_cast<int>(ItemID::linebomb));
+        return std::stoi(text.substr(text.find(entry) + entry.size()));
+    };
+    const int plainBefore = PlainChips();
+    game.Tap("BoosterSelector/Line");
+    Selector().OnPlayClicked();
+    game.Wait(0.3f);
+    EXPECT_EQ(stored(), 2);
+    EXPECT_EQ(PlainChips(), plainBefore);
+    game.WaitUntil([] { return Shows("BoostersMenu"); }, "the goals");
+    game.Wait(1);
+    EXPECT_EQ(PlainChips(), plainBefore - 1);
+    EXPECT_EQ(stored(), 1);
+    EXPECT_EQ(Player::Instance->LineBomb(), 1);
 }
 
 TEST_F(BeforeALevel, PlayWithNothingChosenGoesAtOnceAndSpendsNothing) {
@@ -198,7 +220,7 @@ TEST_F(BeforeALevel, ANewBoosterUnlocksItsButtonAndCountsOnlyAsItsIconLands) {
     EXPECT_EQ(crossBomb.counter->Find("Label")->GetComponent<Label>()->text, std::to_string(before + 3));
 }
 
-TEST_F(BeforeALevel, ASpecialGiftCountsAsItsIconLandsAndThenTheGoalsShow) {
+TEST_F(BeforeALevel, ASpecialGiftIsStoredWithItsMarkAsItIsClaimedAndTheGoalsShowOnceItLands) {
     Start(12, 12);
     game.WaitUntil([] { return Shows("BoosterSelector"); }, "the bombs to choose");
     game.Tap("BoosterSelector/Play");
@@ -208,11 +230,14 @@ TEST_F(BeforeALevel, ASpecialGiftCountsAsItsIconLandsAndThenTheGoalsShow) {
     SpecialGiftPopup::SpecialGift gift;
     gift.id = ItemID::coin;
     SpecialGiftPopup::onSpecialGiftClaim->Invoke(gift, 50);
-    EXPECT_EQ(Player::Instance->Coin(), coins) << "still on its way";
-    game.WaitUntil([&] { return Player::Instance->Coin() == coins + 50; }, "the coins to land");
-    EXPECT_TRUE(CurrentUser::main->sessions.at(12).giftReached());
-    EXPECT_FALSE(Shows("BoostersMenu"));
+    // What a kill while it flies would leave: the profile as last written.
+    const auto stored = std::get<std::string>(game.machine.prefs->Read().at("currentUser"));
+    EXPECT_THAT(stored, testing::HasSubstr(fmt::format("item=\"0\" count=\"{}\"", coins + 50)));
+    EXPECT_TRUE(CurrentUser::main->sessions.at(12).giftReached()) << "marked taken in the same write";
+    game.Wait(0.3f);
+    EXPECT_FALSE(Shows("BoostersMenu")) << "still on its way";
     game.WaitUntil([] { return Shows("BoostersMenu"); }, "the goals after the gift");
+    EXPECT_EQ(Player::Instance->Coin(), coins + 50) << "granted once";
 }
 
 TEST_F(BeforeALevel, TheGoalsIgnoreAnAdvertOnceTheyAreGoing) {

@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "engine/base/date_time.h"
@@ -13,6 +15,7 @@
 #include "services/purchases/shop_item.h"
 #include "services/shop/shop.h"
 #include "services/shop/shop_card.h"
+#include "shell/display/item_counter.h"
 #include "shell/pages/panel.h"
 #include "shell/pages/ui_assistant.h"
 #include "shell/profile/player.h"
@@ -37,6 +40,8 @@ protected:
 
     static int Coins() { return Player::Instance->Coin(); }
     static Shop& TheShop() { return *FindObjectOfType<Shop>(); }
+    /// What the shop's own purse says.
+    static std::string Purse() { return TheShop().Owner().Find("Layout/Top/Coins/Label")->GetComponent<Label>()->text; }
 
     GameDriver game;
 };
@@ -129,13 +134,20 @@ TEST_F(ShopScreen, APackIsBoughtOnlyWithEnoughCoins) {
     }
 }
 
-TEST_F(ShopScreen, EarnedCoinsLandAfterTheBurstAndAreGrantedOnceEvenWhenCutShort) {
+TEST_F(ShopScreen, EarnedCoinsAreStoredAtOnceShowAsTheBurstLandsAndAreGrantedOnceEvenWhenCutShort) {
     const int start = Coins();
     TheShop().StartRoutine(TheShop().CollectCoins(50));
     game.Wait(1.2f);
-    EXPECT_EQ(Coins(), start) << "the coins are granted as they land";
+    // What a kill at this moment would leave: the profile as last written.
+    const auto stored = std::get<std::string>(game.machine.prefs->Read().at("currentUser"));
+    EXPECT_THAT(stored, testing::HasSubstr(fmt::format("item=\"0\" count=\"{}\"", start + 50)));
+    EXPECT_EQ(Coins(), start + 50) << "stored as they are earned";
+    EXPECT_EQ(*ItemCounter::coinsInFlight, 50) << "the counters show them as they land";
+    EXPECT_EQ(Purse(), std::to_string(start)) << "nor does the shop's purse show them before";
     game.Wait(2);
     EXPECT_EQ(Coins(), start + 50);
+    EXPECT_EQ(*ItemCounter::coinsInFlight, 0);
+    EXPECT_EQ(Purse(), std::to_string(start + 50));
 
     // Two bursts at once, and the shop closed while they fly.
     TheShop().StartRoutine(TheShop().CollectCoins(50));

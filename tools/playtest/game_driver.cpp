@@ -153,6 +153,16 @@ void GameDriver::Tap(const std::string& name) {
     throw Unreachable(fmt::format("the button \"{}\" {}", name, obstacle));
 }
 
+bool GameDriver::TapIfWithinReach(const std::string& name) {
+    Frames(0);
+    for (const auto& control : FindObjectsOfType<Control>()) {
+        if (!AnswersTo(control->Owner(), name) || !ObstacleTo(*control).empty()) continue;
+        TapAt(MiddleOf(*control));
+        return true;
+    }
+    return false;
+}
+
 void GameDriver::TapAt(Vec2 position) {
     Drag({position});
 }
@@ -199,6 +209,13 @@ void GameDriver::SaveShot(const std::string& file) {
 void GameDriver::Restart() {
     Quit();
     Launch();
+}
+
+void GameDriver::CloseWindow() {
+    application->SetPaused(true);
+    Frames();
+    application->RequestQuit();
+    Quit();
 }
 
 void GameDriver::Quit() {

@@ -76,8 +76,14 @@ public:
 
     void SaveShot(const std::string& file);
 
+    /// Taps the control of that name if a tap would work it at once; false if it would not.
+    bool TapIfWithinReach(const std::string& name);
+
     /// Quits, and will start again on the same profile.
     void Restart();
+
+    /// Ends the game as a player closing its window does: the window loses the focus, and then asks it to quit.
+    void CloseWindow();
 
     /// Ends the game, so that errors on the way out are seen too.
     void Quit();

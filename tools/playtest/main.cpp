@@ -11,6 +11,7 @@
 #include "playtest/bench.h"
 #include "playtest/campaign.h"
 #include "playtest/game_driver.h"
+#include "playtest/interrupt.h"
 #include "playtest/level_start.h"
 #include "playtest/levels.h"
 #include "playtest/monkey.h"
@@ -125,6 +126,19 @@ void AddBench(CLI::App& app, const PlayOptions& options) {
     command.callback([&options, own] { RunBench(options, *own, std::cout); });
 }
 
+void AddInterrupt(CLI::App& app, const PlayOptions& options) {
+    CLI::App& command =
+        *app.add_subcommand("interrupt", "Leave the game in the middle of every grant, and check what it stored");
+    const auto own = std::make_shared<InterruptOptions>();
+    command.add_option("--moments", own->moments, "Moments of leaving between a claim and the end of its animation")
+        ->check(CLI::Range(2, 1000))
+        ->capture_default_str();
+    command.add_option("--jobs", own->jobs, "Worker processes")->check(CLI::Range(1, 64))->capture_default_str();
+    command.add_option("--flow", own->only, "Walk only the flow of that name; may be given again");
+    command.add_flag("--list", own->list, "Name the flows, and walk none");
+    command.callback([&options, own] { RunInterrupt(options, *own, std::cout); });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) try {
@@ -137,6 +151,7 @@ int main(int argc, char** argv) try {
     AddMonkey(app, options);
     AddCampaign(app, options);
     AddBench(app, options);
+    AddInterrupt(app, options);
 
     try {
         app.parse(argc, argv);

@@ -36,11 +36,18 @@ void Stock(const ScriptCall& call) {
     ItemCounter::RefreshAll();
 }
 
+/// The gift stars collected towards the next gift.
+void GiftStars(const ScriptCall& call) {
+    Profile().giftStarCount = std::max(0, ParseInt(call.arguments[0]));
+    Profile().Save();
+}
+
 }  // namespace
 
 std::vector<ScriptCommand> ProfileCommands() {
     return {
         {"reach LEVEL", Reach},
         {"stock ITEM COUNT", Stock},
+        {"giftstars COUNT", GiftStars},
     };
 }

@@ -15,7 +15,6 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "services/ads/ad_manager.h"
-#include "shell/display/item_counter.h"
 #include "shell/pages/ui_assistant.h"
 #include "shell/profile/player.h"
 
@@ -171,13 +170,8 @@ void DailyWheelReward::OnDisable() {
     Save();
     // A spin cut short by leaving has its prize already; it is shown the next time the wheel shows.
     isSpining = false;
-    ShowHeldCoins();
-}
-
-void DailyWheelReward::ShowHeldCoins() {
-    if (heldCoins <= 0) return;
-    *ItemCounter::coinsInFlight = std::max(0, *ItemCounter::coinsInFlight - std::exchange(heldCoins, 0));
-    ItemCounter::RefreshAll();
+    // The purses over the map read their coins afresh each frame.
+    turningCoins.reset();
 }
 
 Routine DailyWheelReward::Show() {
@@ -216,14 +210,11 @@ void DailyWheelReward::FreeSpin() {
     // The spin is counted, its prize granted and the prize marked as still to show, all in the one write of the
     // grant: the game closed while the wheel turns neither offers the spin again nor loses what it won.
     const RouletteSlot& slot = *roulette->slots[static_cast<std::size_t>(landing)];
+    // The purse over the map would tell the prize before the wheel stops on it.
+    if (IsCoinSlot(slot.index)) turningCoins.emplace(slot.count);
     ++SavedData->recordedCount;
     Prefs::SetString(savedKey, RecordText(*SavedData));
     Prefs::SetString(unshownKey, Json{{"slot", landing}, {"index", slot.index}, {"count", slot.count}}.dump());
-    // The counters would tell the prize before the wheel does.
-    if (IsCoinSlot(slot.index) && slot.count > 0) {
-        heldCoins += slot.count;
-        *ItemCounter::coinsInFlight += slot.count;
-    }
     Grant(slot.index, slot.count);
     Prefs::Flush();
     isSpining = true;
@@ -252,11 +243,12 @@ void DailyWheelReward::HandleWheelStarted() {
 }
 
 void DailyWheelReward::HandleWheelEnded(const Ref<RouletteSlot>& slot) {
+    if (turningCoins) turningCoins->Arrived();
+    turningCoins.reset();
     if (slot) {
         // Counted and granted at the tap; now it is seen.
         Prefs::Delete(unshownKey);
         Save();
-        ShowHeldCoins();
         UpdateButtons();
         StartRoutine(StartRewardEffect(slot->index, slot->icon, slot->count));
         Log::Info("wheel ended: {}.", slot->index);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "engine/base/event.h"
 #include "engine/base/per_run.h"
 #include "engine/draw/picture.h"
+#include "shell/display/item_counter.h"
 #include "shell/pages/popup.h"
 
 class Label;
@@ -113,11 +115,10 @@ private:
     Routine StartRewardEffect(int index, Picture icon, int count) const;
     void ShowUnshownPrize();
     Routine RestOnceShown(int slot) const;
-    /// The coin counters show the coins of a turn from where it stops, or from where it was cut short.
-    void ShowHeldCoins();
 
     bool isSpining = false;
-    int heldCoins = 0;  ///< Won and stored at the tap, and kept off the counters while the wheel turns.
+    /// The coins of the spin that turns: stored at the tap, shown by the purse as the wheel stops.
+    std::optional<CoinsOnTheirWay> turningCoins;
 };
 
 /// The wheel's button on the map. It goes once the day's spins are all used, and asks again each time it is shown.

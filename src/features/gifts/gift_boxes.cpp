@@ -116,7 +116,7 @@ void GiftBox::OnDisable() {
 
 Routine GiftBox::WaitForPlayer() {
     while (!Player::Instance) co_await NextFrame();
-    SetAmount(Player::Instance->GiftStar());
+    if (AutoUpdate) SetAmount(Player::Instance->GiftStar());
 }
 
 void GiftBox::SetAmount(int value) {

@@ -9,6 +9,7 @@
 #include "engine/draw/camera.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/label.h"
+#include "shell/display/item_counter.h"
 #include "shell/pages/ui_assistant.h"
 #include "shell/profile/player.h"
 
@@ -80,6 +81,14 @@ void CollectionCoins::Show() {
 
 void CollectionCoins::Hide() {
     Scenes::Unload(sceneName);
+}
+
+Routine CollectionCoins::Pay(int coins, Vec2 viewport) {
+    if (coins <= 0) co_return;
+    CoinsOnTheirWay held(coins);
+    Player::KeepOwed(coins, 0);
+    co_await Fly(coins, viewport);
+    held.Arrived();
 }
 
 Routine CollectionCoins::Fly(int coins, Vec2 viewport) {

@@ -35,6 +35,9 @@ public:
     /// The calling order of a burst: shows it, launches `coins` coins at `viewport` and ends when they have arrived,
     /// or when the burst has gone without them (overlapped by another, or unloaded early). Grants nothing itself.
     static Routine Fly(int coins, Vec2 viewport);
+    /// Grants `coins` at once, stored, and flies them to the counter at `viewport`: no way of leaving the game, not
+    /// even its being killed, loses them, and the coin counters show them as they land.
+    static Routine Pay(int coins, Vec2 viewport);
 
     static inline PerRun<Ref<CollectionCoins>> main;
 

@@ -12,19 +12,24 @@
 #include "engine/data/fields.h"
 #include "engine/draw/particles.h"
 #include "engine/draw/sprite.h"
+#include "engine/prefs/prefs.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect.h"
 #include "level_screen/popups/item_info_popup.h"
+#include "rules/level_rule.h"
+#include "rules/session/session_info.h"
 #include "services/ads/free_play_ads.h"
 #include "services/ads/native_ad_view.h"
 #include "services/shop/shop.h"
+#include "shell/display/item_counter.h"
 #include "shell/display/theme_element.h"
 #include "shell/flow/running_level.h"
 #include "shell/pages/ui_assistant.h"
 #include "shell/profile/current_user.h"
+#include "shell/profile/user_utils.h"
 
 namespace {
 
@@ -202,8 +207,8 @@ void BoosterSelector::OnPlayClicked() {
         if (!selection->IsSelected() || !Player::Instance) continue;
         const int stock = StockOf(selection->itemID);
         if (stock <= 0 || !IsBombItem(selection->itemID)) continue;
+        // Spent as it lands, in the same write as the board that holds it (`TakeAlong`).
         bombs.emplace_back(Ref(&selection->Owner()), selection->GetBomb());
-        Player::Instance->AddAmount(selection->itemID, -1);
     }
     if (!bombs.empty()) onComplete->Invoke(bombs);
     StartRoutine(Hide());
@@ -228,10 +233,28 @@ void BoosterBombEmitEffect::Fields(FieldList& fields) {
     fields("animator", animator)("nodeEffect", nodeEffect)("icon", icon)("reachPs", reachPs);
 }
 
-void BoosterBombEmitEffect::SetBomb(Vec2 start, const Ref<IChip>& bomb, const Picture& picture) {
+void BoosterBombEmitEffect::SetBomb(Vec2 start, const Ref<IChip>& bomb, const Picture& picture,
+                                    std::optional<ItemID> fromStock) {
     startPosition = start;
     bombReference = bomb;
     bombSprite = picture;
+    spentFrom = fromStock;
+}
+
+void BoosterBombEmitEffect::Land(const Ref<IChip>& bomb, const Ref<Slot>& cell) {
+    if (cell && bomb && FieldAssistant::main) FieldAssistant::main->Add(Ref<ISlotContent>(bomb), cell);
+}
+
+void BoosterBombEmitEffect::Spend(std::optional<ItemID> fromStock) {
+    if (!fromStock || !CurrentUser::main) return;
+    // The bomb leaves the stock in the same write that stores the board holding it: leaving the game while it
+    // flies, even by its being killed, keeps it in the stock, and once it has landed it is on the board of the
+    // level that is resumed.
+    CurrentUser::main->SetItem(*fromStock, std::max(0, CurrentUser::main->Item(*fromStock) - 1));
+    UserUtils::StoreProfile(*CurrentUser::main);
+    if (SessionInfo::current) SessionInfo::current->Save(true);
+    Prefs::Flush();
+    ItemCounter::RefreshAll();
 }
 
 void BoosterBombEmitEffect::SetTarget(const Ref<Slot>& cell) {
@@ -264,8 +287,11 @@ Routine BoosterBombEmitEffect::Logic() {
             co_await Until([&landed, flight] { return landed || !flight; });
         }
     }
-    if (targetSlot && bombReference && FieldAssistant::main)
-        FieldAssistant::main->Add(Ref<ISlotContent>(bombReference), targetSlot);
+    Land(bombReference, targetSlot);
+    // Spent once the board has taken it in, and the chip that it took the place of has reached its goal.
+    co_await NextFrame();
+    co_await While([] { return LevelRule::Current() && LevelRule::Current()->NeedWaitGoal(); });
+    if (targetSlot && bombReference) Spend(spentFrom);
     if (icon) icon->Owner().SetLocalScale(0);
     if (reachPs && targetSlot) {
         reachPs->Owner().SetPosition(targetSlot->Owner().Position());

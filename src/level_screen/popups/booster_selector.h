@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -107,7 +108,13 @@ public:
 
     void Fields(FieldList& fields) override;
 
-    void SetBomb(Vec2 start, const Ref<IChip>& bomb, const Picture& picture);
+    /// `fromStock`: the item that the bomb is spent from as it lands; none for a bomb that costs nothing.
+    void SetBomb(Vec2 start, const Ref<IChip>& bomb, const Picture& picture, std::optional<ItemID> fromStock);
+
+    /// Puts the bomb on the cell.
+    static void Land(const Ref<IChip>& bomb, const Ref<Slot>& cell);
+    /// Takes a landed bomb from the stock when it came from there, and stores that with the board that holds it.
+    static void Spend(std::optional<ItemID> fromStock);
     void SetTarget(const Ref<Slot>& cell);
     void Play();
     void Kill();
@@ -120,6 +127,7 @@ public:
     Ref<IChip> bombReference;
     Picture bombSprite;
     Ref<Slot> targetSlot;
+    std::optional<ItemID> spentFrom;
 
 private:
     Routine Logic();

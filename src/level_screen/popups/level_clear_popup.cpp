@@ -15,6 +15,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
+#include "features/gifts/gift_boxes.h"
 #include "features/race/magic_race.h"
 #include "features/rewards/booster_gift_box.h"
 #include "features/rewards/collection_coins.h"
@@ -125,9 +126,7 @@ void LevelClearPopup::OnCreate() {
 
 void LevelClearPopup::OnEnable() {
     rewardCoinCount = 0;
-    owedGiftStars = 0;
-    owedCoins = 0;
-    owedRaceStars.reset();
+    racePanel.reset();
     isLeaving = false;
     if (const auto group = GetComponent<CanvasGroup>()) group->opacity = 0;
     for (const auto& star : stars) star->Owner().SetActive(false);
@@ -148,14 +147,10 @@ void LevelClearPopup::OnEnable() {
 
 void LevelClearPopup::OnDisable() {
     ShopItem::OnItemPurchaseBeganEvent->Remove(*this, &LevelClearPopup::OnItemPurchaseBegan);
-    PayWhatIsOwed();
+    FollowTheGiftStars();
+    // Left before the race had its look: its stars were counted, but no race screen opens on the way out.
+    racePanel.reset();
     AppManager::ShowBannerAd();
-}
-
-void LevelClearPopup::PayWhatIsOwed() {
-    Player::KeepOwed(std::exchange(owedCoins, 0), std::exchange(owedGiftStars, 0));
-    // Left before the race had its look: its stars count all the same, but no race screen opens on the way out.
-    if (const auto raceStars = std::exchange(owedRaceStars, std::nullopt)) MagicRaceFlow::OnLevelWon(*raceStars);
 }
 
 void LevelClearPopup::Initialize() {
@@ -171,18 +166,34 @@ Routine LevelClearPopup::Show() {
     Initialize();
     const bool isFirst = IsFirstWin(RunningLevel());
     const int starCount = SessionInfo::current ? SessionInfo::current->GetStarCount() : 0;
-    // Owed from the start, so that leaving early loses none.
-    if (isFirst) owedGiftStars = starCount;
-    owedRaceStars = starCount;
+    // Stored as the popup opens, so that no way of leaving loses them, not even the game being killed while they
+    // fly; the box counts them as they land.
+    const Ref<GiftBox> box = giftBox ? giftBox->GetComponent<GiftBox>() : Ref<GiftBox>();
+    if (isFirst && starCount > 0) {
+        if (box && Player::Instance) {
+            box->AutoUpdate = false;
+            box->ManualUpdateAmount(Player::Instance->GiftStar());
+        }
+        Player::KeepOwed(0, starCount);
+    }
+    // The weekend race counts them now too, stored at once.
+    racePanel = MagicRaceFlow::OnLevelWon(starCount);
     co_await Seconds(beforeStars);
     co_await ShowStars(starCount, isFirst);
-    co_await CheckMagicRace(starCount);
+    FollowTheGiftStars();
+    co_await CheckMagicRace();
 }
 
-Routine LevelClearPopup::CheckMagicRace(int starCount) {
-    // The weekend race counts the stars, and its screens open over this popup where the scene has them.
-    if (!std::exchange(owedRaceStars, std::nullopt)) co_return;
-    const auto panel = MagicRaceFlow::OnLevelWon(starCount);
+void LevelClearPopup::FollowTheGiftStars() const {
+    const Ref<GiftBox> box = giftBox ? giftBox->GetComponent<GiftBox>() : Ref<GiftBox>();
+    if (!box || box->AutoUpdate) return;
+    box->AutoUpdate = true;
+    if (Player::Instance) box->SetAmount(Player::Instance->GiftStar());
+}
+
+Routine LevelClearPopup::CheckMagicRace() {
+    // The race's screens open over this popup where the scene has them.
+    const auto panel = std::exchange(racePanel, std::nullopt);
     if (panel && UIAssistant::main && UIAssistant::main->FindPanel(*panel))
         UIAssistant::main->SetPanelVisible(*panel, true);
     co_return;
@@ -201,9 +212,8 @@ Routine LevelClearPopup::ShowStars(int starCount, bool isFirst) {
     for (int j = 0; j < starCount; ++j) {
         stars[static_cast<std::size_t>(j)]->MoveStarToBox(giftBox, [this, &movedCount] {
             ++movedCount;
-            if (owedGiftStars <= 0) return;
-            --owedGiftStars;
-            Player::KeepOwed(0, 1);
+            const Ref<GiftBox> box = giftBox ? giftBox->GetComponent<GiftBox>() : Ref<GiftBox>();
+            if (box && !box->AutoUpdate) box->ManualUpdateAmount(box->amount + 1);
             if (starAnimator) starAnimator->Play();
         });
         co_await Seconds(betweenFlights);
@@ -256,21 +266,12 @@ void LevelClearPopup::BtnAd4RewardCoinX5Clicked() {
 }
 
 Routine LevelClearPopup::CollectCoins(int coins) {
-    owedCoins += coins;
     rewardCoinCount += coins;
     rewardCoinText->text = fmt::format("+{}", winCoins + rewardCoinCount);
-    co_await FlyCoins(coins);
-    const int paid = std::min(coins, owedCoins);
-    owedCoins -= paid;
-    Player::KeepOwed(paid, 0);
-    co_await Seconds(afterCoins);
-}
-
-Routine LevelClearPopup::FlyCoins(int coins) const {
     // A burst of coins from the middle of the screen to the counter; they land all together.
-    if (coins <= 0) co_return;
     const Ref<Camera> camera = Camera::Main();
-    co_await CollectionCoins::Fly(coins, camera ? camera->WorldToViewport(coinIcon->Position()) : Vec2(0.5f));
+    co_await CollectionCoins::Pay(coins, camera ? camera->WorldToViewport(coinIcon->Position()) : Vec2(0.5f));
+    co_await Seconds(afterCoins);
 }
 
 void LevelClearPopup::OpenGiftBox() {

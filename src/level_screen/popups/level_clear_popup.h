@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/audio/audio_clip.h"
@@ -60,8 +61,9 @@ public:
     void Initialize();
     void UpdateBottomView();
     Routine ShowStars(int starCount, bool isFirst);
-    /// Adds the stars to the weekend race, opening its intro or the prize of a race that is over.
-    Routine CheckMagicRace(int starCount);
+    /// Opens the weekend race's screen that the win's stars called for (its intro, or the prize of a race that is
+    /// over), once the stars have shown.
+    Routine CheckMagicRace();
     Routine CollectCoins(int coins) override;
 
     /// Where a gift of the chest overlay lands, as a share of the screen: coins (code 6) at the coin counter, the
@@ -102,11 +104,10 @@ private:
 
     /// Next and Retry wait for the panels to come to rest, as the level flow's buttons do.
     Routine LeaveThen(Ref<CPanel> panel, std::function<void()> next);
-    Routine FlyCoins(int coins) const;
-    void PayWhatIsOwed();
+    /// The gift box follows the gift stars by itself again, once those of the win have landed or the popup goes.
+    void FollowTheGiftStars() const;
 
-    int owedGiftStars = 0;
-    int owedCoins = 0;
-    std::optional<int> owedRaceStars;  ///< The win's stars, until the weekend race has counted them.
+    /// The race's screen to open after the stars; the race counts them as the popup opens.
+    std::optional<std::string> racePanel;
     bool isLeaving = false;
 };

@@ -209,7 +209,6 @@ void Shop::OnCreate() {
 }
 
 void Shop::OnEnable() {
-    owedCoins = 0;
     onStatusChanged->Invoke(true);
     ShopItem::OnItemPurchaseBeganEvent->Add(*this, &Shop::OnItemPurchaseBegan);
     InitPages();
@@ -224,8 +223,6 @@ void Shop::OnDisable() {
     ShopItem::OnItemPurchaseBeganEvent->Remove(*this);
     BoosterGiftBoxInMain::onStatusChanged->Remove(*this);
     IAPManager::OnPurchasedProductEvent->Remove(*this);
-    // The coins in flight were earned: the shop going does not take them back.
-    PayOwedCoins(owedCoins);
     AppManager::ShowBannerAd();
 }
 
@@ -354,19 +351,10 @@ void Shop::OpenGiftBox() {
     BtnCloseClicked();
 }
 
-void Shop::PayOwedCoins(int most) {
-    const int paid = std::min(most, owedCoins);
-    if (paid <= 0) return;
-    owedCoins -= paid;
-    Player::KeepOwed(paid, 0);
-}
-
 Routine Shop::CollectCoins(int coins) {
-    owedCoins += coins;
     const Ref<Camera> camera = mainCamera ? mainCamera : Camera::Main();
-    co_await CollectionCoins::Fly(coins,
+    co_await CollectionCoins::Pay(coins,
                                   coinIcon && camera ? camera->WorldToViewport(coinIcon->Position()) : Vec2(0.5f));
-    PayOwedCoins(coins);
     co_await Seconds(afterCoins);
 }
 

@@ -128,12 +128,9 @@ private:
     void SelectTab(const std::string& name);
     void SetLayoutOpacity(float opacity) const;
     void SetFirstCardActive(ProductID productID, bool active);
-    void PayOwedCoins(int most);
     void OpenGiftBox();
     Ref<ShopItem> FindCard(ProductID productID) const;
     Routine BringIntoSight(Ref<ShopItem> card) const;
 
     static inline PerRun<std::optional<ProductID>> openAt;
-
-    int owedCoins = 0;  // earned and not yet granted
 };

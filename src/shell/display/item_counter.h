@@ -13,8 +13,11 @@ public:
     /// The inventory has changed.
     static inline PerRun<Event<>> refresh;
     static void RefreshAll() { refresh->Invoke(); }
-    /// Coins granted and stored that are still flying to the counters: these show them once they land.
+    /// Coins granted and stored that are still on their way to the counters (flying, or on a wheel that turns):
+    /// these show them once they arrive. Held by `CoinsOnTheirWay`.
     static inline PerRun<int> coinsInFlight;
+    /// What the counters show of an item: the stored count, less the coins still on their way.
+    static int Shown(ItemID item);
 
     void Fields(FieldList& fields) override;
 
@@ -27,4 +30,22 @@ public:
 private:
     void OnCreate() override;
     void OnEnable() override { Refresh(); }
+};
+
+/// Coins stored already that the counters are not to show yet: a burst that flies them, a wheel that has still to
+/// stop on them. They show as it arrives, or as it is cut short (by the page going, say), whichever comes first.
+class CoinsOnTheirWay {
+public:
+    explicit CoinsOnTheirWay(int coins);
+    CoinsOnTheirWay(const CoinsOnTheirWay&) = delete;
+    CoinsOnTheirWay& operator=(const CoinsOnTheirWay&) = delete;
+    ~CoinsOnTheirWay() { Release(); }
+
+    /// The counters show them from now on.
+    void Arrived();
+
+private:
+    void Release();
+
+    int coins;
 };

@@ -23,11 +23,9 @@ std::string NumberOf(const Handle& holder, Read read) {
     return std::to_string(holder ? std::invoke(read, *holder) : 0);
 }
 
+/// As the counters show it: coins on their way to the purse are not in it yet.
 std::string ItemCount(ItemID item) {
-    // Coins that are stored already and still on their way show once they have arrived, as on every coin counter.
-    const int onTheWay = item == ItemID::coin ? *ItemCounter::coinsInFlight : 0;
-    return NumberOf(CurrentUser::main,
-                    [item, onTheWay](CurrentUser& user) { return std::max(0, user.Item(item) - onTheWay); });
+    return std::to_string(ItemCounter::Shown(item));
 }
 
 int BestScore(const LevelDesign& design) {

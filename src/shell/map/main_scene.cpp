@@ -16,6 +16,7 @@
 #include "services/purchases/iap_data.h"
 #include "services/shop/shop.h"
 #include "shell/app/app_manager.h"
+#include "shell/display/item_counter.h"
 #include "shell/flow/game_controller.h"
 #include "shell/map/level_map.h"
 #include "shell/pages/panel.h"
@@ -179,9 +180,12 @@ void MainScene::HandleRaceRewarded(const MagicRaceReward::Reward& reward) {
 }
 
 Routine MainScene::FlyRaceCoins(int amount) const {
+    // Paid with the race's end, in the same frame: the purse shows them as they land.
+    CoinsOnTheirWay held(amount);
     const Ref<Camera> camera = Camera::Main();
     co_await CollectionCoins::Fly(amount,
                                   camera && coinIcon ? camera->WorldToViewport(coinIcon->Position()) : Vec2(0.5f));
+    held.Arrived();
     co_await Seconds(afterRaceCoins);
 }
 

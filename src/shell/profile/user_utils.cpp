@@ -7,10 +7,14 @@
 #include "shell/profile/current_user.h"
 
 void UserUtils::WriteProfileOnDevice(const CurrentUser& profile) {
+    StoreProfile(profile);
+    Prefs::Flush();
+}
+
+void UserUtils::StoreProfile(const CurrentUser& profile) {
     const std::string text = profile.Serialize();
     Prefs::SetString(userSaveKey, text);
     Prefs::SetString(userCheckSumKey, Utils::CheckSumText(text));
-    Prefs::Flush();
 }
 
 Pin<CurrentUser> UserUtils::ReadProfileFromDevice() {

@@ -12,6 +12,8 @@ struct UserUtils {
     static constexpr std::string_view userCheckSumKey = "currentUser@";
 
     static void WriteProfileOnDevice(const CurrentUser& profile);
+    /// As `WriteProfileOnDevice`, but leaves the write to the next flush, so that it goes with what else is stored.
+    static void StoreProfile(const CurrentUser& profile);
 
     /// A new player's profile when none is stored, or the stored one is damaged or was edited.
     static Pin<CurrentUser> ReadProfileFromDevice();
