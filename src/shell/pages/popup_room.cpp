@@ -1,0 +1,144 @@
+#include "shell/pages/popup_room.h"
+
+#include <algorithm>
+#include <glm/common.hpp>
+#include <optional>
+
+#include "engine/data/fields.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/rect.h"
+#include "services/ads/ad_manager.h"
+#include "shell/pages/banner_room.h"
+
+namespace {
+
+bool Overlaps(const Box& a, const Box& b) {
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+Box Union(const Box& a, const Box& b) {
+    return {glm::min(a.min, b.min), glm::max(a.max, b.max)};
+}
+
+/// A world box as it lies in the frame of that object.
+Box BoxIn(const SceneObject& frame, const Box& world) {
+    const Affine affine = frame.World();
+    const Vec2 corners[] = {world.min, {world.min.x, world.max.y}, world.max, {world.max.x, world.min.y}};
+    Box box{affine.LocalPoint(corners[0]), affine.LocalPoint(corners[0])};
+    for (const Vec2 corner : corners) {
+        const Vec2 local = affine.LocalPoint(corner);
+        box = {glm::min(box.min, local), glm::max(box.max, local)};
+    }
+    return box;
+}
+
+/// The shown parts below `object`, in the frame of `frame`: a mask stands for all that it holds.
+void Gather(const SceneObject& frame, const SceneObject& object, const Box& sight, std::optional<Box>& bounds) {
+    for (const auto& child : object.ChildList()) {
+        if (!child->ActiveSelf() || child->LocalScale().x == 0 || child->LocalScale().y == 0) continue;
+        const auto rect = child->GetComponent<Rect>();
+        const bool isMask = static_cast<bool>(child->GetComponent<Mask>());
+        const auto graphic = child->GetComponent<Graphic>();
+        if (rect && (isMask || (graphic && graphic->Enabled()))) {
+            const Box box = BoxIn(frame, rect->WorldBox());
+            // Parked out of sight until it slides in.
+            if (Overlaps(box, sight)) bounds = bounds ? Union(*bounds, box) : box;
+        }
+        if (!isMask) Gather(frame, *child, sight, bounds);
+    }
+}
+
+}  // namespace
+
+void PopupRoom::Fields(FieldList& fields) {
+    fields("gap", gap);
+}
+
+void PopupRoom::OnEnable() {
+    Forget();
+}
+
+void PopupRoom::OnDisable() {
+    // Give back what the clips wrote, so that the next showing starts from it.
+    if (hasWritten) {
+        if (Owner().LocalScale() == writtenScale) Owner().SetLocalScale(authoredScale);
+        if (Owner().LocalPosition() == writtenPosition) Owner().SetLocalPosition(authoredPosition);
+    }
+    Forget();
+}
+
+void PopupRoom::Forget() {
+    hasWritten = false;
+}
+
+Box PopupRoom::Room() const {
+    const auto parent = Owner().Parent();
+    if (!parent) return {};
+    const Box screen = Rect::Of(*parent).LocalBox();
+    float top = screen.max.y;
+    float bottom = screen.min.y;
+    if (AdManager::Instance && AdManager::Instance->IsBannerShown()) top -= BannerRoom::bannerHeight;
+    for (const auto& kept : FindObjectsOfType<KeepInSight>()) {
+        if (kept->Owner().IsInside(*parent) || kept->Owner().World().Determinant() == 0) continue;
+        const Box box = BoxIn(*parent, Rect::Of(kept->Owner()).WorldBox());
+        if (box.max.x <= screen.min.x || box.min.x >= screen.max.x) continue;
+        if (box.Centre().y > screen.Centre().y)
+            top = std::min(top, box.min.y);
+        else
+            bottom = std::max(bottom, box.max.y);
+    }
+    return {Vec2(screen.min.x + gap, bottom + gap), Vec2(screen.max.x - gap, top - gap)};
+}
+
+Box PopupRoom::Bounds() const {
+    const SceneObject& layout = Owner();
+    const auto parent = layout.Parent();
+    const Vec2 scale = layout.LocalScale();
+    if (!parent || scale.x == 0 || scale.y == 0) return {};
+    // The screen as the unfitted layout sees it.
+    const Box screen = Rect::Of(*parent).LocalBox();
+    const Vec2 place = layout.Origin() + layout.LocalPosition();
+    const Box sight{(screen.min - place) / scale, (screen.max - place) / scale};
+
+    std::optional<Box> bounds;
+    if (const auto rect = layout.GetComponent<Rect>()) bounds = rect->LocalBox();
+    Gather(layout, layout, sight, bounds);
+    return bounds ? *bounds : Box{};
+}
+
+PopupRoom::Fit PopupRoom::Into(const Box& room, const Box& bounds, Vec2 position) {
+    Fit fit;
+    const Vec2 size = bounds.Size();
+    const Vec2 roomSize = glm::max(room.Size(), Vec2(1));
+    if (size.x > 0 && size.y > 0) fit.scale = std::min({1.0f, roomSize.x / size.x, roomSize.y / size.y});
+    const Box placed{position + bounds.min * fit.scale, position + bounds.max * fit.scale};
+    for (int axis = 0; axis < 2; ++axis) {
+        if (placed.max[axis] > room.max[axis])
+            fit.shift[axis] = room.max[axis] - placed.max[axis];
+        else if (placed.min[axis] < room.min[axis])
+            fit.shift[axis] = room.min[axis] - placed.min[axis];
+    }
+    return fit;
+}
+
+void PopupRoom::OnLateUpdate() {
+    SceneObject& layout = Owner();
+    if (!hasWritten || layout.LocalScale() != writtenScale) authoredScale = layout.LocalScale();
+    if (!hasWritten || layout.LocalPosition() != writtenPosition) authoredPosition = layout.LocalPosition();
+
+    // Measured as authored: the fit of the last frame is taken off first.
+    layout.SetLocalScale(authoredScale);
+    layout.SetLocalPosition(authoredPosition);
+    Fit fit;
+    if (authoredScale.x != 0 && authoredScale.y != 0) {
+        const Box bounds = Bounds();
+        // Where the popup stands when its clip has sprung it in, at the scale that it was authored at.
+        fit = Into(Room(), bounds, layout.Origin() + authoredPosition);
+    }
+    writtenScale = authoredScale * fit.scale;
+    writtenPosition = authoredPosition + fit.shift;
+    layout.SetLocalScale(writtenScale);
+    layout.SetLocalPosition(writtenPosition);
+    hasWritten = true;
+}

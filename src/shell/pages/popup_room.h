@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+/// Marks an element that popups leave in sight: the counters at the top of a page.
+class KeepInSight final : public Component {};
+
+/// Keeps a popup's layout inside the room that the screen leaves it: below the advert banner while it shows, clear of
+/// every element marked `KeepInSight`, and within the screen's edges. The layout moves as little as it can, and
+/// shrinks only where it would not fit otherwise. Its parts that hang over its rectangle (crest, ribbon, close
+/// button) count; what lies beyond a mask inside it, or is parked out of sight, does not.
+///
+/// Clips and the popup's own code go on moving and scaling the layout as authored: the fit is laid over what they
+/// wrote, after them, in every frame.
+class PopupRoom final : public Component {
+public:
+    void Fields(FieldList& fields) override;
+
+    float gap = 24;  ///< Canvas units kept free around the popup.
+
+    /// The room within the layout's parent, in its frame, as the screen now leaves it.
+    Box Room() const;
+
+    /// The layout's parts, in its own frame, as they stand unfitted.
+    Box Bounds() const;
+
+    /// The scale and the shift that bring those parts into that room.
+    struct Fit {
+        float scale = 1;
+        Vec2 shift{0};
+    };
+    static Fit Into(const Box& room, const Box& bounds, Vec2 position);
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnLateUpdate() override;
+
+    void Forget();
+
+    // What the clips or the code last wrote, and what this wrote over it, so that each frame fits afresh.
+    Vec2 authoredScale{1};
+    Vec2 authoredPosition{0};
+    Vec2 writtenScale{1};
+    Vec2 writtenPosition{0};
+    bool hasWritten = false;
+};
