@@ -56,7 +56,7 @@ void PopupRoom::Fields(FieldList& fields) {
 }
 
 void PopupRoom::OnEnable() {
-    Forget();
+    hasWritten = false;
 }
 
 void PopupRoom::OnDisable() {
@@ -65,24 +65,37 @@ void PopupRoom::OnDisable() {
         if (Owner().LocalScale() == writtenScale) Owner().SetLocalScale(authoredScale);
         if (Owner().LocalPosition() == writtenPosition) Owner().SetLocalPosition(authoredPosition);
     }
-    Forget();
-}
-
-void PopupRoom::Forget() {
     hasWritten = false;
 }
 
-Box PopupRoom::Room() const {
-    const auto parent = Owner().Parent();
-    if (!parent) return {};
-    const Box screen = Rect::Of(*parent).LocalBox();
+Box PopupRoom::ScreenIn(const SceneObject& panel) {
+    return Rect::Of(const_cast<SceneObject&>(panel)).LocalBox();
+}
+
+std::optional<Box> PopupRoom::BannerIn(const SceneObject& panel) {
+    if (!AdManager::Instance || !AdManager::Instance->IsBannerShown()) return std::nullopt;
+    const Box screen = ScreenIn(panel);
+    return Box{Vec2(screen.min.x, screen.max.y - BannerRoom::bannerHeight), screen.max};
+}
+
+std::vector<std::pair<Ref<SceneObject>, Box>> PopupRoom::KeptIn(const SceneObject& panel) {
+    std::vector<std::pair<Ref<SceneObject>, Box>> kept;
+    const Box screen = ScreenIn(panel);
+    for (const auto& mark : FindObjectsOfType<KeepInSight>()) {
+        SceneObject& object = mark->Owner();
+        if (object.IsInside(panel) || object.World().Determinant() == 0) continue;
+        const Box box = BoxIn(panel, Rect::Of(object).WorldBox());
+        if (Overlaps(box, screen)) kept.emplace_back(object, box);
+    }
+    return kept;
+}
+
+Box PopupRoom::RoomIn(const SceneObject& panel, float gap) {
+    const Box screen = ScreenIn(panel);
     float top = screen.max.y;
     float bottom = screen.min.y;
-    if (AdManager::Instance && AdManager::Instance->IsBannerShown()) top -= BannerRoom::bannerHeight;
-    for (const auto& kept : FindObjectsOfType<KeepInSight>()) {
-        if (kept->Owner().IsInside(*parent) || kept->Owner().World().Determinant() == 0) continue;
-        const Box box = BoxIn(*parent, Rect::Of(kept->Owner()).WorldBox());
-        if (box.max.x <= screen.min.x || box.min.x >= screen.max.x) continue;
+    if (const auto banner = BannerIn(panel)) top = banner->min.y;
+    for (const auto& [object, box] : KeptIn(panel)) {
         if (box.Centre().y > screen.Centre().y)
             top = std::min(top, box.min.y);
         else
@@ -91,19 +104,16 @@ Box PopupRoom::Room() const {
     return {Vec2(screen.min.x + gap, bottom + gap), Vec2(screen.max.x - gap, top - gap)};
 }
 
-Box PopupRoom::Bounds() const {
-    const SceneObject& layout = Owner();
+Box PopupRoom::BoundsOf(const SceneObject& layout) {
     const auto parent = layout.Parent();
     const Vec2 scale = layout.LocalScale();
     if (!parent || scale.x == 0 || scale.y == 0) return {};
-    // The screen as the unfitted layout sees it.
-    const Box screen = Rect::Of(*parent).LocalBox();
-    const Vec2 place = layout.Origin() + layout.LocalPosition();
-    const Box sight{(screen.min - place) / scale, (screen.max - place) / scale};
+    // The screen as the layout sees it.
+    const Box screen = BoxIn(layout, Rect::Of(*parent).WorldBox());
 
     std::optional<Box> bounds;
     if (const auto rect = layout.GetComponent<Rect>()) bounds = rect->LocalBox();
-    Gather(layout, layout, sight, bounds);
+    Gather(layout, layout, screen, bounds);
     return bounds ? *bounds : Box{};
 }
 
@@ -132,9 +142,9 @@ void PopupRoom::OnLateUpdate() {
     layout.SetLocalPosition(authoredPosition);
     Fit fit;
     if (authoredScale.x != 0 && authoredScale.y != 0) {
-        const Box bounds = Bounds();
-        // Where the popup stands when its clip has sprung it in, at the scale that it was authored at.
-        fit = Into(Room(), bounds, layout.Origin() + authoredPosition);
+        // Where the popup stands when its clip has sprung it in.
+        if (const auto panel = layout.Parent())
+            fit = Into(RoomIn(*panel, gap), BoundsOf(layout), layout.Origin() + authoredPosition);
     }
     writtenScale = authoredScale * fit.scale;
     writtenPosition = authoredPosition + fit.shift;

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "engine/scene/component.h"
 
 /// Marks an element that popups leave in sight: the counters at the top of a page.
@@ -18,13 +22,22 @@ public:
 
     float gap = 24;  ///< Canvas units kept free around the popup.
 
-    /// The room within the layout's parent, in its frame, as the screen now leaves it.
-    Box Room() const;
+    /// The screen, in the frame of a popup's panel, which covers it.
+    static Box ScreenIn(const SceneObject& panel);
 
-    /// The layout's parts, in its own frame, as they stand unfitted.
-    Box Bounds() const;
+    /// The part of the screen that the advert banner covers now, in the same frame.
+    static std::optional<Box> BannerIn(const SceneObject& panel);
 
-    /// The scale and the shift that bring those parts into that room.
+    /// The elements to be left in sight, with their boxes in the same frame.
+    static std::vector<std::pair<Ref<SceneObject>, Box>> KeptIn(const SceneObject& panel);
+
+    /// What is left of the screen for a popup of that panel, `gap` units in from every side.
+    static Box RoomIn(const SceneObject& panel, float gap);
+
+    /// A popup layout's shown parts, in its own frame, as they stand unfitted.
+    static Box BoundsOf(const SceneObject& layout);
+
+    /// The scale and the shift that bring those parts, at `position` unscaled, into that room.
     struct Fit {
         float scale = 1;
         Vec2 shift{0};
@@ -35,8 +48,6 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void OnLateUpdate() override;
-
-    void Forget();
 
     // What the clips or the code last wrote, and what this wrote over it, so that each frame fits afresh.
     Vec2 authoredScale{1};
