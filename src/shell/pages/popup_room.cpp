@@ -4,14 +4,20 @@
 #include <glm/common.hpp>
 #include <optional>
 
+#include "engine/base/time.h"
 #include "engine/data/fields.h"
+#include "engine/draw/camera.h"
+#include "engine/platform.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/pointer.h"
 #include "engine/ui/rect.h"
 #include "services/ads/ad_manager.h"
 #include "shell/pages/banner_room.h"
 
 namespace {
+
+constexpr float stepBackTime = 0.15f;  // seconds of real time
 
 bool Overlaps(const Box& a, const Box& b) {
     return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
@@ -57,6 +63,7 @@ void PopupRoom::Fields(FieldList& fields) {
 
 void PopupRoom::OnEnable() {
     hasWritten = false;
+    if (fade) fade->opacity = 1;
 }
 
 void PopupRoom::OnDisable() {
@@ -66,6 +73,7 @@ void PopupRoom::OnDisable() {
         if (Owner().LocalPosition() == writtenPosition) Owner().SetLocalPosition(authoredPosition);
     }
     hasWritten = false;
+    if (fade) fade->opacity = 1;
 }
 
 Box PopupRoom::ScreenIn(const SceneObject& panel) {
@@ -151,4 +159,31 @@ void PopupRoom::OnLateUpdate() {
     layout.SetLocalScale(writtenScale);
     layout.SetLocalPosition(writtenPosition);
     hasWritten = true;
+    StepBack();
+}
+
+bool PopupRoom::IsCovered() const {
+    const SceneObject& layout = Owner();
+    const auto panel = layout.Parent();
+    if (!panel || layout.World().Determinant() == 0) return false;
+    const Vec2 middle = layout.World().Point(BoundsOf(layout).Centre());
+    const Box view = Camera::MainView();
+    const auto hits = Pointer::Raycast((middle - view.min) / view.Size() * Screen::Size());
+    if (hits.empty() || hits.front()->Owner().IsInside(*panel)) return false;
+    // Only another popup: the pages' own pieces, such as the booster bar lifted over its overlay, stay below.
+    for (auto above = hits.front()->Owner().Parent(); above; above = above->Parent())
+        if (const auto canvas = above->GetComponent<Canvas>(); canvas && canvas->IsOutermost())
+            return canvas->sorting.layerID == SortingLayer::Popup;
+    return false;
+}
+
+void PopupRoom::StepBack() {
+    const bool covered = IsCovered();
+    if (!fade) {
+        if (!covered) return;
+        fade = Owner().GetComponent<CanvasGroup>();
+        if (!fade) fade = Owner().AddComponent<CanvasGroup>();
+    }
+    const float step = Time::UnscaledDelta() / stepBackTime;
+    fade->opacity = std::clamp(fade->opacity + (covered ? -step : step), 0.0f, 1.0f);
 }

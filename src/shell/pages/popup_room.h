@@ -6,6 +6,8 @@
 
 #include "engine/scene/component.h"
 
+class CanvasGroup;
+
 /// Marks an element that popups leave in sight: the counters at the top of a page.
 class KeepInSight final : public Component {};
 
@@ -16,6 +18,9 @@ class KeepInSight final : public Component {};
 ///
 /// Clips and the popup's own code go on moving and scaling the layout as authored: the fit is laid over what they
 /// wrote, after them, in every frame.
+///
+/// A popup that another opens over steps back: its layout fades out while the other covers its middle, so that only
+/// one popup shows at a time and none sticks out from under another.
 class PopupRoom final : public Component {
 public:
     void Fields(FieldList& fields) override;
@@ -49,10 +54,14 @@ private:
     void OnDisable() override;
     void OnLateUpdate() override;
 
+    void StepBack();
+    bool IsCovered() const;
+
     // What the clips or the code last wrote, and what this wrote over it, so that each frame fits afresh.
     Vec2 authoredScale{1};
     Vec2 authoredPosition{0};
     Vec2 writtenScale{1};
     Vec2 writtenPosition{0};
     bool hasWritten = false;
+    Ref<CanvasGroup> fade;
 };
