@@ -259,7 +259,10 @@ void CheckPopups(std::vector<std::string>& faults) {
             faults.push_back(what + " covers the advert banner");
         for (const auto& [kept, box] : PopupRoom::KeptIn(object))
             if (!IsEmpty(Intersection(box, placed), slackUnits))
-                faults.push_back(fmt::format("{} covers {}", what, NameOf(*kept)));
+                faults.push_back(
+                    fmt::format("{} covers {}: its top is {:.0f} units below the screen's, that one's "
+                                "bottom {:.0f}",
+                                what, NameOf(*kept), screen.max.y - placed.max.y, screen.max.y - box.min.y));
     }
 }
 

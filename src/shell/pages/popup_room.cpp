@@ -14,6 +14,7 @@
 #include "engine/ui/rect.h"
 #include "services/ads/ad_manager.h"
 #include "shell/pages/banner_room.h"
+#include "shell/pages/panel.h"
 
 namespace {
 
@@ -57,12 +58,18 @@ void Gather(const SceneObject& frame, const SceneObject& object, const Box& sigh
 
 }  // namespace
 
+void KeepInSight::Fields(FieldList& fields) {
+    fields("only", only);
+}
+
 void PopupRoom::Fields(FieldList& fields) {
     fields("gap", gap);
 }
 
 void PopupRoom::OnEnable() {
     hasWritten = false;
+    // Before the panel's clip has had its say.
+    restPosition = Owner().LocalPosition();
     if (fade) fade->opacity = 1;
 }
 
@@ -91,6 +98,7 @@ std::vector<std::pair<Ref<SceneObject>, Box>> PopupRoom::KeptIn(const SceneObjec
     const Box screen = ScreenIn(panel);
     for (const auto& mark : FindObjectsOfType<KeepInSight>()) {
         SceneObject& object = mark->Owner();
+        if (!mark->only.empty() && mark->only != panel.name) continue;
         if (object.IsInside(panel) || object.World().Determinant() == 0) continue;
         const Box box = BoxIn(panel, Rect::Of(object).WorldBox());
         if (Overlaps(box, screen)) kept.emplace_back(object, box);
@@ -131,19 +139,25 @@ PopupRoom::Fit PopupRoom::Into(const Box& room, const Box& bounds, Vec2 position
     const Vec2 roomSize = glm::max(room.Size(), Vec2(1));
     if (size.x > 0 && size.y > 0) fit.scale = std::min({1.0f, roomSize.x / size.x, roomSize.y / size.y});
     const Box placed{position + bounds.min * fit.scale, position + bounds.max * fit.scale};
-    for (int axis = 0; axis < 2; ++axis) {
-        if (placed.max[axis] > room.max[axis])
-            fit.shift[axis] = room.max[axis] - placed.max[axis];
-        else if (placed.min[axis] < room.min[axis])
-            fit.shift[axis] = room.min[axis] - placed.min[axis];
-    }
+    // Up and down only: popups stand in the middle across, and some slide in from the side.
+    if (placed.max.y > room.max.y)
+        fit.shift.y = room.max.y - placed.max.y;
+    else if (placed.min.y < room.min.y)
+        fit.shift.y = room.min.y - placed.min.y;
     return fit;
 }
 
 void PopupRoom::OnLateUpdate() {
     SceneObject& layout = Owner();
-    if (!hasWritten || layout.LocalScale() != writtenScale) authoredScale = layout.LocalScale();
-    if (!hasWritten || layout.LocalPosition() != writtenPosition) authoredPosition = layout.LocalPosition();
+    // Axis by axis, since a clip may write one and leave the other as this wrote it.
+    for (int axis = 0; axis < 2; ++axis) {
+        if (!hasWritten || layout.LocalScale()[axis] != writtenScale[axis])
+            authoredScale[axis] = layout.LocalScale()[axis];
+        if (!hasWritten || layout.LocalPosition()[axis] != writtenPosition[axis])
+            authoredPosition[axis] = layout.LocalPosition()[axis];
+    }
+    const auto panel = layout.Parent() ? layout.Parent()->GetComponent<CPanel>() : nullptr;
+    if (!panel || !panel->isPlaying()) restPosition = authoredPosition;
 
     // Measured as authored: the fit of the last frame is taken off first.
     layout.SetLocalScale(authoredScale);
@@ -151,8 +165,8 @@ void PopupRoom::OnLateUpdate() {
     Fit fit;
     if (authoredScale.x != 0 && authoredScale.y != 0) {
         // Where the popup stands when its clip has sprung it in.
-        if (const auto panel = layout.Parent())
-            fit = Into(RoomIn(*panel, gap), BoundsOf(layout), layout.Origin() + authoredPosition);
+        if (const auto parent = layout.Parent())
+            fit = Into(RoomIn(*parent, gap), BoundsOf(layout), layout.Origin() + restPosition);
     }
     writtenScale = authoredScale * fit.scale;
     writtenPosition = authoredPosition + fit.shift;

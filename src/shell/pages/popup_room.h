@@ -9,15 +9,21 @@
 class CanvasGroup;
 
 /// Marks an element that popups leave in sight: the counters at the top of a page.
-class KeepInSight final : public Component {};
+class KeepInSight final : public Component {
+public:
+    void Fields(FieldList& fields) override;
+
+    std::string only;  ///< The name of the one popup that leaves it in sight; every popup does when empty.
+};
 
 /// Keeps a popup's layout inside the room that the screen leaves it: below the advert banner while it shows, clear of
-/// every element marked `KeepInSight`, and within the screen's edges. The layout moves as little as it can, and
-/// shrinks only where it would not fit otherwise. Its parts that hang over its rectangle (crest, ribbon, close
+/// every element marked `KeepInSight`, and within the screen's edges. The layout moves up or down as little as it
+/// can, and shrinks only where it would not fit otherwise. Its parts that hang over its rectangle (crest, ribbon, close
 /// button) count; what lies beyond a mask inside it, or is parked out of sight, does not.
 ///
 /// Clips and the popup's own code go on moving and scaling the layout as authored: the fit is laid over what they
-/// wrote, after them, in every frame.
+/// wrote, after them, in every frame. It is worked out for the place where the layout rests, so that a popup still
+/// slides or springs in and flies out as its clips have it.
 ///
 /// A popup that another opens over steps back: its layout fades out while the other covers its middle, so that only
 /// one popup shows at a time and none sticks out from under another.
@@ -63,5 +69,6 @@ private:
     Vec2 writtenScale{1};
     Vec2 writtenPosition{0};
     bool hasWritten = false;
+    Vec2 restPosition{0};  // where it stands while no clip of its panel plays
     Ref<CanvasGroup> fade;
 };
