@@ -14,6 +14,8 @@
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_view.h"
 #include "playtest/game_driver.h"
+#include "services/ads/ad_manager.h"
+#include "shell/pages/banner_room.h"
 #include "shell/pages/panel.h"
 #include "shell/pages/popup_room.h"
 
@@ -266,11 +268,37 @@ void CheckPopups(std::vector<std::string>& faults) {
     }
 }
 
+/// Elements over a page, such as a lesson's title, that must leave the counters and the banner in sight.
+void CheckClearOfCounters(std::vector<std::string>& faults) {
+    const auto pieces = FindObjectsOfType<ClearOfCounters>();
+    if (pieces.empty()) return;
+    std::optional<Box> banner;
+    if (AdManager::Instance && AdManager::Instance->IsBannerShown()) {
+        const float height = BannerRoom::bannerHeight * PixelsPerUnit() * Camera::MainView().Size().x / Canvas::width;
+        banner = Box{Vec2(0, Screen::Size().y - height), Screen::Size()};
+    }
+    for (const auto& piece : pieces) {
+        const SceneObject& object = piece->Owner();
+        if (!IsShown(object)) continue;
+        const Box box = PixelsOf(Rect::Of(piece->Owner()).WorldBox());
+        const std::string what = "the " + NameOf(object);
+        if (banner && !IsEmpty(Intersection(*banner, box), smallestOverlapPixels))
+            faults.push_back(what + " covers the advert banner");
+        for (const auto& kept : FindObjectsOfType<KeepInSight>()) {
+            if (!kept->only.empty() || !IsShown(kept->Owner())) continue;
+            const Box keptBox = PixelsOf(Rect::Of(kept->Owner()).WorldBox());
+            if (!IsEmpty(Intersection(keptBox, box), smallestOverlapPixels))
+                faults.push_back(fmt::format("{} covers {}", what, NameOf(kept->Owner())));
+        }
+    }
+}
+
 }  // namespace
 
 std::vector<std::string> LayoutFaults(const GameDriver&) {
     std::vector<std::string> faults;
     CheckPopups(faults);
+    CheckClearOfCounters(faults);
     CheckButtons(faults);
     CheckTexts(faults);
     return faults;

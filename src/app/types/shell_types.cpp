@@ -34,6 +34,7 @@ void ListShellTypes(ComponentTypes& types) {
     types.Add<AdaptiveResolution>();
     types.Add<AndroidBackButton>();
     types.Add<BannerRoom>();
+    types.Add<ClearOfCounters>();
     types.Add<KeepInSight>();
     types.Add<PopupRoom>();
     types.Add<BaseBlurBackgroundPopup>();

@@ -16,6 +16,10 @@ public:
     std::string only;  ///< The name of the one popup that leaves it in sight; every popup does when empty.
 };
 
+/// Marks an element laid over a page, outside any popup, that must leave the `KeepInSight` elements and the advert
+/// banner in sight too: a lesson's title. Only the layout check reads it.
+class ClearOfCounters final : public Component {};
+
 /// Keeps a popup's layout inside the room that the screen leaves it: below the advert banner while it shows, clear of
 /// every element marked `KeepInSight`, and within the screen's edges. The layout moves up or down as little as it
 /// can, and shrinks only where it would not fit otherwise. Its parts that hang over its rectangle (crest, ribbon, close
