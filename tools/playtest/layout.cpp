@@ -39,6 +39,13 @@ bool Holds(const Box& outer, const Box& inner, float slack) {
            inner.max.x <= outer.max.x + slack && inner.max.y <= outer.max.y + slack;
 }
 
+/// Its rectangle's box in the world, or none: looking must not add a rectangle to an element without one.
+std::optional<Box> WorldBoxOf(const SceneObject& object) {
+    const auto rect = object.GetComponent<Rect>();
+    if (!rect) return std::nullopt;
+    return rect->WorldBox();
+}
+
 /// Screen pixels, as the pointer and the screenshots count them.
 Box PixelsOf(const Box& world) {
     const Box view = Camera::MainView();
@@ -183,24 +190,21 @@ void CheckButtons(std::vector<std::string>& faults) {
     std::vector<ShownControl> controls;
     for (const auto& control : FindObjectsOfType<Control>()) {
         const SceneObject& object = control->Owner();
-        if (!control->Enabled() || !IsShown(object)) continue;
-        const Box box = Intersection(PixelsOf(Rect::Of(control->Owner()).WorldBox()), ClipOf(object).box);
+        const auto world = WorldBoxOf(object);
+        if (!control->Enabled() || !IsShown(object) || !world) continue;
+        const Box whole = PixelsOf(*world);
+        const Box box = Intersection(whole, ClipOf(object).box);
         if (IsEmpty(box)) {
             // Parked beyond the screen's edge is out of sight; half over it is not.
-            const Box whole = PixelsOf(Rect::Of(control->Owner()).WorldBox());
             if (!IsEmpty(Intersection(whole, screen)) && !Holds(screen, whole, slackPixels))
                 faults.push_back(fmt::format("the button {} lies partly off the screen", NameOf(object)));
             continue;
         }
         const Vec2 covered = box.Size() / Screen::Size();
         if (covered.x * covered.y >= backdropShare) continue;
-        controls.push_back({control, box});
-    }
-    for (const ShownControl& shown : controls) {
-        const SceneObject& object = shown.control->Owner();
-        const Box whole = PixelsOf(Rect::Of(shown.control->Owner()).WorldBox());
         if (!Holds(screen, whole, slackPixels))
             faults.push_back(fmt::format("the button {} lies partly off the screen", NameOf(object)));
+        controls.push_back({control, box});
     }
     for (ShownControl& shown : controls) {
         const auto [top, below] = ControlsAt(controls, shown.box.Centre());
@@ -279,14 +283,16 @@ void CheckClearOfCounters(std::vector<std::string>& faults) {
     }
     for (const auto& piece : pieces) {
         const SceneObject& object = piece->Owner();
-        if (!IsShown(object)) continue;
-        const Box box = PixelsOf(Rect::Of(piece->Owner()).WorldBox());
+        const auto world = WorldBoxOf(object);
+        if (!IsShown(object) || !world) continue;
+        const Box box = PixelsOf(*world);
         const std::string what = "the " + NameOf(object);
         if (banner && !IsEmpty(Intersection(*banner, box), smallestOverlapPixels))
             faults.push_back(what + " covers the advert banner");
         for (const auto& kept : FindObjectsOfType<KeepInSight>()) {
-            if (!kept->only.empty() || !IsShown(kept->Owner())) continue;
-            const Box keptBox = PixelsOf(Rect::Of(kept->Owner()).WorldBox());
+            const auto keptWorld = WorldBoxOf(kept->Owner());
+            if (!kept->only.empty() || !IsShown(kept->Owner()) || !keptWorld) continue;
+            const Box keptBox = PixelsOf(*keptWorld);
             if (!IsEmpty(Intersection(keptBox, box), smallestOverlapPixels))
                 faults.push_back(fmt::format("{} covers {}", what, NameOf(kept->Owner())));
         }

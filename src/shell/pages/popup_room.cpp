@@ -84,7 +84,8 @@ void PopupRoom::OnDisable() {
 }
 
 Box PopupRoom::ScreenIn(const SceneObject& panel) {
-    return Rect::Of(const_cast<SceneObject&>(panel)).LocalBox();
+    const auto rect = panel.GetComponent<Rect>();
+    return rect ? rect->LocalBox() : Box{};
 }
 
 std::optional<Box> PopupRoom::BannerIn(const SceneObject& panel) {
@@ -99,8 +100,9 @@ std::vector<std::pair<Ref<SceneObject>, Box>> PopupRoom::KeptIn(const SceneObjec
     for (const auto& mark : FindObjectsOfType<KeepInSight>()) {
         SceneObject& object = mark->Owner();
         if (!mark->only.empty() && mark->only != panel.name) continue;
-        if (object.IsInside(panel) || object.World().Determinant() == 0) continue;
-        const Box box = BoxIn(panel, Rect::Of(object).WorldBox());
+        const auto rect = object.GetComponent<Rect>();
+        if (!rect || object.IsInside(panel) || object.World().Determinant() == 0) continue;
+        const Box box = BoxIn(panel, rect->WorldBox());
         if (Overlaps(box, screen)) kept.emplace_back(object, box);
     }
     return kept;
@@ -123,9 +125,10 @@ Box PopupRoom::RoomIn(const SceneObject& panel, float gap) {
 Box PopupRoom::BoundsOf(const SceneObject& layout) {
     const auto parent = layout.Parent();
     const Vec2 scale = layout.LocalScale();
-    if (!parent || scale.x == 0 || scale.y == 0) return {};
+    const auto parentRect = parent ? parent->GetComponent<Rect>() : nullptr;
+    if (!parentRect || scale.x == 0 || scale.y == 0) return {};
     // The screen as the layout sees it.
-    const Box screen = BoxIn(layout, Rect::Of(*parent).WorldBox());
+    const Box screen = BoxIn(layout, parentRect->WorldBox());
 
     std::optional<Box> bounds;
     if (const auto rect = layout.GetComponent<Rect>()) bounds = rect->LocalBox();
@@ -184,9 +187,9 @@ bool PopupRoom::IsCovered() const {
     const Box view = Camera::MainView();
     const auto hits = Pointer::Raycast((middle - view.min) / view.Size() * Screen::Size());
     if (hits.empty() || hits.front()->Owner().IsInside(*panel)) return false;
-    // Only another popup: the pages' own pieces, such as the booster bar lifted over its overlay, stay below.
-    for (auto above = hits.front()->Owner().Parent(); above; above = above->Parent())
-        if (const auto canvas = above->GetComponent<Canvas>(); canvas && canvas->IsOutermost())
+    // Only another popup: what is drawn among the pages, the banner included, stays below.
+    for (const SceneObject* above = &hits.front()->Owner(); above; above = above->Parent().Get())
+        if (const auto canvas = above->GetComponent<Canvas>(); canvas && canvas->HasOwnSorting())
             return canvas->sorting.layerID == SortingLayer::Popup;
     return false;
 }
