@@ -11,6 +11,7 @@
 #include "engine/data/templates.h"
 #include "engine/draw/camera.h"
 #include "engine/ui/button.h"
+#include "engine/ui/label.h"
 #include "engine/ui/rect.h"
 #include "level_compiler/level_text.h"
 #include "level_screen/character_in_game.h"
@@ -278,6 +279,24 @@ TEST_F(Tutorial, ASwitchedOffLevelGetsItsSwitchesBackUnlessTheScriptKeepsThem) {
         EXPECT_EQ(SessionInfo::current->settings.mBoostersEnable, rollback);
         EXPECT_TRUE(SessionInfo::current->settings.allowsToSave);
         EXPECT_FALSE(ActionSettings::KeyPath->has_value());
+    }
+}
+
+TEST_F(Tutorial, ALessonWithoutAKeyOfItsOwnHasNoTitle) {
+    struct Case {
+        const char* settings;
+        const char* title;  ///< none: no title shows
+    };
+    for (const Case test :
+         {Case{"Settings hints=0", nullptr}, Case{"Settings keyPath=\"tutorial/swap\"", "Swap gems"}}) {
+        SCOPED_TRACE(test.settings);
+        Start(std::string(test.settings) + "\nSay text=\"Hello\"");
+        UntilItSpeaks();
+        const Ref<Dialogue> dialogue = Running();
+        EXPECT_EQ(dialogue->titlePlate->ActiveSelf(), test.title != nullptr);
+        if (test.title) EXPECT_EQ(dialogue->contentText->text, test.title);
+        ReadOn();
+        UntilItEnds();
     }
 }
 
