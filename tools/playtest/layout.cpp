@@ -7,6 +7,7 @@
 #include <glm/common.hpp>
 #include <optional>
 
+#include "engine/animation/clip_player.h"
 #include "engine/draw/camera.h"
 #include "engine/platform.h"
 #include "engine/ui/button.h"
@@ -238,6 +239,32 @@ Ref<SceneObject> PopupLayoutOf(const CPanel& panel) {
     return {};
 }
 
+/// Where a popup's layout rests against the room that the screen leaves it: `holder` is the element over the whole
+/// screen that holds it.
+void CheckPopup(const SceneObject& holder, const SceneObject& layout, std::vector<std::string>& faults) {
+    const Box bounds = PopupRoom::BoundsOf(layout);
+    const Affine local = layout.Local();
+    const Box placed{glm::min(local.Point(bounds.min), local.Point(bounds.max)),
+                     glm::max(local.Point(bounds.min), local.Point(bounds.max))};
+    const Box screen = PopupRoom::ScreenIn(holder);
+    const std::string what = "the popup " + holder.name;
+
+    std::vector<std::string> edges;
+    if (placed.max.y > screen.max.y + slackUnits) edges.emplace_back("top");
+    if (placed.min.y < screen.min.y - slackUnits) edges.emplace_back("bottom");
+    if (placed.min.x < screen.min.x - slackUnits) edges.emplace_back("left");
+    if (placed.max.x > screen.max.x + slackUnits) edges.emplace_back("right");
+    for (const auto& edge : edges) faults.push_back(fmt::format("{} leaves the screen at the {}", what, edge));
+
+    if (const auto banner = PopupRoom::BannerIn(holder); banner && !IsEmpty(Intersection(*banner, placed), slackUnits))
+        faults.push_back(what + " covers the advert banner");
+    for (const auto& [kept, box] : PopupRoom::KeptIn(holder))
+        if (!IsEmpty(Intersection(box, placed), slackUnits))
+            faults.push_back(
+                fmt::format("{} covers {}: its top is {:.0f} units below the screen's, that one's bottom {:.0f}", what,
+                            NameOf(*kept), screen.max.y - placed.max.y, screen.max.y - box.min.y));
+}
+
 void CheckPopups(std::vector<std::string>& faults) {
     for (const auto& panel : FindObjectsOfType<CPanel>()) {
         const SceneObject& object = panel->Owner();
@@ -245,30 +272,16 @@ void CheckPopups(std::vector<std::string>& faults) {
         if (panel->isPlaying() || !IsShown(object)) continue;
         const auto layout = PopupLayoutOf(*panel);
         if (!layout || !IsShown(*layout) || layout->Parent().Get() != &object) continue;
-
-        const Box bounds = PopupRoom::BoundsOf(*layout);
-        const Affine local = layout->Local();
-        const Box placed{glm::min(local.Point(bounds.min), local.Point(bounds.max)),
-                         glm::max(local.Point(bounds.min), local.Point(bounds.max))};
-        const Box screen = PopupRoom::ScreenIn(object);
-        const std::string what = "the popup " + object.name;
-
-        std::vector<std::string> edges;
-        if (placed.max.y > screen.max.y + slackUnits) edges.emplace_back("top");
-        if (placed.min.y < screen.min.y - slackUnits) edges.emplace_back("bottom");
-        if (placed.min.x < screen.min.x - slackUnits) edges.emplace_back("left");
-        if (placed.max.x > screen.max.x + slackUnits) edges.emplace_back("right");
-        for (const auto& edge : edges) faults.push_back(fmt::format("{} leaves the screen at the {}", what, edge));
-
-        if (const auto banner = PopupRoom::BannerIn(object);
-            banner && !IsEmpty(Intersection(*banner, placed), slackUnits))
-            faults.push_back(what + " covers the advert banner");
-        for (const auto& [kept, box] : PopupRoom::KeptIn(object))
-            if (!IsEmpty(Intersection(box, placed), slackUnits))
-                faults.push_back(
-                    fmt::format("{} covers {}: its top is {:.0f} units below the screen's, that one's "
-                                "bottom {:.0f}",
-                                what, NameOf(*kept), screen.max.y - placed.max.y, screen.max.y - box.min.y));
+        CheckPopup(object, *layout, faults);
+    }
+    // A popup of its own, outside the panels (a chest that bursts open over whatever shows): judged once its clips
+    // rest.
+    for (const auto& room : FindObjectsOfType<PopupRoom>()) {
+        const SceneObject& layout = room->Owner();
+        const auto holder = layout.Parent();
+        if (!holder || holder->GetComponent<CPanel>() || !IsShown(layout)) continue;
+        if (const auto clips = holder->GetComponent<ClipPlayer>(); clips && clips->IsPlaying()) continue;
+        CheckPopup(*holder, layout, faults);
     }
 }
 
