@@ -62,6 +62,26 @@ void KeepInSight::Fields(FieldList& fields) {
     fields("only", only);
 }
 
+void KeepInSight::Cover() {
+    coveredFrame = Time::Frame();
+}
+
+void KeepInSight::OnDisable() {
+    if (fade) fade->opacity = 1;
+}
+
+void KeepInSight::OnLateUpdate() {
+    // A popup tells in its own late update, which may come before or after this one.
+    const bool covered = coveredFrame >= Time::Frame() - 1;
+    if (!fade) {
+        if (!covered) return;
+        fade = Owner().GetComponent<CanvasGroup>();
+        if (!fade) fade = Owner().AddComponent<CanvasGroup>();
+    }
+    const float step = Time::UnscaledDelta() / stepBackTime;
+    fade->opacity = std::clamp(fade->opacity + (covered ? -step : step), 0.0f, 1.0f);
+}
+
 void PopupRoom::Fields(FieldList& fields) {
     fields("gap", gap);
 }
@@ -166,10 +186,13 @@ void PopupRoom::OnLateUpdate() {
     layout.SetLocalScale(authoredScale);
     layout.SetLocalPosition(authoredPosition);
     Fit fit;
-    if (authoredScale.x != 0 && authoredScale.y != 0) {
+    const auto parent = layout.Parent();
+    if (parent && authoredScale.x != 0 && authoredScale.y != 0) {
         // Where the popup stands when its clip has sprung it in.
-        if (const auto parent = layout.Parent())
-            fit = Into(RoomIn(*parent, gap), BoundsOf(layout), layout.Origin() + restPosition);
+        const Box bounds = BoundsOf(layout);
+        const Vec2 at = layout.Origin() + restPosition;
+        fit = Into(RoomIn(*parent, gap), bounds, at);
+        CoverMarks(*parent, {at + fit.shift + bounds.min * fit.scale, at + fit.shift + bounds.max * fit.scale});
     }
     writtenScale = authoredScale * fit.scale;
     writtenPosition = authoredPosition + fit.shift;
@@ -177,6 +200,15 @@ void PopupRoom::OnLateUpdate() {
     layout.SetLocalPosition(writtenPosition);
     hasWritten = true;
     StepBack();
+}
+
+void PopupRoom::CoverMarks(const SceneObject& panel, const Box& rest) const {
+    for (const auto& mark : FindObjectsOfType<KeepInSight>()) {
+        SceneObject& object = mark->Owner();
+        if (mark->only.empty() || mark->only == panel.name || object.IsInside(panel)) continue;
+        const auto rect = object.GetComponent<Rect>();
+        if (rect && object.World().Determinant() != 0 && Overlaps(BoxIn(panel, rect->WorldBox()), rest)) mark->Cover();
+    }
 }
 
 bool PopupRoom::IsCovered() const {

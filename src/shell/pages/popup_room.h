@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,7 +14,18 @@ class KeepInSight final : public Component {
 public:
     void Fields(FieldList& fields) override;
 
+    /// A popup other than the `only` one lies over it in this frame: it fades out until none does, so that no popup
+    /// cuts it in half.
+    void Cover();
+
     std::string only;  ///< The name of the one popup that leaves it in sight; every popup does when empty.
+
+private:
+    void OnDisable() override;
+    void OnLateUpdate() override;
+
+    std::int64_t coveredFrame = -2;
+    Ref<CanvasGroup> fade;
 };
 
 /// Marks an element laid over a page, outside any popup, that must leave the `KeepInSight` elements and the advert
@@ -66,6 +78,7 @@ private:
 
     void StepBack();
     bool IsCovered() const;
+    void CoverMarks(const SceneObject& panel, const Box& rest) const;
 
     // What the clips or the code last wrote, and what this wrote over it, so that each frame fits afresh.
     Vec2 authoredScale{1};
