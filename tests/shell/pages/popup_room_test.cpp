@@ -71,3 +71,29 @@ TEST(PopupRoom, KeepsAPopupWithItsCrestBelowTheCountersAndStepsItBackUnderAnothe
     screen.Run(1);
     EXPECT_EQ(OpacityOf(screen, "Tall"), 1);
 }
+
+TEST(PopupRoom, LetsANameThatOnePopupKeepsInSightStepAwayUnderAnyOther) {
+    UiScreen screen(R"(
+        <object name="Name" position="0 300"><Rect size="900 130"/><Image color="#ffffff"/><KeepInSight only="Short"/></object>
+        <object name="Tall" template="KitPopup"><BasePopup/><object name="Layout"><Rect size="1320 1700"/></object></object>
+        <object name="Short" template="KitPopup"><BasePopup/><object name="Layout"><Rect size="1000 400"/></object></object>
+    )",
+                    {768, 1024});
+    const auto opacity = [&] {
+        const auto fade = screen["Name"].GetComponent<CanvasGroup>();
+        return fade ? fade->opacity : 1;
+    };
+    screen.Get<CPanel>("Short").SetVisible(true);
+    screen.Run(1);
+    EXPECT_EQ(opacity(), 1);
+    EXPECT_LE(EdgesOf(screen, "Short", "Layout/Crest").max.y, 300 - 65 - 24 + 1);
+
+    screen.Get<CPanel>("Short").SetVisible(false);
+    screen.Get<CPanel>("Tall").SetVisible(true);
+    screen.Run(1);
+    EXPECT_EQ(opacity(), 0);
+
+    screen.Get<CPanel>("Tall").SetVisible(false);
+    screen.Run(1);
+    EXPECT_EQ(opacity(), 1);
+}
