@@ -56,6 +56,17 @@ void Gather(const SceneObject& frame, const SceneObject& object, const Box& sigh
     }
 }
 
+/// Fades an element out while it is covered, and back in after; its fade is added the first time it is covered.
+void FadeAway(SceneObject& object, Ref<CanvasGroup>& fade, bool covered) {
+    if (!fade) {
+        if (!covered) return;
+        fade = object.GetComponent<CanvasGroup>();
+        if (!fade) fade = object.AddComponent<CanvasGroup>();
+    }
+    const float step = Time::UnscaledDelta() / stepBackTime;
+    fade->opacity = std::clamp(fade->opacity + (covered ? -step : step), 0.0f, 1.0f);
+}
+
 }  // namespace
 
 void KeepInSight::Fields(FieldList& fields) {
@@ -73,13 +84,7 @@ void KeepInSight::OnDisable() {
 void KeepInSight::OnLateUpdate() {
     // A popup tells in its own late update, which may come before or after this one.
     const bool covered = coveredFrame >= Time::Frame() - 1;
-    if (!fade) {
-        if (!covered) return;
-        fade = Owner().GetComponent<CanvasGroup>();
-        if (!fade) fade = Owner().AddComponent<CanvasGroup>();
-    }
-    const float step = Time::UnscaledDelta() / stepBackTime;
-    fade->opacity = std::clamp(fade->opacity + (covered ? -step : step), 0.0f, 1.0f);
+    FadeAway(Owner(), fade, covered);
 }
 
 void PopupRoom::Fields(FieldList& fields) {
@@ -228,11 +233,5 @@ bool PopupRoom::IsCovered() const {
 
 void PopupRoom::StepBack() {
     const bool covered = IsCovered();
-    if (!fade) {
-        if (!covered) return;
-        fade = Owner().GetComponent<CanvasGroup>();
-        if (!fade) fade = Owner().AddComponent<CanvasGroup>();
-    }
-    const float step = Time::UnscaledDelta() / stepBackTime;
-    fade->opacity = std::clamp(fade->opacity + (covered ? -step : step), 0.0f, 1.0f);
+    FadeAway(Owner(), fade, covered);
 }
