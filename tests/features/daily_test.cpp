@@ -198,6 +198,15 @@ DailyWheelReward& Wheel() {
     return *UIAssistant::main->FindPanel(DailyWheelReward::panelName)->GetComponent<DailyWheelReward>();
 }
 
+/// The map entered on a new day, its reward taken and the starter bundle passed, up to the wheel that opens by itself.
+void OpenTheWheel(GameDriver& game) {
+    EnterTheMap(game);
+    game.Wait(1.2f);
+    game.Tap("DailyReward/Ok");
+    PassTheStarterBundle(game);
+    game.WaitUntil([] { return IsShown(DailyWheelReward::panelName); }, "the wheel");
+}
+
 /// Waits for the advert's countdown and takes its reward.
 void WatchAdvert(GameDriver& game) {
     game.Wait(5.5f);
@@ -208,11 +217,7 @@ void WatchAdvert(GameDriver& game) {
 
 TEST(DailyWheel, AFreeSpinAndFiveForAdvertsThenTheWheelIsGoneForTheDay) {
     GameDriver game;
-    EnterTheMap(game);
-    game.Wait(1.2f);
-    game.Tap("DailyReward/Ok");
-    PassTheStarterBundle(game);
-    game.WaitUntil([] { return IsShown(DailyWheelReward::panelName); }, "the wheel");
+    OpenTheWheel(game);
 
     const int coins = CurrentUser::main->Item(ItemID::coin);
     game.Tap("DailyWheelReward/Free");
@@ -272,11 +277,7 @@ TEST(DailyWheel, ASpinIsDecidedAndGrantedAtTheTapAndShownOnceTheWheelShowsAgain)
     };
     for (const Case c : {Case{"closing the game", true}, Case{"the popup taken away", false}}) {
         GameDriver game;
-        EnterTheMap(game);
-        game.Wait(1.2f);
-        game.Tap("DailyReward/Ok");
-        PassTheStarterBundle(game);
-        game.WaitUntil([] { return IsShown(DailyWheelReward::panelName); }, "the wheel");
+        OpenTheWheel(game);
         const int before = WheelPrizes();
         game.Tap("DailyWheelReward/Free");
         game.Wait(0.5f);
@@ -315,6 +316,35 @@ TEST(DailyWheel, ASpinIsDecidedAndGrantedAtTheTapAndShownOnceTheWheelShowsAgain)
         game.Tap("Wheel");
         game.Wait(0.1f);
         EXPECT_FALSE(ShowsAPrize()) << c.leaving;
+    }
+}
+
+TEST(DailyWheel, TheMapsCoinsShowAPrizeOfCoinsOnlyOnceTheWheelHasStopped) {
+    const auto shownCoins = [] {
+        return MainScene::Instance->Owner().FindDescendant("Coins")->Find("Label")->GetComponent<Label>()->text;
+    };
+    for (const bool cutShort : {false, true}) {
+        GameDriver game;
+        OpenTheWheel(game);
+        // Every slot pays 500 coins.
+        for (const Ref<RouletteSlot>& slot : Wheel().roulette->slots) {
+            slot->index = 7;
+            slot->count = 500;
+        }
+        const int before = CurrentUser::main->Item(ItemID::coin);
+        ASSERT_EQ(shownCoins(), std::to_string(before));
+        game.Tap("DailyWheelReward/Free");
+        game.Wait(1);
+        ASSERT_TRUE(Wheel().IsSpining());
+        EXPECT_EQ(CurrentUser::main->Item(ItemID::coin), before + 500) << "stored at the tap";
+        EXPECT_EQ(shownCoins(), std::to_string(before)) << "the wheel still turns";
+        if (cutShort) {
+            UIAssistant::main->SetPanelVisible(DailyWheelReward::panelName, false, true);
+            game.Wait(0.5f);
+        } else {
+            game.WaitUntil([] { return !Wheel().IsSpining(); }, "the wheel to stop", 10);
+        }
+        EXPECT_EQ(shownCoins(), std::to_string(before + 500)) << (cutShort ? "cut short" : "stopped");
     }
 }
 

@@ -1,6 +1,7 @@
 #include "platform/storage/sqlite_prefs_store.h"
 
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -10,6 +11,7 @@
 #include <fstream>
 #include <random>
 #include <sstream>
+#include <thread>
 
 namespace {
 
@@ -45,6 +47,24 @@ TEST_F(SqlitePrefs, RefusesASecondCopyOfTheGame) {
     const SqlitePrefsStore first(folder);
     EXPECT_THAT([&] { SqlitePrefsStore second(folder); },
                 testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("already running")));
+}
+
+TEST_F(SqlitePrefs, WaitsForAnotherProgramThatHoldsTheFileForAMoment) {
+    {
+        SqlitePrefsStore store(folder);
+        store.Write({{"before", 1}});
+        sqlite3* other = nullptr;
+        ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+        std::thread release([other] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+        });
+        EXPECT_NO_THROW(store.Write({{"after", 2}}));
+        release.join();
+        sqlite3_close(other);
+    }
+    EXPECT_EQ(SqlitePrefsStore(folder).Read(), (PrefValues{{"before", 1}, {"after", 2}}));
 }
 
 TEST_F(SqlitePrefs, MovesEveryUnreadableFileAsideUntouched) {

@@ -15,6 +15,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "services/ads/ad_manager.h"
+#include "shell/display/item_counter.h"
 #include "shell/pages/ui_assistant.h"
 #include "shell/profile/player.h"
 
@@ -170,6 +171,13 @@ void DailyWheelReward::OnDisable() {
     Save();
     // A spin cut short by leaving has its prize already; it is shown the next time the wheel shows.
     isSpining = false;
+    ShowHeldCoins();
+}
+
+void DailyWheelReward::ShowHeldCoins() {
+    if (heldCoins <= 0) return;
+    *ItemCounter::coinsInFlight = std::max(0, *ItemCounter::coinsInFlight - std::exchange(heldCoins, 0));
+    ItemCounter::RefreshAll();
 }
 
 Routine DailyWheelReward::Show() {
@@ -211,6 +219,11 @@ void DailyWheelReward::FreeSpin() {
     ++SavedData->recordedCount;
     Prefs::SetString(savedKey, RecordText(*SavedData));
     Prefs::SetString(unshownKey, Json{{"slot", landing}, {"index", slot.index}, {"count", slot.count}}.dump());
+    // The counters would tell the prize before the wheel does.
+    if (IsCoinSlot(slot.index) && slot.count > 0) {
+        heldCoins += slot.count;
+        *ItemCounter::coinsInFlight += slot.count;
+    }
     Grant(slot.index, slot.count);
     Prefs::Flush();
     isSpining = true;
@@ -243,6 +256,7 @@ void DailyWheelReward::HandleWheelEnded(const Ref<RouletteSlot>& slot) {
         // Counted and granted at the tap; now it is seen.
         Prefs::Delete(unshownKey);
         Save();
+        ShowHeldCoins();
         UpdateButtons();
         StartRoutine(StartRewardEffect(slot->index, slot->icon, slot->count));
         Log::Info("wheel ended: {}.", slot->index);

@@ -113,8 +113,11 @@ private:
     Routine StartRewardEffect(int index, Picture icon, int count) const;
     void ShowUnshownPrize();
     Routine RestOnceShown(int slot) const;
+    /// The coin counters show the coins of a turn from where it stops, or from where it was cut short.
+    void ShowHeldCoins();
 
     bool isSpining = false;
+    int heldCoins = 0;  ///< Won and stored at the tap, and kept off the counters while the wheel turns.
 };
 
 /// The wheel's button on the map. It goes once the day's spins are all used, and asks again each time it is shown.

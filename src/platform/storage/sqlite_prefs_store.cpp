@@ -111,6 +111,9 @@ void SqlitePrefsStore::Open() {
     const int result = sqlite3_open(file.c_str(), &opened);
     database.reset(opened);
     if (result != SQLITE_OK) throw SqliteError(opened);
+    // Another program that reads the profile (a backup, a player's own tool) holds its lock for a moment: a write waits
+    // for it rather than fail and lose what the game meant to keep.
+    sqlite3_busy_timeout(opened, busyWaitMilliseconds);
 
     // Every page is read before the first write, so that a damaged file is kept exactly as it was found.
     if (Statement check(opened, "PRAGMA quick_check"); !check.Step() || check.Text(0) != "ok") {

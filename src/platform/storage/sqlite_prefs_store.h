@@ -17,6 +17,9 @@ public:
     PrefValues Read() override;
     void Write(const PrefChanges& changes) override;
 
+    /// How long a write waits for another program's lock on the file before it fails.
+    static constexpr int busyWaitMilliseconds = 2000;
+
 private:
     void Open();
     void Transact(const PrefChanges& changes);

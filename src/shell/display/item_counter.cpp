@@ -15,5 +15,10 @@ void ItemCounter::OnCreate() {
 
 void ItemCounter::Refresh() const {
     if (!label) return;
-    label->text = CurrentUser::main ? std::to_string(CurrentUser::main->Item(itemID)) : "0";
+    if (!CurrentUser::main) {
+        label->text = "0";
+        return;
+    }
+    const int inFlight = itemID == ItemID::coin ? *coinsInFlight : 0;
+    label->text = std::to_string(std::max(0, CurrentUser::main->Item(itemID) - inFlight));
 }

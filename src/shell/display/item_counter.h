@@ -13,6 +13,8 @@ public:
     /// The inventory has changed.
     static inline PerRun<Event<>> refresh;
     static void RefreshAll() { refresh->Invoke(); }
+    /// Coins granted and stored that are still flying to the counters: these show them once they land.
+    static inline PerRun<int> coinsInFlight;
 
     void Fields(FieldList& fields) override;
 

@@ -24,7 +24,10 @@ std::string NumberOf(const Handle& holder, Read read) {
 }
 
 std::string ItemCount(ItemID item) {
-    return NumberOf(CurrentUser::main, [item](CurrentUser& user) { return user.Item(item); });
+    // Coins that are stored already and still on their way show once they have arrived, as on every coin counter.
+    const int onTheWay = item == ItemID::coin ? *ItemCounter::coinsInFlight : 0;
+    return NumberOf(CurrentUser::main,
+                    [item, onTheWay](CurrentUser& user) { return std::max(0, user.Item(item) - onTheWay); });
 }
 
 int BestScore(const LevelDesign& design) {
