@@ -93,6 +93,14 @@ public:
 
     HeadlessPlatform machine;
 
+    /// Where a gallery run leaves the screenshots of its screens, and the faults that it found on them.
+    struct Gallery {
+        std::string folder;
+        int screens = 0;
+        std::vector<std::string> faults;
+    };
+    std::optional<Gallery> gallery;
+
     /// When set, each frame is handed to it to be run: for measuring.
     std::function<void(const std::function<void()>& frame)> aroundFrame;
 

@@ -10,6 +10,7 @@
 #include "engine/ui/button.h"
 #include "playtest/bench.h"
 #include "playtest/campaign.h"
+#include "playtest/gallery.h"
 #include "playtest/game_driver.h"
 #include "playtest/interrupt.h"
 #include "playtest/level_start.h"
@@ -52,6 +53,22 @@ void AddScript(CLI::App& app, const PlayOptions& options) {
         GameDriver game(options);
         RunScript(game, opened.is_open() ? opened : std::cin, *file, std::cout);
         game.Quit();
+    });
+}
+
+void AddGallery(CLI::App& app, const PlayOptions& options) {
+    CLI::App& command =
+        *app.add_subcommand("gallery", "Shoot the screens of gallery scripts at each size and check them");
+    const auto own = std::make_shared<GalleryOptions>();
+    command.add_option("files", own->files, "Gallery scripts, whose \"screen NAME\" lines shoot and check")
+        ->required()
+        ->check(CLI::ExistingFile);
+    command.add_option("--out", own->folder, "Leave the shots here, a folder for each size")->capture_default_str();
+    command.add_option("--sizes", own->sizes, "Screen sizes, WxH")->delimiter(',')->capture_default_str();
+    command.add_option("--known", own->known, "A file of faults that are known, which are told but not counted")
+        ->check(CLI::ExistingFile);
+    command.callback([&options, own] {
+        if (RunGallery(options, *own, std::cout) > 0) throw PlayFailure("the gallery found faults");
     });
 }
 
@@ -147,6 +164,7 @@ int main(int argc, char** argv) try {
     PlayOptions options;
     AddCommonOptions(app, options);
     AddScript(app, options);
+    AddGallery(app, options);
     AddLevels(app, options);
     AddMonkey(app, options);
     AddCampaign(app, options);

@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <nlohmann/json.hpp>
 #include <ostream>
@@ -8,6 +10,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/canvas.h"
 #include "playtest/game_driver.h"
+#include "playtest/layout.h"
 #include "playtest/script.h"
 #include "playtest/state.h"
 #include "shell/display/item_counter.h"
@@ -96,6 +99,31 @@ void Give(const ScriptCall& call) {
     call.game.Frames(1);
 }
 
+std::string Listed(const std::vector<std::string>& faults) {
+    std::string text;
+    for (const auto& fault : faults) text += "\n  " + fault;
+    return text;
+}
+
+void CheckLayout(const ScriptCall& call) {
+    call.game.Frames(0);
+    if (const auto faults = LayoutFaults(call.game); !faults.empty())
+        throw PlayFailure(fmt::format("{} faults of layout:{}", faults.size(), Listed(faults)));
+}
+
+/// In a gallery run, shoots the screen into the gallery's folder and notes its faults; elsewhere, checks it.
+void ShootScreen(const ScriptCall& call) {
+    auto& gallery = call.game.gallery;
+    if (!gallery) {
+        CheckLayout(call);
+        return;
+    }
+    const std::string name = call.Rest();
+    call.game.SaveShot(gallery->folder + "/" + name + ".png");
+    ++gallery->screens;
+    for (const auto& fault : LayoutFaults(call.game)) gallery->faults.push_back(name + ": " + fault);
+}
+
 }  // namespace
 
 std::vector<ScriptCommand> ScreenCommands() {
@@ -113,6 +141,8 @@ std::vector<ScriptCommand> ScreenCommands() {
         {"clock SECONDS", [](Call call) { call.game.machine.clock->MoveDate(ParseDouble(call.Rest())); }},
         {"restart", [](Call call) { call.game.Restart(); }},
         {"shot FILE.png", [](Call call) { call.game.SaveShot(call.Rest()); }},
+        {"layout", CheckLayout},
+        {"screen NAME", ShootScreen},
         {"state", [](Call call) { call.out << StateOf(call).dump() << '\n'
                                            << std::flush; }},
         {"expect FIELD RELATION VALUE ...", Expect},

@@ -20,6 +20,7 @@
 #include "shell/pages/hole_rect_image.h"
 #include "shell/pages/panel.h"
 #include "shell/pages/popup.h"
+#include "shell/pages/popup_room.h"
 #include "shell/pages/screen_fit.h"
 #include "shell/pages/short_screen_fit.h"
 #include "shell/pages/ui_assistant.h"
@@ -33,6 +34,9 @@ void ListShellTypes(ComponentTypes& types) {
     types.Add<AdaptiveResolution>();
     types.Add<AndroidBackButton>();
     types.Add<BannerRoom>();
+    types.Add<ClearOfCounters>();
+    types.Add<KeepInSight>();
+    types.Add<PopupRoom>();
     types.Add<BaseBlurBackgroundPopup>();
     types.Add<BasePopup>();
     types.Add<CPanel>();

@@ -18,6 +18,11 @@ Vec2 Label::TextSize() const {
     return shown.Size();
 }
 
+float Label::ShownFontSize() const {
+    shown.Set(text, style, GetRect().Size());
+    return shown.FontSize();
+}
+
 Vec2 Label::PreferredSize() {
     unshrunk.Set(text, style, {style.wrap ? GetRect().Size().x : 0, 0});
     return unshrunk.Size();

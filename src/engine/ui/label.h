@@ -16,6 +16,9 @@ public:
     /// What the text takes up as it is shown.
     Vec2 TextSize() const;
 
+    /// The size of its letters as they are shown, after any shrinking, in its own units.
+    float ShownFontSize() const;
+
     /// What the text needs to be shown unshrunk; one that wraps keeps to the element's width.
     Vec2 PreferredSize() override;
 

@@ -10,6 +10,7 @@
 namespace {
 
 constexpr float blinkPeriod = 1;  // seconds
+constexpr float caretGap = 16;    // units between the caret and the placeholder's first letter
 
 Ref<TextField> focused;
 
@@ -96,6 +97,14 @@ void TextField::OnAnimate() {
     const Box box = label->GetRect().LocalBox();
     const TextAlign align = label->style.align;
     const float shareBefore = align == TextAlign::Left ? 0 : align == TextAlign::Center ? 0.5f : 1;
-    const float end = Lerp(box.min.x + label->TextSize().x, box.max.x, shareBefore);
+    float end = Lerp(box.min.x + label->TextSize().x, box.max.x, shareBefore);
+    // With nothing typed, it stands before the placeholder's words rather than over them.
+    const auto hint = placeholder ? placeholder->GetComponent<Label>() : nullptr;
+    if (text.empty() && hint && hint->Owner().ActiveInTree() && !hint->text.empty()) {
+        const Box hintBox = hint->GetRect().LocalBox();
+        const float start = Lerp(hintBox.min.x, hintBox.max.x - hint->TextSize().x, shareBefore);
+        const Vec2 world = hint->Owner().World().Point({start - caretGap, hintBox.Centre().y});
+        end = label->Owner().World().LocalPoint(world).x;
+    }
     caret->SetPosition(label->Owner().World().Point({end, box.Centre().y}));
 }

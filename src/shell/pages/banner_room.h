@@ -9,7 +9,10 @@ class BannerRoom final : public Component {
 public:
     void Fields(FieldList& fields) override;
 
-    float room = 200;  ///< Canvas units: the banner's height.
+    /// Canvas units: how much of the top of the screen the banner covers.
+    static constexpr float bannerHeight = 200;
+
+    float room = bannerHeight;
     bool shrink = false;
 
 private:

@@ -149,3 +149,21 @@ TEST(TextField, KeepsWholePrintableCharactersUpToItsLimit) {
     EXPECT_EQ(field.label->text, "é별");
     EXPECT_EQ(field.Length(), 2);
 }
+
+TEST(TextField, StandsItsCaretBeforeThePlaceholderAndAfterWhatIsTyped) {
+    UiScreen screen(R"(<object name="Name" template="KitTextField"/>)");
+    TextField& field = screen.Get<TextField>("Name");
+    Label& hint = *field.placeholder->GetComponent<Label>();
+    hint.text = "Your name";
+    screen.Frames();
+    // Where the words of a centred text begin and end, in the world.
+    const auto edge = [](const Label& shown, float side) {
+        const Box box = shown.GetRect().LocalBox();
+        return shown.Owner().World().Point({box.Centre().x + side * shown.TextSize().x / 2, 0}).x;
+    };
+    EXPECT_LT(field.caret->Position().x, edge(hint, -1));
+
+    field.SetText("Ann");
+    screen.Frames();
+    EXPECT_NEAR(field.caret->Position().x, edge(*field.label, 1), 0.01f);
+}
