@@ -57,8 +57,18 @@ void CharacterInGame::OnLateUpdate() {
 }
 
 void CharacterInGame::OnEnable() {
-    Dialogue::onShown->Add(*this, [this] { Layer(true); });
-    Dialogue::onComplete->Add(*this, [this] { Layer(false); });
+    // While its bigger self speaks in the lesson, the fennec waves and steps out of sight, and comes back after.
+    Dialogue::onShown->Add(*this, [this] {
+        Layer(true);
+        jump.Stop();
+        jump = StartRoutine(StepAway());
+    });
+    Dialogue::onComplete->Add(*this, [this] {
+        Layer(false);
+        if (!character || !Owner().ActiveInTree()) return;
+        jump.Stop();
+        StartRoutine(DoJumpIn());
+    });
 }
 
 void CharacterInGame::OnDisable() {
@@ -117,6 +127,13 @@ Routine CharacterInGame::DoJumpOut() {
     const Ref<SceneObject> figure = &character->Owner();
     jump = StartRoutine(GlideTo(figure, {figure->LocalPosition().x, outOfViewY}, jumpTime, Ease::InSine));
     co_await jump;
+}
+
+Routine CharacterInGame::StepAway() {
+    co_await Seconds(beforeSteppingAway);
+    if (!character) co_return;
+    const Ref<SceneObject> figure = &character->Owner();
+    co_await GlideTo(figure, {figure->LocalPosition().x, outOfViewY}, jumpTime, Ease::InSine);
 }
 
 Routine CharacterInGame::DoJumpIn() {

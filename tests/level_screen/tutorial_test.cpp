@@ -11,6 +11,7 @@
 #include "engine/data/templates.h"
 #include "engine/draw/camera.h"
 #include "engine/ui/button.h"
+#include "engine/ui/label.h"
 #include "engine/ui/rect.h"
 #include "level_compiler/level_text.h"
 #include "level_screen/character_in_game.h"
@@ -23,6 +24,7 @@
 #include "playtest/board_view.h"
 #include "playtest/game_driver.h"
 #include "playtest/level_start.h"
+#include "rules/level_rule.h"
 #include "rules/session/session_info.h"
 #include "support/test_app.h"
 
@@ -31,8 +33,8 @@ namespace {
 using testing::ElementsAre;
 
 /// The three reds, with the test's tutorial.
-std::string LevelWith(const std::string& tutorial, int moves = 8) {
-    return ThreeRedsLevel("colors r=3", moves, "\ntutorial:\n" + tutorial);
+std::string LevelWith(const std::string& tutorial, int moves = 8, const char* goal = "colors r=3") {
+    return ThreeRedsLevel(goal, moves, "\ntutorial:\n" + tutorial);
 }
 
 const std::vector<int2> theSwap{{2, 2}, {2, 3}};
@@ -51,10 +53,10 @@ const T& As(const std::unique_ptr<ActionInfo>& action) {
 /// The whole game, where a tutorial shows once the goal preview has gone.
 class Tutorial : public testing::Test {
 protected:
-    void Start(const std::string& tutorial, int moves = 8) {
+    void Start(const std::string& tutorial, int moves = 8, const char* goal = "colors r=3") {
         if (!loaded) game.LoadScene("OmbreliaGame");
         loaded = true;
-        StartLevel(game, ParseLevelText(LevelWith(tutorial, moves)));
+        StartLevel(game, ParseLevelText(LevelWith(tutorial, moves, goal)));
     }
 
     static Ref<Dialogue> Running() {
@@ -164,6 +166,42 @@ TEST_F(Tutorial, CellsAreLockedUntilTheLimitRunsAndFreedWhenItEnds) {
         UntilItEnds();
         EXPECT_FALSE(Slot::interactive->has_value());
     }
+}
+
+TEST_F(Tutorial, TheMoveThatASpeechAsksForCountsWhileItShows) {
+    // The player does as told before reading on: the move counts, ends the speech and the wait for it. A speech that
+    // asks for no move still waits for its tap.
+    Start(R"T(
+        LimitInteraction slots="(2, 2);(2, 3)"
+        Say text="Swap these"
+        WaitNextMove
+        LimitInteraction disable
+        Say text="Well done")T",
+          8, "colors r=30");
+    UntilItSpeaks();
+    EXPECT_EQ(ActionSay::bubble->label->text, "Swap these");
+    Swap();
+    game.WaitUntil([] { return Speaks() && ActionSay::bubble->label->text == "Well done"; }, "the next speech");
+    EXPECT_EQ(SessionInfo::current->GetMovesCount(), 7);
+    game.Wait(2);
+    EXPECT_TRUE(Running());
+    ReadOn();
+    UntilItEnds();
+}
+
+TEST_F(Tutorial, ASpeechWaitsForTheBoardToSettle) {
+    Start(R"T(
+        LimitInteraction slots="(2, 2);(2, 3)"
+        Say text="Swap these"
+        WaitNextMove
+        Say text="Look")T",
+          8, "colors r=30");
+    UntilItSpeaks();
+    Swap();
+    game.WaitUntil([] { return Speaks() && ActionSay::bubble->label->text == "Look"; }, "the next speech");
+    const Ref<LevelRule> rule = LevelRule::Current();
+    EXPECT_EQ(rule->GetMode(), PlayingMode::Wait);
+    EXPECT_TRUE(rule->IsFalling());
 }
 
 TEST_F(Tutorial, AScriptWithoutALimitLocksNoCell) {

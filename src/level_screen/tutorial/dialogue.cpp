@@ -2,16 +2,22 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <functional>
 #include <map>
 
 #include <pugixml.hpp>
 
 #include "board/bindings/content_animator.h"
+#include "board/field_assistant.h"
+#include "board/slot.h"
+#include "core/content/object_tag.h"
 #include "engine/base/log.h"
 #include "engine/data/fields.h"
 #include "engine/ui/label.h"
+#include "engine/ui/rect.h"
 #include "level_screen/tutorial/dialogue_actions.h"
+#include "level_screen/tutorial/dialogue_pieces.h"
 #include "rules/project.h"
 #include "rules/session/session_info.h"
 #include "shell/localization/localization_assistant.h"
@@ -117,7 +123,8 @@ Dialogue::Actions Dialogue::GetActionList(LevelExtensionInfo& info) {
 }
 
 void Dialogue::Fields(FieldList& fields) {
-    fields("uiRoot", uiRoot)("contentText", contentText)("titlePlate", titlePlate);
+    fields("uiRoot", uiRoot)("contentText", contentText)("titlePlate", titlePlate)("stage", stage)("stageHeight",
+                                                                                                   stageHeight);
 }
 
 void Dialogue::Initialize() {
@@ -126,7 +133,67 @@ void Dialogue::Initialize() {
 }
 
 SceneObject& Dialogue::Root() const {
+    if (stage) return *stage;
     return uiRoot ? *uiRoot : Owner();
+}
+
+ActionInfo* Dialogue::StepAfter(const ActionInfo& step) const {
+    for (std::size_t index = 0; index + 1 < actions.size(); ++index)
+        if (actions[index].get() == &step) return actions[index + 1].get();
+    return nullptr;
+}
+
+void Dialogue::PlaceStage(const std::vector<int2>& keepClear, int speakerSide) {
+    if (!stage || !uiRoot) return;
+    const Box root = Rect::Of(*uiRoot).WorldBox();
+    const float rootHeight = Rect::Of(*uiRoot).Size().y;
+    if (root.Size().y <= 0 || rootHeight <= 0) return;
+    const float perWorld = rootHeight / root.Size().y;
+    const float band = stageHeight / perWorld;
+
+    // While the lesson lets the boosters be used, the player must see the bar that it speaks of.
+    const bool boostersInPlay = SessionInfo::current && SessionInfo::current->settings.mBoostersEnable;
+    const Ref<SceneObject> bar = ObjectTag::GetFirst("DialogueFloor");
+    const float floor = boostersInPlay && bar ? Rect::Of(*bar).WorldBox().max.y : root.min.y;
+    const Ref<SceneObject> top = ObjectTag::GetFirst("DialogueCeiling");
+    const float ceiling = top ? Rect::Of(*top).WorldBox().min.y : root.max.y;
+
+    // Cells are a unit apart on the board's root.
+    const float half = FieldAssistant::main && FieldAssistant::main->sceneFolder
+                           ? 0.5f * std::abs(FieldAssistant::main->sceneFolder->WorldScale().y)
+                           : 0.5f;
+    // What the stage hides of a band: the speaker's corner, and the bubble on the far side of the middle from it.
+    const float width = root.Size().x;
+    Vec2 plate{root.Centre().x, width * 0.3f};  // middle and half width, in the world
+    if (ActionSay::bubble && ActionSay::bubble->plate) {
+        SceneObject& shown = *ActionSay::bubble->plate;
+        const float side =
+            speakerSide != 0 ? -static_cast<float>(speakerSide) : (shown.LocalPosition().x < 0 ? -1.0f : 1.0f);
+        plate = {root.Centre().x + side * std::abs(shown.LocalPosition().x) / perWorld,
+                 0.5f * Rect::Of(shown).Size().x / perWorld};
+    }
+    const float speakerWidth = width * 0.32f;
+    const auto hidden = [&](Vec2 point) {
+        if (std::abs(point.x - plate.x) < plate.y + half) return true;
+        if (speakerSide < 0) return point.x - half < root.min.x + speakerWidth;
+        if (speakerSide > 0) return point.x + half > root.max.x - speakerWidth;
+        return false;
+    };
+    const auto covered = [&](float from, float to) {
+        int count = 0;
+        for (const int2 cell : keepClear)
+            if (const Ref<Slot>& slot = Slot::HasSlot(cell)) {
+                const Vec2 at = slot->Position();
+                // Half a cell round its middle.
+                if (at.y + half > from && at.y - half < to && hidden(at)) ++count;
+            }
+        return count;
+    };
+    stageOnTop = covered(ceiling - band, ceiling) < covered(floor, floor + band);
+    const float bottom = ((stageOnTop ? ceiling - band : floor) - root.min.y) * perWorld;
+    Rect& placed = Rect::Of(*stage);
+    placed.SetAnchors(Anchors::Fill());
+    placed.SetMargins({0, std::max(0.0f, rootHeight - bottom - stageHeight), 0, std::max(0.0f, bottom)});
 }
 
 template <class Hook>
@@ -157,6 +224,7 @@ void Dialogue::Show() {
 Routine Dialogue::Run() {
     SetSaving(false);
     if (uiRoot) uiRoot->SetActive(true);
+    PlaceStage({}, 0);
     // Before the dialogue fades in, so that no move slips in while it does and spoils the lesson.
     ForEachAction([this](ActionInfo& action) { action.dialogue = this; });
     ForEachAction([](ActionInfo& action) { action.OnDialogueStart(); });

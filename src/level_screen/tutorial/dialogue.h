@@ -8,6 +8,7 @@
 
 #include "board/bindings/named_events.h"
 #include "board/level/level_extension.h"
+#include "core/grid/int2.h"
 #include "engine/base/event.h"
 #include "engine/base/per_run.h"
 
@@ -80,10 +81,20 @@ public:
     /// Parent of the characters and the bubble.
     SceneObject& Root() const;
     bool IsRunning() const { return running; }
+    /// The step that follows `step` in the script; none after the last.
+    ActionInfo* StepAfter(const ActionInfo& step) const;
+    /// Stands the characters and the bubble where they cover none of these cells: above the booster bar while the
+    /// lesson lets the boosters be used, else at the foot of the screen; and below the top bar when that covers
+    /// fewer of them. `speakerSide` is -1 for a speaker on the left, 1 on the right and 0 for none.
+    void PlaceStage(const std::vector<int2>& keepClear, int speakerSide);
+    /// Whether the stage stands at the top of the screen.
+    bool StageOnTop() const { return stageOnTop; }
 
     Ref<SceneObject> uiRoot;
     Ref<Label> contentText;
     Ref<SceneObject> titlePlate;  ///< shown only when the tutorial has a title
+    Ref<SceneObject> stage;       ///< parent of the characters and the bubble, inside the UI root
+    float stageHeight = 560;      ///< canvas units: the tallest character with the bubble beside it
 
 private:
     Routine Run();
@@ -93,6 +104,7 @@ private:
     Ref<ContentAnimator> animator;
     Actions actions;
     bool running = false;
+    bool stageOnTop = false;
 };
 
 /// The title key of a tutorial: its key path, where the old misspelt "tutoral/" paths name their tutorial by the
