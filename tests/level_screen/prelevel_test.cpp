@@ -197,6 +197,25 @@ TEST_F(BeforeALevel, ANewBoosterUnlocksItsButtonAndCountsOnlyAsItsIconLands) {
     EXPECT_EQ(crossBomb.counter->Find("Label")->GetComponent<Label>()->text, std::to_string(before + 3));
 }
 
+TEST_F(BeforeALevel, ALockedButtonShowsTheBoostersThePlayerAlreadyOwns) {
+    // Hammers bought before their level: the button takes taps, so it shows how many, and a padlock only at none.
+    Start(5, 5);
+    const auto button = std::ranges::find(GameScene::Instance->boosters, ItemID::glove,
+                                          [](const Ref<OV_BoosterButton>& one) { return one->itemID; });
+    ASSERT_NE(button, GameScene::Instance->boosters.end());
+    const OV_BoosterButton& hammer = **button;
+    ASSERT_TRUE(hammer.locked);
+    for (const int owned : {3, 0}) {
+        SCOPED_TRACE(owned);
+        Player::Instance->SetHammer(owned);
+        game.Wait(0.1f);
+        EXPECT_EQ(hammer.counter->LocalScale().x, owned > 0 ? 1.0f : 0.0f);
+        EXPECT_EQ(hammer.lockIcon->LocalScale().x, owned > 0 ? 0.0f : 1.0f);
+        EXPECT_EQ(hammer.shop->LocalScale().x, 0.0f);
+        if (owned > 0) EXPECT_EQ(hammer.counter->Find("Label")->GetComponent<Label>()->text, "3");
+    }
+}
+
 TEST_F(BeforeALevel, ASpecialGiftCountsAsItsIconLandsAndThenTheGoalsShow) {
     Start(12, 12);
     game.WaitUntil([] { return Shows("BoosterSelector"); }, "the bombs to choose");

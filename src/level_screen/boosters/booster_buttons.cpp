@@ -147,9 +147,8 @@ bool OV_BoosterButton::IsAvailable() const {
 }
 
 void OV_BoosterButton::Unlock(bool unlock) {
-    ShowScaled(lockIcon, !unlock);
-    ShowScaled(counter, unlock);
     locked = !unlock;
+    SetAmount(GetInventory());
 }
 
 void OV_BoosterButton::OnBoosterAmountChanged(ItemID item) const {
@@ -161,8 +160,12 @@ int OV_BoosterButton::GetInventory() const {
 }
 
 void OV_BoosterButton::SetAmount(int amount) const {
-    ShowScaled(counter, !locked && amount > 0);
-    ShowScaled(shop, !locked && amount <= 0);
+    // A locked button still takes taps, so one whose booster the player already owns (bought in the shop before its
+    // level) shows the count instead of its padlock.
+    const bool owned = amount > 0;
+    ShowScaled(lockIcon, locked && !owned);
+    ShowScaled(counter, owned);
+    ShowScaled(shop, !locked && !owned);
     if (!counter) return;
     if (const auto label = counter->Find("Label") ? counter->Find("Label")->GetComponent<Label>() : Ref<Label>())
         label->text = std::to_string(std::max(amount, 0));
