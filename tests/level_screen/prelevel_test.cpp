@@ -1,12 +1,18 @@
 #include <gmock/gmock.h>
+#include <cmath>
+#include <set>
 
 #include "board/contents/chip.h"
 #include "board/contents/simple_chip.h"
 #include "board/level/level_manager.h"
 #include "board/slot.h"
 #include "core/content/content.h"
+#include "engine/draw/camera.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/rect.h"
 #include "level_compiler/level_text.h"
 #include "level_screen/boosters/booster_buttons.h"
 #include "level_screen/game_scene.h"
@@ -195,6 +201,24 @@ TEST_F(BeforeALevel, ANewBoosterUnlocksItsButtonAndCountsOnlyAsItsIconLands) {
     EXPECT_EQ(Player::Instance->Crossbomb(), before + 3);
     game.Wait(0.1f);
     EXPECT_EQ(crossBomb.counter->Find("Label")->GetComponent<Label>()->text, std::to_string(before + 3));
+}
+
+TEST_F(BeforeALevel, ManyBoostersStandInTwoRowsOfButtonsLargeEnoughToRead) {
+    Start(20, 20);
+    game.Wait(0.5f);
+    std::vector<Box> shown;
+    for (const auto& button : GameScene::Instance->Owner().GetComponentsInChildren<Button>())
+        if (button->Owner().Parent() == &GameScene::Instance->bootomCanvas->Owner() && button->Owner().ActiveInTree())
+            shown.push_back(Rect::Of(button->Owner()).WorldBox());
+    ASSERT_GT(shown.size(), 5u);
+    const float screen = Camera::MainView().Size().x;
+    std::set<int> rows;
+    for (const Box& box : shown) {
+        // At 540 pixels wide, some 74 of them: as large as a thumb.
+        EXPECT_GT(box.Size().x / screen, 0.13f);
+        rows.insert(static_cast<int>(std::round(box.Centre().y * 100)));
+    }
+    EXPECT_EQ(rows.size(), 2u);
 }
 
 TEST_F(BeforeALevel, ALockedButtonShowsTheBoostersThePlayerAlreadyOwns) {
