@@ -18,6 +18,7 @@ public:
     static constexpr float restingY = -73;
     static constexpr float outOfViewY = 2400;  // above the top of any screen
     static constexpr int fewMoves = 5;
+    static constexpr float smallestScale = 0.7f;       // under a low top bar
     static constexpr float beforeSteppingAway = 0.6f;  // seconds of its greeting before a lesson
 
     void Fields(FieldList& fields) override;
@@ -46,6 +47,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void OnLateUpdate() override;
+    void FitUnderTheTopBar();
 
     void StartIdle();
     void StopIdle();
