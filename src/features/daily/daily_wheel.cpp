@@ -189,15 +189,20 @@ void DailyWheelReward::UpdateButtons() const {
     const bool isFirst = SavedData->recordedCount == 0;
     freeSpin->SetLocalScale(isFirst ? 1 : 0);
     adSpin->SetLocalScale(isFirst ? 0 : 1);
+    // While the wheel turns neither spin can be had, and the buttons say so: they go grey until it stops.
+    for (const Ref<SceneObject>& spin : {freeSpin, adSpin})
+        if (const auto button = spin->GetComponent<Button>()) button->interactable = !isSpining;
     rewardedCountText->text = fmt::format("{}/{}", SavedData->recordedCount - 1, RewardedMaxCount);
 }
 
 void DailyWheelReward::HandleWheelStarted() {
     Log::Info("wheel started.");
     isSpining = true;
+    UpdateButtons();
 }
 
 void DailyWheelReward::HandleWheelEnded(const Ref<RouletteSlot>& slot) {
+    isSpining = false;
     if (slot) {
         ++SavedData->recordedCount;
         (*onValueChange)(*this);
@@ -206,8 +211,9 @@ void DailyWheelReward::HandleWheelEnded(const Ref<RouletteSlot>& slot) {
         StartRoutine(StartRewardEffect(slot->index, slot->icon, slot->count));
         Log::Info("wheel ended: {}.", slot->index);
         if (SavedData->recordedCount > RewardedMaxCount) adSpin->SetLocalScale(0);
+    } else {
+        UpdateButtons();
     }
-    isSpining = false;
 }
 
 Routine DailyWheelReward::StartRewardEffect(int index, Picture icon, int count) const {
