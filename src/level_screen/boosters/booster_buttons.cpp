@@ -111,13 +111,15 @@ std::optional<int> OV_BoosterButton::UnlockLevel(ItemID item) {
 
 void OV_BoosterButton::Fields(FieldList& fields) {
     fields("itemID", itemID)("type", type)("icon", icon)("button", button)("counter", counter)("shop", shop);
-    fields("lockIcon", lockIcon);
+    fields("lockIcon", lockIcon)("lockLevel", lockLevel);
 }
 
 void OV_BoosterButton::OnCreate() {
     animator = GetComponent<ClipPlayer>();
     if (!button) button = GetComponent<Button>();
     if (button) button->onClick.Add(*this, &OV_BoosterButton::Click);
+    // A locked slot names the level that opens it.
+    if (const auto level = UnlockLevel(itemID); lockLevel && level) lockLevel->text = std::to_string(*level);
     booster = BoosterPanel::FindTemplate(type, itemID);
     Player::OnBoosterChangedEvent->Add(*this, &OV_BoosterButton::OnBoosterAmountChanged);
 }
