@@ -1,14 +1,12 @@
 #include "level_screen/character_in_game.h"
 
 #include <algorithm>
-
-#include "core/content/object_tag.h"
-
 #include <array>
 
 #include "board/field_assistant.h"
 #include "board/slot.h"
 #include "core/audio/sound_manager.h"
+#include "core/content/object_tag.h"
 #include "engine/animation/clip_player.h"
 #include "engine/animation/glide.h"
 #include "engine/base/random.h"

@@ -3,6 +3,7 @@
 #include <pugixml.hpp>
 
 #include "board/contents/chip.h"
+#include "board/meshes/slot_highlight.h"
 #include "board/slot.h"
 #include "core/content/content.h"
 #include "engine/animation/clip_player.h"
@@ -202,6 +203,25 @@ TEST_F(Tutorial, ASpeechWaitsForTheBoardToSettle) {
     const Ref<LevelRule> rule = LevelRule::Current();
     EXPECT_EQ(rule->GetMode(), PlayingMode::Wait);
     EXPECT_TRUE(rule->IsFalling());
+}
+
+TEST_F(Tutorial, TheSpeechStandsClearOfTheCellsItShows) {
+    // Cells lifted at the foot of the board send the characters and the bubble up under the top bar; cells at its top
+    // leave them at the foot.
+    struct Case {
+        const char* cells;
+        bool onTop;
+    };
+    for (const Case test : {Case{"(0, 0);(3, 0);(5, 0)", true}, Case{"(0, 5);(3, 5);(5, 5)", false}}) {
+        SCOPED_TRACE(test.cells);
+        Start(std::string("Character prefab=DialogueFennec pose=Talk\nHighlightSlots slots=\"") + test.cells +
+              "\"\nSay text=\"Look there\"");
+        UntilItSpeaks();
+        EXPECT_EQ(Running()->StageOnTop(), test.onTop);
+        const Box plate = Rect::Of(*ActionSay::bubble->plate).WorldBox();
+        for (const int2 cell : ActionHighlightSlots::highlight->slots)
+            EXPECT_FALSE(plate.Contains(Slot::HasSlot(cell)->Position())) << cell.ToString();
+    }
 }
 
 TEST_F(Tutorial, AScriptWithoutALimitLocksNoCell) {
