@@ -195,6 +195,9 @@ Routine ConveyorBelt::AdjustSlotContent(Ref<ISlotContent> content) {
 
     content->Setup(slot);
     content->Owner().SetPosition(start);
+    // The slide alone moves a chip: its own motion would pull it on ahead and the slide back again.
+    const Ref<IChip> chip = content.As<IChip>();
+    const MotionHold carried(chip);
     for (float t = 0; t < slideDuration;) {
         t += Time::Delta();
         content->Owner().SetPosition(Lerp(start, end, std::clamp(t / slideDuration, 0.0f, 1.0f)));

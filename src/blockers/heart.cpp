@@ -76,8 +76,13 @@ void FillTheHearts::UpdateLine() {
         line->points.push_back(FieldAssistant::CellPosition(_paths[k]));
 }
 
+bool FillTheHearts::HasStepsDue() const {
+    // A charge left at the end of the path is never walked.
+    return !destroying && !walking && HitCombo > 0 && _pathIndex + 1 < std::ssize(_paths);
+}
+
 void FillTheHearts::OnWaitChanged() {
-    if (!destroying && !walking && HitCombo > 0) StartRoutine(LogicCombo());
+    if (HasStepsDue()) StartRoutine(LogicCombo());
 }
 
 Routine FillTheHearts::LogicCombo() {

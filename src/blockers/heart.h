@@ -8,7 +8,7 @@ class Polyline;
 
 /// A heart that walks its path a cell for each match beside it, striking what it walks onto, and is collected when
 /// it reaches the end. A line shows the way still ahead.
-class FillTheHearts final : public IBlock, public IDestroyable, public INeedToBeSetup {
+class FillTheHearts final : public IBlock, public IDestroyable, public INeedToBeSetup, public IActsAtRest {
 public:
     static constexpr const char* pathKey = "paths";
     static constexpr float stepTime = 0.15f;  // seconds
@@ -28,6 +28,9 @@ public:
 
     void UpdateLine();
     int HitCombo = 0;  ///< Steps charged and not yet walked.
+
+    bool HasStepsDue() const override;
+    void TakeStepsDue() override { OnWaitChanged(); }
 
     Ref<Polyline> line;
 

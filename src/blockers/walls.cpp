@@ -21,8 +21,9 @@ bool InLevel(int2 position) {
     return SessionInfo::current->activeArea.IsItInclude(position);
 }
 
+/// Also beyond the window of a deep level, where the fence's other side may lie.
 Ref<Barrier> BarrierAt(int2 position) {
-    const Ref<Slot>& cell = Slot::allActive->Get(position);
+    const Ref<Slot>& cell = Slot::all->Get(position);
     return cell ? cell->GetModifier<Barrier>() : nullptr;
 }
 
@@ -84,7 +85,7 @@ int Barrier::Hit(const HitContextPtr& hit) {
 
 void Barrier::CalculateFallingSlots(const std::vector<Side>& fallen) {
     for (const Side side : fallen) {
-        const Ref<Slot> near = Slot::allActive->Get(slot->position + side);
+        const Ref<Slot> near = Slot::all->Get(slot->position + side);
         if (!near) continue;
         slot->RestoreLink(side);
         near->RestoreLink(Utils::MirrorSide(side));

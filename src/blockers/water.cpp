@@ -115,11 +115,15 @@ Ref<River> River::GetTarget() {
 void River::GetReady() {
     chip = GetTarget() ? slot->chip() : nullptr;
     if (!chip) return;
+    // The swim alone moves it, or the two would pull it back and forth.
+    chip->carried = true;
     slot->SetChip({});
     zboat = std::exchange(boat, {});
 }
 
 void River::Swim(float time) {
+    // At the end its own motion takes over, whatever became of the way.
+    if (time >= 1 && chip) chip->carried = false;
     const Ref<River> next = GetTarget();
     if (!next) return;
     if (chip && !chip->slot) next->slot->SetChip(chip);

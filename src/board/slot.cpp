@@ -78,7 +78,13 @@ void Slot::CutLink(Side side) {
     nearSlot[side] = {};
 }
 
+void Slot::WallOff(Side side) {
+    CutLink(side);
+    if (!Utils::Has(walledSides, side)) walledSides.push_back(side);
+}
+
 void Slot::RestoreLink(Side side) {
+    if (Utils::Has(walledSides, side)) return;
     std::erase(cutSides, side);
     nearSlot[side] = HasSlot(position + side);
 }

@@ -69,9 +69,11 @@ public:
 
     const Ref<Slot>& operator[](Side side) const { return nearSlot[side]; }
     const Ref<Slot>& Near(Side side) const { return nearSlot[side]; }
-    /// Walls off that side for good, in this direction only.
+    /// Cuts the link on that side, in this direction only, as a fence does.
     void CutLink(Side side);
-    /// Opens a side that `CutLink` walled off, as when a wall falls.
+    /// Cuts it for good: a wall stands there, which nothing takes down.
+    void WallOff(Side side);
+    /// Opens a side that `CutLink` cut, as when a fence falls, unless a wall stands there too.
     void RestoreLink(Side side);
     /// Finds the target of each side in `falling`. Chips fall across holes, but not through a cut link.
     void CulculateFallingSlot();
@@ -154,4 +156,5 @@ private:
 
     Ref<IChip> _chip;
     std::vector<Side> cutSides;
+    std::vector<Side> walledSides;  ///< of `cutSides`, those that stay cut
 };

@@ -23,8 +23,13 @@ std::vector<Ref<Slot>> SimpleBomb::Blast(const Ref<Slot>& centre) {
         for (const Ref<Slot>& cell : *Slot::all) {
             if (cell->position.EightSideDistanceTo(centre->position) != ring) continue;
             const Ref<ISlotContent> content = cell->GetCurrentContent();
-            if (content.Is<ICannotDestroyByBomb>() || Utils::Has(struck, content)) continue;
-            struck.push_back(content);
+            if (content.Is<ICannotDestroyByBomb>()) continue;
+            // A big object is struck once, through the first of its cells; cells that hold nothing but a fence or a
+            // floor are each struck.
+            if (content) {
+                if (Utils::Has(struck, content)) continue;
+                struck.push_back(content);
+            }
             group.push_back(cell);
         }
     }

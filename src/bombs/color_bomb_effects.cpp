@@ -401,10 +401,11 @@ Routine CakeSuperMixEffectV3::Logic(int2 firstChip, int2 secondChip) {
     const bool otherColorBombs = Utils::Contains(*Slot::allActive, [&](const Ref<Slot>& cell) {
         return cell->position != firstChip && cell->position != secondChip && cell->GetCurrentContent().Is<NodeBomb>();
     });
-    const LevelDesign& design = SessionInfo::current->design;
+    // Over the rows in play: on a deep level, those of its window.
+    const area window = SessionInfo::current->activeArea;
     const float interval = Match3GoalVariableAsset::Current().cakeSuperMixHitChipInterval;
-    for (int x = 0; x < design.width(); ++x) {
-        for (int y = design.height() - 1; y >= 0; --y) {
+    for (int x = window.left(); x <= window.right(); ++x) {
+        for (int y = window.up(); y >= window.down(); --y) {
             if (const Ref<Slot>& cell = Slot::all->Get({x, y})) ShootBoltsAt(cell);
             co_await NextFrame();
         }

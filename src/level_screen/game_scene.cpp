@@ -16,6 +16,7 @@
 #include "engine/data/fields.h"
 #include "engine/draw/particles.h"
 #include "engine/input/input.h"
+#include "engine/prefs/prefs.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -464,9 +465,14 @@ void GameScene::OnSpecialGiftClaimed(const SpecialGiftPopup::SpecialGift& gift, 
     const ItemID item = gift.id;
     SpecialGiftEffect(item, gift.sprite, [self = Ref(this), item, amount] {
         if (!self || !Player::Instance) return;
-        if (item == ItemID::coin || item == ItemID::glove || item == ItemID::firework || item == ItemID::crossbomb)
-            Player::Instance->AddAmount(item, amount);
-        if (Running()) Player::Instance->SaveSpecialGiftReached(Running()->level());
+        const bool held =
+            item == ItemID::coin || item == ItemID::glove || item == ItemID::firework || item == ItemID::crossbomb;
+        const Player::ItemCount gift{item, held ? amount : 0};
+        // The gift and its mark in one write: quitting in between would let it be taken again.
+        Player::Grant({&gift, 1}, [] {
+            if (Running()) Player::MarkSpecialGiftReached(Running()->level());
+            Prefs::Delete(SpecialGiftPopup::doubledKey);
+        });
         ostrel::SoundManager::Shot("BoosterCollection");
         self->StartRoutine(self->ShowLevelStartPopup(beforeGoalsAfterGift));
     });
@@ -490,9 +496,13 @@ Routine GameScene::DoUnlockSpecialBooster(UnlockSpecialBooster::Booster booster)
                     button->Unlock(true);
                     break;
                 }
-        if (Player::Instance && (booster.itemID == ItemID::glove || booster.itemID == ItemID::firework ||
-                                 booster.itemID == ItemID::crossbomb))
-            Player::Instance->AddAmount(booster.itemID, booster.count);
-        if (CurrentUser::main) CurrentUser::main->Save();
+        const bool held = booster.itemID == ItemID::glove || booster.itemID == ItemID::firework ||
+                          booster.itemID == ItemID::crossbomb;
+        const Player::ItemCount given{booster.itemID, held ? booster.count : 0};
+        // Given once: the level's record, which the popup looks for, is stored in the same write as the items.
+        Player::Grant({&given, 1}, [] {
+            if (Running() && CurrentUser::main)
+                CurrentUser::main->UpdateLevelStatistic(Running()->level(), [](User::LevelStatistic&) {});
+        });
     });
 }

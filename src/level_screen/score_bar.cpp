@@ -202,11 +202,7 @@ int ScoreStarFromMemory::HowManyStars(int level) {
     if (!LevelAssistant::main || !CurrentUser::main) return 0;
     const std::optional<LevelDesign> design = LevelAssistant::main->GetDesign(level);
     if (!design) return 0;
-    const int score = CurrentUser::main->GetScore(level);
-    if (score > design->thirdStarScore) return 3;
-    if (score > design->secondStarScore) return 2;
-    if (score > design->firstStarScore) return 1;
-    return 0;
+    return StarsEarned(*design, CurrentUser::main->GetScore(level));
 }
 
 void ScoreStarFromMemory::Resresh() const {

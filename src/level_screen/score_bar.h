@@ -139,7 +139,7 @@ class ScoreStarFromMemory final : public Component {
 public:
     void Fields(FieldList& fields) override;
 
-    /// A best score counts a star only when it is above the star's score; 0 for a level that is not there.
+    /// A best score earns a star at the star's score, as in the level; 0 for a level that is not there.
     static int HowManyStars(int level);
     int HowManyStars() const { return HowManyStars(level); }
     void Resresh() const;

@@ -3,6 +3,7 @@
 #include "board/field_assistant.h"
 #include "core/audio/audio_assistant.h"
 #include "core/utils/waits.h"
+#include "engine/base/time.h"
 #include "engine/prefs/prefs.h"
 #include "rules/complete_bonus.h"
 #include "rules/host/level_host.h"
@@ -210,7 +211,16 @@ Routine LevelRule::AnnounceTargets() {
 }
 
 Routine LevelRule::CheckMoves() {
-    co_yield !Session().OutOfLimit() || Session().IsCompleteTarget() ? Mode::Wait : Mode::YouLose;
+    if (!Session().OutOfLimit() || Session().IsCompleteTarget()) co_yield Mode::Wait;
+    // The last move may have charged what acts only at rest, and that may yet win: it acts now, and the board settles.
+    bool acted = false;
+    for (const Ref<ISlotContent>& content : ILiveContent::GetAll<ISlotContent>()) {
+        const auto due = content.As<IActsAtRest>();
+        if (!due || !due->HasStepsDue()) continue;
+        due->TakeStepsDue();
+        acted = true;
+    }
+    co_yield acted ? Mode::Matching : Mode::YouLose;
 }
 
 Routine LevelRule::RunBonus() {
@@ -228,6 +238,8 @@ Routine LevelRule::RunBooster() {
 }
 
 Routine LevelRule::Win() {
+    // A bonus may have sped the last moves up; the win and its popup play at their own pace.
+    Time::SetScale(1);
     Session().Conclude(PlayOutcome::Won);
     Project::onLevelComplete();
     Project::onLevelEnd();

@@ -55,3 +55,19 @@ TEST(FillTheHearts, EndsItsWalkOnAnEmptyLastCellAsOnItsHolder) {
     EXPECT_EQ(collected.count, 1);
     EXPECT_FALSE(field.Cell({1, 0}).block);
 }
+
+TEST(FillTheHearts, AHeartThatTheLastMoveSendsHomeWinsTheLevel) {
+    Playfield field(R"(
+        generators: none
+        moves: 1
+        bonus: none
+        goal: FillTheHearts
+        Heart = FillTheHearts route="d"
+        r      g  r
+        Heart  r  b
+        Holder y  b)");
+    field.Swap({1, 2}, {1, 1});
+    field.Settle();
+    EXPECT_TRUE(field.IsWon());
+    EXPECT_FALSE(field.Cell({0, 0}).block);
+}

@@ -57,6 +57,44 @@ TEST(Barrier, ABlastWithoutAGroupTakesDownEveryFence) {
     EXPECT_TRUE(field.Cell({0, 0}).Near(Side::Right));
 }
 
+TEST(Barrier, AFenceOutsideADeepLevelsFirstWindowHoldsOnceTheWindowComesDown) {
+    Playfield field(R"(
+        generators: none
+        window: 3
+        goal: StoneChip count=5
+        . .
+        . .
+        . .
+        . .
+        r .
+        _+F^ .)");
+    ASSERT_FALSE(field.Cell({0, 1}).isActiveSlot);
+    EXPECT_FALSE(field.Cell({0, 1}).Near(Side::Bottom));
+    EXPECT_FALSE(field.Cell({0, 0}).Near(Side::Top));
+
+    field.Session().deepIndex = 0;
+    field.Session().activeArea = {{0, 0}, {2, 3}};
+    Slot::CalculateActiveSlots();
+    field.Pass();
+    field.Settle();
+    EXPECT_TRUE(field.Cell({0, 1}).chip());
+    EXPECT_FALSE(field.Cell({0, 0}).chip());
+}
+
+TEST(Barrier, AFallenFenceLeavesAWallOnTheSameEdgeStanding) {
+    Playfield field(R"(
+        generators: none
+        r+Wv+Fv .
+        _       .)");
+    field.Modifier<Barrier>({0, 1}).Hit(Blast({{0, 1}, {0, 0}}));
+    EXPECT_FALSE(field.Modifier<Barrier>({0, 1})[Side::Bottom]);
+    field.Pass();
+    field.Settle();
+    EXPECT_FALSE(field.Cell({0, 1}).Near(Side::Bottom));
+    EXPECT_TRUE(field.Cell({0, 1}).chip());
+    EXPECT_FALSE(field.Cell({0, 0}).chip());
+}
+
 TEST(ExtendableModifier, AStruckGemOnItGrowsTheBoardAndMovesItOnKeepingFencesAndTheTutorialsCells) {
     Playfield field(R"(
         generators: none

@@ -91,7 +91,7 @@ TEST(LevelExtensionInfo, KeepsTheFirstSetOfACell) {
     EXPECT_EQ(info.slotParameters.size(), 1u);
 }
 
-TEST(LevelManager, FindsLevelsByRowAndCountsOnlyScoresAboveAThreshold) {
+TEST(LevelManager, FindsLevelsByRowAndCountsAStarAtItsScore) {
     Playfield field;
     Resources::Provide("LevelInfoAsset.xml",
                        R"(<levels><level number="9" key="test" star1="10" star2="20" star3="30"/></levels>)");
@@ -102,7 +102,8 @@ TEST(LevelManager, FindsLevelsByRowAndCountsOnlyScoresAboveAThreshold) {
     EXPECT_TRUE(catalogue->Exist(1) && !catalogue->Exist(0) && !catalogue->Exist(2));
     EXPECT_EQ(catalogue->GetDesign(1).number, 7);
     EXPECT_THROW(catalogue->GetDesign(2), std::out_of_range);
-    for (const auto& [score, stars] : {std::pair{10, 0}, {11, 1}, {30, 2}, {31, 3}})
+    // A score at a threshold earns its star, as in the level itself.
+    for (const auto& [score, stars] : {std::pair{9, 0}, {10, 1}, {19, 1}, {20, 2}, {30, 3}, {31, 3}})
         EXPECT_EQ(catalogue->GetStarCount(1, score), stars) << score;
 }
 

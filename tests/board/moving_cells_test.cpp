@@ -142,6 +142,24 @@ TEST(River, TurnsOnlyALoopInWhichEveryCellCarriesAChip) {
     EXPECT_EQ(Letters(field, {{0, 1}, {1, 1}, {0, 0}, {1, 0}}), "__yr");
 }
 
+TEST(River, AndBeltCarryEachChipForwardAllTheWayToItsNextCell) {
+    // The red gem goes from the top left cell to the top right one, and never turns back on the way.
+    for (const std::string_view loop : {"R>+r Rv+g\nR^+b R<+y", "B>+r Bv+g\nB^+b B<+y"}) {
+        SCOPED_TRACE(loop);
+        Playfield field("generators: none\n" + std::string(loop));
+        const Ref<IChip> chip = field.Cell({0, 1}).chip();
+        float last = chip->Position().x;
+        field.Pass();
+        for (int frame = 0; frame < 60; ++frame) {
+            field.Frames();
+            const float x = chip->Position().x;
+            EXPECT_GE(x, last - 1e-4f) << "frame " << frame;
+            last = x;
+        }
+        EXPECT_FLOAT_EQ(last, field.Cell({1, 1}).Position().x);
+    }
+}
+
 TEST(River, LeadsNowhereFromALoopThatRunsIntoABlocker) {
     Playfield field(R"(
         generators: none

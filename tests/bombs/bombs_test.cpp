@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "blockers/locks.h"
+#include "blockers/walls.h"
 #include "board/contents/simple_chip.h"
 #include "board/field_assistant.h"
 #include "bombs/area_bomb.h"
@@ -176,6 +177,21 @@ TEST(Bombs, EachBombClearsItsOwnCells) {
     }
 }
 
+TEST(Bombs, AnAreaBombTakesDownEachFenceOnAnEmptyCellWithinReach) {
+    // Each fence stands between two cells of the top row that hold nothing but it, within reach of the bomb.
+    BombBoard field(R"(
+        _+F> _ . _+F> _
+        .    . A .    .
+        .    . . .    .)");
+    field.Hit({2, 1});
+    field.Settle();
+    for (const int x : {0, 3}) {
+        EXPECT_FALSE(field.Modifier<Barrier>({x, 2})[Side::Right]) << x;
+        EXPECT_FALSE(field.Modifier<Barrier>({x + 1, 2})[Side::Left]) << x;
+        EXPECT_TRUE(field.Cell({x, 2}).Near(Side::Right)) << x;
+    }
+}
+
 TEST(Bombs, AHomingBombStrikesTheCellThatTheGoalsWantMost) {
     BombBoard field(R"(
         g r y p
@@ -335,6 +351,28 @@ TEST(Bombs, TwoColourBombsClearABoardTallerThanItIsWide) {
     tapBoard.Tap({1, 0});
     tapBoard.Settle();
     EXPECT_EQ(tapBoard.Cleared(), Mask(cleared));
+}
+
+TEST(Bombs, TwoColouredColourBombsClearTheWindowOfADeepLevel) {
+    // The window is the top three rows of six; the rows below it are out of play and stay as they are. The two bombs
+    // go as a match does.
+    BombBoard field(R"(
+        . .   .
+        . .   .
+        . CCr CCb
+        . .   .
+        . .   .
+        . .   .)",
+                    "window: 3\ngoal: StoneChip count=5\n");
+    ASSERT_EQ(field.Session().activeArea, (area{{0, 3}, {3, 3}}));
+    field.Swap({1, 3}, {2, 3});
+    field.Settle();
+    EXPECT_EQ(field.Cleared(), Mask(R"(x x x
+                                       x x x
+                                       x . .
+                                       . . .
+                                       . . .
+                                       . . .)"));
 }
 
 TEST(Bombs, AColourBombTurnsItsColourIntoBombsOfItsPartnersKind) {

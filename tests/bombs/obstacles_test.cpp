@@ -265,6 +265,19 @@ TEST(MonkeyInCage, LosesOneLayerToEachMatchAndFreesItsMonkeyOntoTheTopRow) {
     EXPECT_EQ(ILiveContent::GetAll<Monkey>().front()->slot->y(), 3);
 }
 
+TEST(MonkeyInCage, IgnoresHitsWithoutAContextUntilSomethingHasStruckIt) {
+    // An airstrike's rocket strikes its own cell without a context.
+    Playfield field("generators: none\n . . .\n Cage . .");
+    auto& cage = field.Block<MonkeyInCage>({0, 0});
+    field.Cell({0, 0}).Hit({});
+    field.Cell({1, 1}).Hit({});
+    EXPECT_EQ(cage.layer, 3);
+    field.Hit({0, 0}, HitReason::BombExplosion);
+    EXPECT_EQ(cage.layer, 2);
+    field.Cell({1, 0}).Hit({});
+    EXPECT_EQ(cage.layer, 1);
+}
+
 TEST(MonkeyInCage, WaitsForAFreeCellWithoutHoldingUpTheBoard) {
     Playfield field(R"(
         -    -  S1 r+I

@@ -78,6 +78,18 @@ TEST_F(Audio, MusicFadesFromTrackToTrack) {
     EXPECT_EQ(heard.trackGain, fullMusic);
 }
 
+TEST_F(Audio, SilenceForgetsTheTrackSoThatItCanComeBack) {
+    AudioAssistant::main->PlayMusic("Map");
+    app.Run(0.5f);
+    AudioAssistant::main->PlayMusic("");  // a page that wants quiet
+    app.Run(0.5f);
+    EXPECT_EQ(heard.track, "");
+    AudioAssistant::main->PlayMusic("Map");
+    app.Run(0.5f);
+    EXPECT_EQ(heard.track, "music/map");
+    EXPECT_EQ(heard.trackGain, fullMusic);
+}
+
 TEST_F(Audio, MutingHoldsOverARestartAndSparesTheEffects) {
     AudioAssistant::main->MuteButton();
     app.Restart();

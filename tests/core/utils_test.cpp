@@ -7,6 +7,7 @@
 #include "core/utils/hsb_color.h"
 #include "core/utils/pair.h"
 #include "core/utils/text.h"
+#include "core/utils/time_extension.h"
 #include "core/utils/tree_folder.h"
 #include "core/utils/vectors.h"
 
@@ -22,6 +23,18 @@ TEST(Text, MakesDisplayNamesAndFillsPhrases) {
     EXPECT_EQ(Utils::NameFormat("StraightChipPhysic", "", "ChipPhysic", false), "Straight");
     EXPECT_EQ(Utils::NameFormat("IMoveGoal", "I", "ChipPhysic"), "Move Goal");
     EXPECT_EQ(Utils::FormatText("{1} of {0}", 5, "two"), "two of 5");
+}
+
+TEST(Countdown, ReadsDaysAndHoursThenAClockEverywhere) {
+    const std::pair<TimeSpan, const char*> cases[] = {
+        {TimeSpan::FromDays(6) + TimeSpan::FromHours(2) + TimeSpan::FromMinutes(59), "6d 2h"},
+        {TimeSpan::FromDays(1), "1d 0h"},
+        {TimeSpan::FromDays(1) - TimeSpan::FromSeconds(1), "23:59:59"},
+        {TimeSpan::FromMinutes(62), "01:02:00"},
+        {TimeSpan::FromSeconds(9), "00:00:09"},
+        {TimeSpan::FromSeconds(-30), "00:00:00"},
+    };
+    for (const auto& [left, shown] : cases) EXPECT_EQ(TimeExtension::CountdownText(left), shown) << left.TotalSeconds();
 }
 
 TEST(Collections, PickTheFirstOfEqualsAndAnswerEmptyValues) {

@@ -8,6 +8,7 @@
 #include "features/daily/daily_wheel.h"
 #include "features/whole_game.h"
 #include "playtest/game_driver.h"
+#include "shell/map/main_scene.h"
 #include "shell/pages/panel.h"
 #include "shell/pages/ui_assistant.h"
 #include "shell/profile/current_user.h"
@@ -224,13 +225,13 @@ TEST(DailyWheel, AFreeSpinAndFiveForAdvertsThenTheWheelIsGoneForTheDay) {
     EXPECT_EQ(Spun(), 1);
     const int granted = CurrentUser::main->Item(ItemID::coin) - coins + CurrentUser::main->Item(ItemID::linebomb) +
                         CurrentUser::main->Item(ItemID::rainbow) + CurrentUser::main->Item(ItemID::simplebomb);
-    EXPECT_GT(granted, 0) << "the prize is granted as the wheel stops";
+    EXPECT_GT(granted, 0) << "the prize is granted";
 
     for (int advert = 1; advert <= DailyWheelReward::RewardedMaxCount; ++advert) {
         game.Wait(1.2f);
         game.Tap("DailyWheelReward/Advert");
         WatchAdvert(game);
-        game.WaitUntil([advert] { return Spun() == advert + 1; }, "the advert's spin", 10);
+        game.WaitUntil([advert] { return Spun() == advert + 1 && !Wheel().IsSpining(); }, "the advert's spin", 10);
     }
     EXPECT_EQ(Wheel().adSpin->LocalScale(), Vec2(0));
     game.Wait(1.2f);
@@ -253,25 +254,87 @@ TEST(DailyWheel, AFreeSpinAndFiveForAdvertsThenTheWheelIsGoneForTheDay) {
     EXPECT_EQ(Spun(), 0);
 }
 
-TEST(DailyWheel, LeavingInMidSpinLosesNothing) {
-    GameDriver game;
-    EnterTheMap(game);
-    game.Wait(1.2f);
-    game.Tap("DailyReward/Ok");
-    PassTheStarterBundle(game);
-    game.WaitUntil([] { return IsShown(DailyWheelReward::panelName); }, "the wheel");
-    game.Tap("DailyWheelReward/Free");
-    game.Wait(0.5f);
-    UIAssistant::main->SetPanelVisible(DailyWheelReward::panelName, false, true);
-    game.Wait(0.5f);
-    EXPECT_EQ(Spun(), 0);
-    EXPECT_EQ(Prefs::GetString("DailyWheelSavedData"), R"({"date":"03/10/2027 00:00:00","recordedCount":0})");
+/// The prizes of the wheel that the inventory shows, all counted together.
+int WheelPrizes() {
+    CurrentUser& user = *CurrentUser::main;
+    return user.Item(ItemID::coin) + user.Item(ItemID::linebomb) + user.Item(ItemID::rainbow) +
+           user.Item(ItemID::simplebomb);
+}
 
-    game.Tap("Wheel");
-    game.Wait(0.5f);
-    ASSERT_FALSE(Wheel().IsSpining());
-    game.Tap("DailyWheelReward/Free");
-    game.WaitUntil([] { return Spun() == 1; }, "the free spin", 10);
+bool ShowsAPrize() {
+    return Wheel().rewardCoinEffect->ActiveSelf() || Wheel().rewardItemEffect->ActiveSelf();
+}
+
+TEST(DailyWheel, ASpinIsDecidedAndGrantedAtTheTapAndShownOnceTheWheelShowsAgain) {
+    struct Case {
+        const char* leaving;
+        bool restart;
+    };
+    for (const Case c : {Case{"closing the game", true}, Case{"the popup taken away", false}}) {
+        GameDriver game;
+        EnterTheMap(game);
+        game.Wait(1.2f);
+        game.Tap("DailyReward/Ok");
+        PassTheStarterBundle(game);
+        game.WaitUntil([] { return IsShown(DailyWheelReward::panelName); }, "the wheel");
+        const int before = WheelPrizes();
+        game.Tap("DailyWheelReward/Free");
+        game.Wait(0.5f);
+        ASSERT_TRUE(Wheel().IsSpining()) << c.leaving;
+        EXPECT_EQ(Spun(), 1) << c.leaving << ": counted at the tap";
+        const int granted = WheelPrizes() - before;
+        EXPECT_GT(granted, 0) << c.leaving << ": granted at the tap";
+        if (c.restart) {
+            game.Restart();
+            EnterTheMap(game);
+            game.WaitUntil([] { return IsShown(DailyWheelReward::panelName); },
+                           "the wheel, to show the prize of the turn cut short");
+            game.Wait(0.1f);
+        } else {
+            UIAssistant::main->SetPanelVisible(DailyWheelReward::panelName, false, true);
+            game.Wait(0.5f);
+            game.Tap("Wheel");
+            game.Wait(0.1f);
+        }
+        ASSERT_TRUE(ShowsAPrize()) << c.leaving;
+        const Ref<SceneObject> shown =
+            Wheel().rewardCoinEffect->ActiveSelf() ? Wheel().rewardCoinEffect : Wheel().rewardItemEffect;
+        const int under = Wheel().roulette->Result();
+        ASSERT_GE(under, 0) << c.leaving;
+        EXPECT_EQ(shown->Find("Root/Counter")->GetComponent<Label>()->text,
+                  "X" + std::to_string(Wheel().roulette->slots[static_cast<std::size_t>(under)]->count))
+            << c.leaving << ": the wheel rests on the prize it shows";
+        EXPECT_EQ(Spun(), 1) << c.leaving;
+        EXPECT_EQ(WheelPrizes() - before, granted) << c.leaving << ": granted once";
+        EXPECT_EQ(Wheel().freeSpin->LocalScale(), Vec2(0)) << c.leaving << ": the free spin is spent";
+        game.Wait(1.5f);
+        EXPECT_FALSE(ShowsAPrize()) << c.leaving;
+        // Shown once: the next showing has nothing more to show.
+        game.Tap("DailyWheelReward/Close");
+        game.Wait(0.5f);
+        game.Tap("Wheel");
+        game.Wait(0.1f);
+        EXPECT_FALSE(ShowsAPrize()) << c.leaving;
+    }
+}
+
+TEST(DailyWheel, TheMapsButtonsThatWentComeBackWhenTheirDayComesWithoutARestart) {
+    // The last evening of September: the day's spins are spent, and the month's offer is yet to come.
+    DailyMap map({.nowUtcMilliseconds = UtcMilliseconds({2027, 9, 30, 22})});
+    map.Enter(false);
+    DailyWheelReward::SavedData = {DateTime::Today().ToString(), DailyWheelReward::RewardedMaxCount + 1};
+    DailyWheelReward::Save();
+    map.Enter(false);
+    const auto shows = [](const char* button) {
+        const auto found = MainScene::Instance->Owner().FindDescendant(button);
+        return found && found->ActiveInTree();
+    };
+    ASSERT_FALSE(shows("Wheel")) << "spent for today";
+    ASSERT_FALSE(shows("Halloween"));
+    map.game.machine.clock->MoveDate(day);
+    map.Enter(false);
+    EXPECT_TRUE(shows("Wheel")) << "a new day's spins are there";
+    EXPECT_TRUE(shows("Halloween")) << "October's offer is on";
 }
 
 TEST(ReceivedDailyReward, AnAdvertDoublesWhatItShowsAndGrantsNothing) {
@@ -293,4 +356,34 @@ TEST(ReceivedDailyReward, AnAdvertDoublesWhatItShowsAndGrantsNothing) {
     game.Tap("ReceivedDailyReward/Close");
     game.Wait(0.5f);
     EXPECT_FALSE(IsShown(ReceivedDailyRewardPopup::panelName));
+}
+
+TEST(DailyReward, ADayCountedWhosePopupNeverCameIsGrantedAtTheNextVisit) {
+    DailyMap map;
+    map.game.WaitUntil([] { return static_cast<bool>(CurrentUser::main); }, "the profile");
+    // As when the map goes at once after its check, or the game quits before the popup opens.
+    ASSERT_TRUE(DailyRewardPopup::ExistingDailyReward());
+    const auto granted = map.Enter(true);
+    ASSERT_TRUE(granted);
+    EXPECT_EQ(*granted, (Inventory{100, 0, 0, 0}));
+    EXPECT_FALSE(map.Enter(true)) << "granted once";
+    EXPECT_FALSE(map.Enter(false)) << "granted once";
+}
+
+TEST(DailyReward, TheSeventhDaysFourPartsAndTheDayAreStoredTogether) {
+    DailyMap map;
+    map.game.WaitUntil([] { return static_cast<bool>(CurrentUser::main); }, "the profile");
+    Prefs::SetInt("received_daily_reward_count", 6);
+    std::optional<Inventory> granted;
+    const auto stored = StoredAlong(map.game, [&map, &granted] { granted = map.Enter(false); });
+    ASSERT_EQ(granted, (Inventory{1000, 1, 1, 1}));
+    const Inventory after = Inventory::Now();
+    for (const PrefValues& values : stored) {
+        const StoredProfile profile(values);
+        const bool counted = StoredInt(values, "received_daily_reward_count") == 7;
+        EXPECT_EQ(profile.Item(ItemID::coin) == after.coins, counted);
+        EXPECT_EQ(profile.Item(ItemID::glove) == after.hammers, counted);
+        EXPECT_EQ(profile.Item(ItemID::firework) == after.bombs, counted);
+        EXPECT_EQ(profile.Item(ItemID::crossbomb) == after.crossBombs, counted);
+    }
 }

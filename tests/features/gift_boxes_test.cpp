@@ -224,3 +224,44 @@ TEST(SpecialGiftReachEffect, ACoinBendsItsCurveAndAFireworkFliesSmaller) {
         EXPECT_EQ(flight->target, target);
     }
 }
+
+TEST(GiftBox, AGiftTakenAsTheGameQuitsIsPaidAtTheNextStart) {
+    Scene scene;
+    GiftBox& box = scene.Box();
+    Player& player = *Player::Instance;
+    player.SetGiftStar(GiftBox::CalculateLimitRequirementStars());
+    const int coins = player.Coin();
+    const int taken = player.ReachedGiftCount();
+    // The chest is on its way when the game quits.
+    const auto stored = StoredAlong(scene.game, [&box] { box.ShowBox(); });
+    ASSERT_FALSE(stored.empty());
+    for (const PrefValues& values : stored) {
+        const pugi::xml_node user = StoredProfile(values).document.child("user");
+        EXPECT_EQ(user.child("giftstar").text().as_int() == 0, user.child("reachedgift").text().as_int() == taken + 1)
+            << "the stars and the gift they bought are stored together";
+    }
+    scene.game.Restart();
+    EnterTheMapAgain(scene.game);
+    EXPECT_EQ(Player::Instance->GiftStar(), 0);
+    EXPECT_EQ(Player::Instance->ReachedGiftCount(), taken + 1);
+    EXPECT_EQ(Player::Instance->Coin(), coins + 100) << "five levels won: the chest holds 100 coins";
+}
+
+TEST(SpecialGiftPopup, TheGiftAndTheMarkThatItWasTakenAreStoredTogether) {
+    GiftLevel scene;
+    auto& popup = PanelOf<SpecialGiftPopup>(SpecialGiftPopup::panelName);
+    const ItemID item = popup.rewardGift.id;
+    const int before = CurrentUser::main->Item(item);
+    const auto stored = StoredAlong(scene.game, [&scene, &popup] {
+        popup.BtnOkClicked();
+        scene.game.WaitUntil([] { return CurrentUser::main->sessions.contains(20); }, "the gift to land");
+    });
+    const int after = CurrentUser::main->Item(item);
+    ASSERT_GT(after, before);
+    ASSERT_FALSE(stored.empty());
+    for (const PrefValues& values : stored) {
+        const StoredProfile profile(values);
+        EXPECT_EQ(profile.Item(item) == after, profile.Gifts(20) == 1)
+            << "a stop here keeps the gift or offers it again";
+    }
+}

@@ -226,6 +226,64 @@ TEST(MagicRace, ALastWeeksPrizeTakenOnTheMapIsNotCoveredByTheDailyWheel) {
     EXPECT_EQ(race.game.machine.audio->TimesPlayed("ui/booster_collect"), 1) << "it lands with a sound";
 }
 
+/// The map shown again, as after a look at another page.
+void ComeBackToTheMap(GameDriver& game) {
+    UIAssistant::main->ShowPage("SpinWheel");
+    game.Wait(0.5f);
+    UIAssistant::main->ShowPage("LevelList");
+    game.Wait(1.2f);
+    if (IsShown(DailyRewardPopup::panelName)) game.Tap("DailyReward/Ok");
+}
+
+/// A race entered on the day's second visit to the map, Friday at 21:30, where no intro opens to ask the name.
+struct UnnamedRace {
+    UnnamedRace() : game({.nowUtcMilliseconds = Milliseconds({2027, 3, 12, 20, 30})}) {
+        EnterTheMap(game, 9);
+        PassTheDailyPopups(game);
+        game.machine.clock->MoveDate(3600);
+        ComeBackToTheMap(game);
+        game.Wait(1);
+    }
+    GameDriver game;
+};
+
+TEST(MagicRace, ARaceEnteredWithoutTheIntroAsksTheNameWhereTheRankingWouldOpen) {
+    UnnamedRace race;
+    ASSERT_TRUE(*MagicRaceSavedData::main);
+    ASSERT_FALSE(IsShown(MagicRace::panelName));
+    ASSERT_EQ(CurrentUser::main->name, "");
+    race.game.machine.clock->MoveDate(25 * 3600);  // Saturday at 22:30: the day's first visit
+    race.game.Restart();
+    EnterTheMapAgain(race.game);
+    race.game.Wait(1.2f);
+    race.game.Tap("DailyReward/Ok");
+    race.game.WaitUntil([] { return IsShown(MagicRace::panelName) || IsShown(MagicRaceRanking::panelName); },
+                        "the race's popup");
+    EXPECT_TRUE(IsShown(MagicRace::panelName)) << "the intro, which asks the name";
+    EXPECT_FALSE(IsShown(MagicRaceRanking::panelName));
+}
+
+TEST(MagicRace, AnUnnamedRaceThatIsOverAsksTheNameAndTakesNoLaterStars) {
+    UnnamedRace race;
+    const MagicRaceSavedData entered = **MagicRaceSavedData::main;
+    race.game.machine.clock->MoveDate(7 * 24 * 3600);  // the next Friday, in the next race
+    WinTheNextLevel(race.game);
+    race.game.Wait(6);
+    ASSERT_TRUE(IsShown(MagicRace::panelName)) << "the intro, which asks the name before the claim";
+    EXPECT_EQ((*MagicRaceSavedData::main)->startDate, entered.startDate);
+    EXPECT_EQ((*MagicRaceSavedData::main)->totalStarCount, entered.totalStarCount) << "the ended race takes no stars";
+
+    PanelOf<MagicRace>(MagicRace::panelName).userNameField->SetText("Ana");
+    race.game.Tap("MagicRace/Start");
+    race.game.Wait(0.5f);
+    race.game.Tap("MagicRace/Confirm");
+    race.game.Wait(0.5f);
+    race.game.Tap("WinPopup/Close");
+    race.game.WaitUntil(OnTheMap, "the map");
+    WinTheNextLevel(race.game);
+    race.game.WaitUntil([] { return IsShown(MagicRaceRanking::panelName); }, "the ranking, to claim the race", 5);
+}
+
 TEST(MagicRace, ARowShowsItsPlacesPrizeAndNoneBeyondTheHundredth) {
     Race race;
     auto& ranking = PanelOf<MagicRaceRanking>(MagicRaceRanking::panelName);
@@ -240,10 +298,40 @@ TEST(MagicRace, ARowShowsItsPlacesPrizeAndNoneBeyondTheHundredth) {
     EXPECT_EQ(row.boosterBox->LocalScale(), Vec2(0));
 }
 
-TEST(MagicRace, CountdownsShowDaysThenHoursMinutesAndSeconds) {
-    const TimeSpan left =
-        TimeSpan::FromDays(1) + TimeSpan::FromHours(2) + TimeSpan::FromMinutes(3) + TimeSpan::FromSeconds(4);
-    EXPECT_EQ(RaceCountdown(left, false), "1D 2:3:4");
-    EXPECT_EQ(RaceCountdown(left, true), "1d 2h");
-    EXPECT_EQ(RaceCountdown(TimeSpan::FromMinutes(62), false), "1:2:0");
+TEST(MagicRace, AWinLeftAtOnceCountsItsStarsOnceAndKeepsThem) {
+    Race race;
+    int expected = 0;
+    for (const char* leave : {"WinPopup/Close", "WinPopup/Next"}) {
+        WinTheNextLevel(race.game);
+        race.game.Wait(0.3f);  // before the popup has had its look at the race
+        race.game.Tap(leave);
+        race.game.Wait(3);
+        expected += 3;
+        EXPECT_EQ((*MagicRaceSavedData::main)->totalStarCount, expected) << leave;
+        EXPECT_FALSE(IsShown(MagicRace::panelName)) << leave;
+    }
+    race.game.Restart();
+    EnterTheMapAgain(race.game);
+    ASSERT_TRUE(*MagicRaceSavedData::main);
+    EXPECT_EQ((*MagicRaceSavedData::main)->totalStarCount, expected);
+}
+
+TEST(MagicRace, APrizeAndTheEndOfItsRaceAreStoredTogether) {
+    Race race;
+    race.Win();
+    race.game.machine.clock->MoveDate(2 * 24 * 3600 + 3600);  // Sunday 22:30: the race is over
+    race.Win();
+    race.game.Tap("MagicRaceRanking/Get");
+    race.game.Wait(1);
+    auto& reward = PanelOf<MagicRaceReward>(MagicRaceReward::panelName);
+    ASSERT_TRUE(reward.receive);
+    const MagicRaceReward::Reward prize = *reward.receive;
+    const int before = CurrentUser::main->Item(prize.id);
+    const auto stored = StoredAlong(race.game, [&reward] { reward.OnClaimClicked(); });
+    ASSERT_FALSE(stored.empty());
+    for (const PrefValues& values : stored) {
+        const bool paid = StoredProfile(values).Item(prize.id) == before + prize.amount;
+        EXPECT_EQ(paid, !values.contains(MagicRaceSavedData::key)) << "a stop here keeps the prize or offers it again";
+        EXPECT_EQ(paid, !values.contains(MagicRaceCore::tableKey));
+    }
 }

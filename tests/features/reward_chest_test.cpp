@@ -110,3 +110,25 @@ TEST(RewardChest, DrawsItsTargetOverItselfOnlyWhileTheGiftsFly) {
     EXPECT_FALSE(canvas->overrideSorting);
     EXPECT_EQ(canvas->sorting.layerID, SortingLayer::UI);
 }
+
+TEST(RewardChest, AChestWonIsPaidOnceWhetherItOpensOrTheGameQuitsFirst) {
+    GameDriver game;
+    game.WaitUntil([] { return Player::Instance != nullptr; }, "the player");
+    game.Wait(1);
+    const int coins = Player::Instance->Coin();
+    // Won as the game quits, before the chest could come up: paid at the next start.
+    Chest::Claim();
+    game.Restart();
+    game.WaitUntil([] { return Player::Instance != nullptr; }, "the player again");
+    game.Wait(1);
+    EXPECT_EQ(Player::Instance->Coin(), coins + 100);
+    EXPECT_EQ(Chest::Owed(), 0);
+    // Opened: paid as it opens, and not again at the next start.
+    Chest::Claim();
+    game.WaitUntil([] { return *Chest::Playing; }, "the chest");
+    EXPECT_EQ(Player::Instance->Coin(), coins + 200);
+    game.Restart();
+    game.WaitUntil([] { return Player::Instance != nullptr; }, "the player again");
+    game.Wait(1);
+    EXPECT_EQ(Player::Instance->Coin(), coins + 200);
+}

@@ -9,22 +9,22 @@ TEST(Timer, CountsTheFirstSecondAtOnceAndRestartsWithoutDoublingItsPace) {
     TestApp app;
     const auto timer = app.Spawn<Timer>();
     timer->Delay(TimeExtension::UTCNowUnixTimeSecond() + 3726);
-    EXPECT_EQ(timer->GetTimerString(), "62:05");
+    EXPECT_EQ(timer->GetTimerString(), "01:02:05");
 
     std::vector<std::string> shown;
     timer->onValueChange.Add([&] { shown.push_back(timer->GetTimerString()); });
     timer->onComplete.Add([&] { shown.emplace_back("over"); });
     timer->Delay(TimeExtension::UTCNowUnixTimeSecond() + 3);
     app.Run(2.9f);
-    EXPECT_THAT(shown, testing::ElementsAre("00:02", "00:01", "00:00"));
+    EXPECT_THAT(shown, testing::ElementsAre("00:00:02", "00:00:01", "00:00:00"));
     app.Run(0.2f);
     EXPECT_EQ(shown.back(), "over");
 }
 
 TEST(LimitedTimeItem, ShowsTheTimeLeftInsideItsYearlyWindowOfLocalDates) {
     const std::pair<DateTime, std::string> cases[] = {{{2027, 9, 30, 23, 59}, "hidden"},
-                                                      {{2027, 10, 15, 12}, "16D 12:0:0"},
-                                                      {{2030, 10, 31, 22, 54, 51}, "1:5:9"},
+                                                      {{2027, 10, 15, 12}, "16d 12h"},
+                                                      {{2030, 10, 31, 22, 54, 51}, "01:05:09"},
                                                       {{2027, 11, 1, 0, 0, 1}, "hidden"}};
     for (const auto& [localTime, expected] : cases) {
         constexpr int zoneHours = 9;

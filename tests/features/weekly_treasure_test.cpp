@@ -274,9 +274,66 @@ TEST(WeeklyTreasure, ThePathShowsEveryCardFromTheCurrentOneOnAndNoneOnceAllAreCl
     EXPECT_FALSE(Popup().OnRewarded(40));
 }
 
-TEST(WeeklyTreasure, TheCountdownShowsDaysAndHoursThenHoursAndMinutes) {
+TEST(WeeklyTreasure, TheCountdownReadsAsEveryOtherCountdown) {
     const DateTime now(2027, 3, 10, 12);
-    EXPECT_EQ(WeeklyTreasure::CountdownText(now.AddDays(2).AddHours(5), now), "2D 5H");
-    EXPECT_EQ(WeeklyTreasure::CountdownText(now + TimeSpan::FromMinutes(200), now), "3H 20M");
-    EXPECT_EQ(WeeklyTreasure::CountdownText(now.AddSeconds(-1), now), "00:00");
+    EXPECT_EQ(WeeklyTreasure::CountdownText(now.AddDays(2).AddHours(5), now), "2d 5h");
+    EXPECT_EQ(WeeklyTreasure::CountdownText(now + TimeSpan::FromMinutes(200), now), "03:20:00");
+    EXPECT_EQ(WeeklyTreasure::CountdownText(now.AddSeconds(-1), now), "00:00:00");
+}
+
+TEST(WeeklyTreasure, AChestClaimedIsOpenedOnceHoweverThePathGoes) {
+    // Taken away without its close, the path opens the chest at its next close.
+    {
+        OpenPath path;
+        for (int i = 0; i <= 2; ++i) Popup().OnRewarded(i);  // a hammer, 100 coins, a chest
+        UIAssistant::main->SetPanelVisible(WeeklyTreasure::panelName, false, true);
+        path.game.Wait(1);
+        ASSERT_FALSE(*BoosterGiftBoxInMain::Playing);
+        const Bag before = Bag::Now();
+        path.Open();
+        path.Close();
+        EXPECT_EQ(Bag::Now() - before, Bag{.coins = 100}) << "a player who has won no level finds 100 coins";
+        path.Open();
+        path.Close();
+        EXPECT_EQ(Bag::Now() - before, Bag{.coins = 100}) << "and only once";
+    }
+    // Quitting with the path open: the chest is paid at the next start, once.
+    {
+        OpenPath path;
+        for (int i = 0; i <= 2; ++i) Popup().OnRewarded(i);
+        const Bag before = Bag::Now();
+        path.game.Restart();
+        EnterTheMap(path.game);
+        EXPECT_EQ(Bag::Now() - before, Bag{.coins = 100});
+        path.Open();
+        path.Close();
+        EXPECT_EQ(Bag::Now() - before, Bag{.coins = 100});
+    }
+}
+
+TEST(WeeklyTreasure, ACardsItemsAndTheNextPlaceAreStoredTogether) {
+    OpenPath path;
+    WeeklyTreasure::SetCurrent(22);  // 4 simple bombs, 25000 coins and 4 hammers
+    const Bag before = Bag::Now();
+    const auto stored = StoredAlong(path.game, [] { ASSERT_TRUE(Popup().OnRewarded(22)); });
+    ASSERT_EQ(Bag::Now() - before, (Bag{.coins = 25000, .hammers = 4, .simpleBombs = 4}));
+    ASSERT_FALSE(stored.empty());
+    for (const PrefValues& values : stored) {
+        const StoredProfile profile(values);
+        const bool moved = StoredInt(values, WeeklyTreasure::currentKey) == 23;
+        EXPECT_EQ(profile.Item(ItemID::coin), moved ? before.coins + 25000 : before.coins);
+        EXPECT_EQ(profile.Item(ItemID::glove), moved ? before.hammers + 4 : before.hammers);
+        EXPECT_EQ(profile.Item(ItemID::simplebomb), moved ? before.simpleBombs + 4 : before.simpleBombs);
+    }
+}
+
+TEST(WeeklyTreasure, ACardTappedWhileThePathFadesForItsChestsClaimsNothing) {
+    OpenPath path;
+    for (int i = 0; i <= 2; ++i) Popup().OnRewarded(i);
+    path.game.Tap("WeeklyTreasure/Close");
+    path.game.WaitUntil([] { return *BoosterGiftBoxInMain::Playing; }, "the chest");
+    WT_RewardCard::onRewarded->Invoke(3);  // the next card, unseen under the chest
+    EXPECT_EQ(WeeklyTreasure::Current(), 3);
+    IAPManager::OnPurchasedProductEvent->Invoke(ProductID::WeeklyTreasure1);  // not yet its turn
+    EXPECT_EQ(WeeklyTreasure::Current(), 3);
 }

@@ -1,8 +1,13 @@
 #pragma once
 
+#include <functional>
+#include <pugixml.hpp>
 #include <string>
+#include <vector>
 
 #include "board/level/level_manager.h"
+#include "core/item_id.h"
+#include "engine/prefs/prefs_store.h"
 #include "features/daily/daily_reward_popup.h"
 #include "features/daily/daily_wheel.h"
 #include "playtest/game_driver.h"
@@ -90,4 +95,37 @@ inline void WinTheNextLevel(GameDriver& game) {
     SessionInfo::current->ReachTheThiedStar();
     LevelRule::Current()->Complete();
     game.WaitUntil([] { return IsShown("WinPopup"); }, "the win");
+}
+
+/// Every state of the stored preferences that `during` leaves, write by write: what a stop at each moment would find.
+inline std::vector<PrefValues> StoredAlong(GameDriver& game, const std::function<void()>& during) {
+    std::vector<PrefValues> stored;
+    game.machine.prefs->onWritten = [&stored](const PrefValues& values) { stored.push_back(values); };
+    during();
+    game.machine.prefs->onWritten = {};
+    return stored;
+}
+
+/// What a stored profile holds of an item, and the special gifts taken on a level.
+struct StoredProfile {
+    explicit StoredProfile(const PrefValues& values) {
+        const auto text = values.find("currentUser");
+        if (text != values.end()) document.load_string(std::get<std::string>(text->second).c_str());
+    }
+    int Item(ItemID item) const {
+        for (const pugi::xml_node entry : document.child("user").child("inventory").children("item"))
+            if (entry.attribute("item").as_int() == static_cast<int>(item)) return entry.attribute("count").as_int();
+        return -1;
+    }
+    int Gifts(int level) const {
+        for (const pugi::xml_node session : document.child("user").child("sessions").children("session"))
+            if (session.attribute("level").as_int() == level) return session.attribute("gift").as_int();
+        return 0;
+    }
+    pugi::xml_document document;
+};
+
+inline int StoredInt(const PrefValues& values, const std::string& key) {
+    const auto value = values.find(key);
+    return value == values.end() ? 0 : std::get<int>(value->second);
 }

@@ -25,6 +25,7 @@
 #include "playtest/game_driver.h"
 #include "playtest/level_start.h"
 #include "rules/goals/target_counter.h"
+#include "rules/goals/timer_goal.h"
 #include "rules/level_rule.h"
 #include "rules/project.h"
 #include "rules/session/session_info.h"
@@ -216,6 +217,31 @@ TEST_F(LevelScreen, TheHomeOrMenuKeyDuringPlayPausesTheLevelWhenTheGameComesBack
     }
 }
 
+TEST_F(LevelScreen, TheLevelsClocksStandStillWhileItIsPaused) {
+    Start(ThreeRedsLevel("Timer timer=60\ngoal: colors r=3"));
+    Ref<TimerGoal> timer;
+    for (const Ref<ILevelGoal>& goal : Session().goals)
+        if (goal.Is<TimerGoal>()) timer = goal.As<TimerGoal>();
+    ASSERT_TRUE(timer);
+    int hints = 0;
+    Project::onHintShown.Add([&hints] { ++hints; });
+
+    game.Wait(3);
+    const int left = timer->time;
+    game.Tap(GameScene::Instance->settingBtn->name);
+    game.WaitUntil([] { return Shows("Pause"); }, "the pause");
+    game.Wait(12);  // longer than a hint takes to come
+    EXPECT_EQ(timer->time, left) << "the time limit runs on under the pause";
+    EXPECT_EQ(hints, 0) << "a hint came under the pause";
+
+    game.Tap("Pause/Continue");
+    game.WaitUntil([] { return !Shows("Pause"); }, "the level again");
+    game.Wait(3);
+    EXPECT_NEAR(timer->time, left - 3, 1);
+    game.Wait(8);
+    EXPECT_EQ(hints, 1);
+}
+
 TEST_F(LevelScreen, MetGoalsAreCelebratedOnceAndTheBonusWaitsForTheEnd) {
     Start();
     int proceeded = 0;
@@ -368,18 +394,20 @@ TEST_F(LevelScreen, ARewardedGoalPreviewAddsFiveMoves) {
     EXPECT_EQ(Session().GetMovesCount(), before + 5);
 }
 
-TEST_F(LevelScreen, AKeptBestScoreCountsAStarAboveItsScoreAndTheIconsAtIt) {
+TEST_F(LevelScreen, AKeptBestScoreCountsAStarAtItsScoreAsTheLevelDid) {
     game.LoadScene("OmbreliaGame");
     game.WaitUntil([] { return LevelManager::Instance->IsReady() && CurrentUser::main; }, "the catalogue");
     const LevelDesign design = LevelManager::Instance->GetDesign(1);
     for (const auto& [score, stars] : std::vector<std::pair<int, int>>{{0, 0},
-                                                                       {design.firstStarScore, 0},
-                                                                       {design.firstStarScore + 1, 1},
-                                                                       {design.secondStarScore + 1, 2},
-                                                                       {design.thirdStarScore, 2},
+                                                                       {design.firstStarScore - 1, 0},
+                                                                       {design.firstStarScore, 1},
+                                                                       {design.secondStarScore, 2},
+                                                                       {design.thirdStarScore - 1, 2},
+                                                                       {design.thirdStarScore, 3},
                                                                        {design.thirdStarScore + 1, 3}}) {
         CurrentUser::main->sessions[1].bestScore = score;
         EXPECT_EQ(ScoreStarFromMemory::HowManyStars(1), stars) << score;
+        EXPECT_EQ(LevelManager::Instance->GetStarCount(1, score), stars) << "on the map: " << score;
     }
     EXPECT_EQ(ScoreStarFromMemory::HowManyStars(LevelManager::Instance->Count() + 1), 0);
 

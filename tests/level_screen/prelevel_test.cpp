@@ -8,6 +8,7 @@
 #include "board/slot.h"
 #include "core/content/content.h"
 #include "engine/draw/camera.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -288,4 +289,21 @@ TEST(BoosterSelector, DressesItsThemedPartsForTheDifficulty) {
     const Color purple = screen.Get<Image>("Plate").color;
     EXPECT_GT(purple.r, 0.4f);
     EXPECT_EQ(purple.g, 0);
+}
+
+TEST_F(BeforeALevel, TogglesAnswerNothingOnceThePopupGoes) {
+    OpenSelector(1, 0, 0);
+    game.Tap("BoosterSelector/Line");
+    Selector().OnPlayClicked();
+    game.Wait(0.5f);
+    ASSERT_FALSE(Shows("BoostersMenu")) << "still up, unseen, while the bomb flies";
+    BoosterSelection& line = *Selector().selections[0];
+    BoosterSelection& area = *Selector().selections[1];
+    ASSERT_EQ(line.itemID, ItemID::linebomb);
+    ASSERT_EQ(area.itemID, ItemID::simplebomb);
+    line.OnClicked();
+    area.OnClicked();  // none in stock: shown, it would open the shop
+    game.Wait(0.5f);
+    EXPECT_TRUE(line.IsSelected());
+    EXPECT_FALSE(Scenes::IsLoaded("Shop") || Scenes::IsLoading("Shop"));
 }

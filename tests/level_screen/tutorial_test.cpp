@@ -339,6 +339,24 @@ TEST_F(Tutorial, ASwitchedOffLevelGetsItsSwitchesBackUnlessTheScriptKeepsThem) {
     }
 }
 
+TEST_F(Tutorial, ALessonWithoutAKeyOfItsOwnHasNoTitle) {
+    struct Case {
+        const char* settings;
+        const char* title;  ///< none: no title shows
+    };
+    for (const Case test :
+         {Case{"Settings hints=0", nullptr}, Case{"Settings keyPath=\"tutorial/swap\"", "Swap gems"}}) {
+        SCOPED_TRACE(test.settings);
+        Start(std::string(test.settings) + "\nSay text=\"Hello\"");
+        UntilItSpeaks();
+        const Ref<Dialogue> dialogue = Running();
+        EXPECT_EQ(dialogue->titlePlate->ActiveSelf(), test.title != nullptr);
+        if (test.title) EXPECT_EQ(dialogue->contentText->text, test.title);
+        ReadOn();
+        UntilItEnds();
+    }
+}
+
 TEST(TutorialUnshown, ADialogueKilledBeforeItStartsStillPutsTheSwitchesBack) {
     GameDriver game;
     // Without the level screen, no goal preview ever lets the dialogue show.

@@ -38,8 +38,8 @@ TEST(Bonuses, SpendEveryMoveThatIsLeftAndEnd) {
             [&](ISlotContent& content) { lineBlasts += dynamic_cast<CrossBomb*>(&content) != nullptr; });
         field.Play(Won(test.bonus, test.moves, test.grid));
         field.Settle();
-        Time::SetScale(1);
         EXPECT_TRUE(field.IsWon());
+        EXPECT_EQ(Time::Scale(), 1) << "what follows the win plays at its own pace";
         EXPECT_EQ(field.Moves(), 0);
         if (test.lineBlasts >= 0) EXPECT_EQ(lineBlasts, test.lineBlasts);
     }
@@ -53,6 +53,36 @@ TEST(Bonuses, ABombThatAnEarlierBlastHasTakenIsNotSetOffAgain) {
         Ar Hp Ho Hb Hg Hy Hp Ho)"));
     field.Settle();
     EXPECT_TRUE(field.IsWon());
+}
+
+TEST(Bonuses, OnADeepLevelTheBombsGoOffInTheWindow) {
+    // The window is the top three rows of six, and its one stone is the goal: each bonus bomb stands in the window, and
+    // each goes off before the win.
+    Playfield field;
+    int lineBlasts = 0;
+    Project::onSlotContentPrepareToDestroy.Add(
+        [&](ISlotContent& content) { lineBlasts += dynamic_cast<CrossBomb*>(&content) != nullptr; });
+    field.Play(R"(
+        generators: none
+        colors: r g b y p o
+        window: 3
+        goal: StoneChip count=1
+        moves: 3
+        g b y p
+        b S p o
+        y p o r
+        g b y p
+        b y p o
+        y p o r)");
+    field.Hit({1, 4});
+    field.Settle();
+    Time::SetScale(1);
+    EXPECT_EQ(field.Session().activeArea, (area{{0, 3}, {4, 3}}));
+    EXPECT_TRUE(field.IsWon());
+    EXPECT_EQ(lineBlasts, 3);
+    // The last ones may still be going off as the level is won.
+    for (const Ref<Slot>& cell : *Slot::all)
+        EXPECT_FALSE(cell->chip().Is<CrossBomb>() && !cell->chip()->destroying) << cell->position.ToString();
 }
 
 TEST(Bonuses, TheBoardAnswersTheMovesThatABonusBurnsOnce) {

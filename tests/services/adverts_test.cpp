@@ -65,8 +65,10 @@ TEST_F(Adverts, AWatchedAdvertPaysOnceAndPausesTheGameMeanwhile) {
     EXPECT_TRUE(SystemSheet::IsShowing());
     EXPECT_EQ(notes->seen, std::vector{true});
 
-    game.Run(ServiceSettings<HouseAdSettings>().rewardSeconds + 0.5f);
+    game.Run(ServiceSettings<HouseAdSettings>().rewardSeconds - 0.5f);
     EXPECT_EQ(rewards, 0);
+    game.Run(1);
+    EXPECT_EQ(rewards, 1) << "paid once watched to its end, before its button is tapped";
     Tap("Collect");
     game.Frames(2);
     EXPECT_EQ(rewards, 1);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "services/kit/advertising.h"
+#include "shell/pages/panel.h"
 #include "shell/profile/current_user.h"
 #include "support/test_app.h"
 
@@ -14,13 +15,14 @@ public:
     bool IsReady(AdType type) override { return Serves(type); }
     void Show(AdType type, std::function<void()> onComplete) override {
         shown.push_back(type);
-        onComplete();
+        if (!closedEarly) onComplete();
     }
     std::string GetZoneID(AdType) const override { return "zone"; }
     std::string GetAppID() const override { return "app"; }
     std::string GetName() const override { return "Test"; }
 
     static inline std::vector<AdType> shown;
+    static inline bool closedEarly = false;  ///< Every advert is closed before its end, and pays nothing.
 };
 
 constexpr int regularAndRewarded = 3;
@@ -29,6 +31,7 @@ class KitAdvertising : public testing::Test {
 protected:
     void Start(std::optional<int> serves = regularAndRewarded) {
         Network::shown.clear();
+        Network::closedEarly = false;
         if (serves)
             IAdIntegration::allTypes->push_back(
                 {"Test", [serves](const std::string&) { return std::make_unique<Network>(*serves); }});
@@ -105,6 +108,32 @@ TEST_F(KitAdvertising, ARewardThatFoundNoAdvertIsNotPaidByALaterOne) {
     game.Frames(1);
     EXPECT_EQ(Network::shown, std::vector{AdType::Regular});
     EXPECT_EQ(rewards, 0);
+}
+
+TEST_F(KitAdvertising, ARewardedAdvertClosedBeforeItsEndLeavesNoRewardForTheNextAdvert) {
+    Start();
+    Network::closedEarly = true;
+    ads->ShowAds([this] { ++rewards; }, false);
+    game.Frames(1);
+    Network::closedEarly = false;
+    // Before the fifth level is won no page advert may show, and none pays the reward that was not earned.
+    ShowAdvertPage();
+    game.Frames(1);
+    EXPECT_EQ(Network::shown, std::vector{AdType::Rewarded});
+    EXPECT_EQ(rewards, 0);
+}
+
+TEST_F(KitAdvertising, APageAdvertThatWaitsBesideARewardedRequestKeepsItsGatesAndPaysNothing) {
+    Start();
+    // Both wait for a panel's clip to end; then the page advert finds the level not yet won.
+    *CPanel::uiAnimation = 1;
+    ShowAdvertPage();
+    ads->ShowAds([this] { ++rewards; }, false);
+    game.Frames(2);
+    *CPanel::uiAnimation = 0;
+    game.Frames(2);
+    EXPECT_EQ(Network::shown, std::vector{AdType::Rewarded});
+    EXPECT_EQ(rewards, 1);
 }
 
 TEST_F(KitAdvertising, StoredParametersOfAnUnknownKindMakeNothing) {

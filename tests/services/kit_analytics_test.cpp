@@ -44,10 +44,12 @@ TEST_F(KitAnalytics, HandsEventsToItsIntegrationsWhileItLogs) {
 TEST_F(KitAnalytics, ReportsTheGamesErrorsAndNothingMilder) {
     Log::Info("A plain line");
     Log::Warning("A warning");
-    Log::Error("The level file is broken");
+    Log::Error("levels/level_7.xml:12: no template \"x:y\"");
     game.TakeErrors();
     ASSERT_EQ(Notebook::events.size(), 1U);
-    EXPECT_TRUE(Notebook::events[0].starts_with("Error Condition=The level file is broken Stack Trace= Version="));
+    EXPECT_TRUE(Notebook::events[0].starts_with(
+        "Error Condition=levels/level_7.xml:12: no template \"x:y\" Stack Trace= Version="))
+        << "the message keeps its own colons: " << Notebook::events[0];
 }
 
 TEST_F(KitAnalytics, RefusesTwoKeysOfOneName) {

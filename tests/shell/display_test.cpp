@@ -64,7 +64,7 @@ TEST(ItemMask, ShowsItsTargetsWhileTheConditionHoldsAndReadsItsOwnSourceNumbers)
     EXPECT_EQ(compared.GetValue(), 5);
 }
 
-TEST(UIGradient, ColoursFromTheLowestToTheHighestAndLeavesAFlatShape) {
+TEST(UIGradient, ColoursFromTheLowestToTheHighestAndAFlatShapeInTheFirstColour) {
     TestApp app;
     UIGradient gradient;
     gradient.StartColor = {1, 0, 0, 1};
@@ -77,7 +77,7 @@ TEST(UIGradient, ColoursFromTheLowestToTheHighestAndLeavesAFlatShape) {
     Geometry flat;
     flat.AddTriangle({{0, 5}}, {{4, 5}}, {{8, 5}});
     gradient.Rewrite(flat);
-    for (const Vertex& vertex : flat.vertices) EXPECT_EQ(vertex.color, Color{});
+    for (const Vertex& vertex : flat.vertices) EXPECT_EQ(vertex.color, gradient.StartColor);
 }
 
 TEST(UIOutline2, DrawsTheShapeOnceForEachSideBeneathItself) {

@@ -135,6 +135,13 @@ void BeltsAreWhole(const Draft& draft) {
 }
 
 void HeartsReachTheirHolders(const Draft& draft) {
+    // What a heart's step leaves standing would stay in its way for good.
+    const std::string_view unbroken[] = {"UndeadBlocker", "BagAndKey", "Torch", "MonkeyInCage", Names::heart};
+    std::vector<std::pair<int2, std::string_view>> standing;
+    for (const std::string_view name : unbroken)
+        for (const Placed& placed : All(draft, name))
+            for (const int2 covered : placed.Footprint()) standing.emplace_back(covered, name);
+
     std::vector<int2> taken;
     for (const Placed& heart : All(draft, Names::heart)) {
         int2 position = heart.position;
@@ -142,6 +149,10 @@ void HeartsReachTheirHolders(const Draft& draft) {
             if (step.empty()) heart.Refuse("needs a route");
             position = ReadCell(step, draft.marks, heart.entry.line);
             if (!draft.At(position)) heart.Refuse(fmt::format("walks over {}, where there is no cell", step));
+            for (const auto& [at, name] : standing)
+                if (at == position && position != heart.position)
+                    heart.Refuse(fmt::format("walks onto the {} at {}, which its steps do not break", name,
+                                             position.ToString()));
         }
         if (!draft.Find(position, "HeartHolder") || std::ranges::count(taken, position) > 0)
             heart.Refuse(fmt::format("ends its walk at {}, where no holder waits for it", position.ToString()));

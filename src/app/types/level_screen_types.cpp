@@ -10,6 +10,7 @@
 #include "level_screen/game_scene.h"
 #include "level_screen/level_screen_host.h"
 #include "level_screen/popups/booster_selector.h"
+#include "level_screen/popups/item_info_popup.h"
 #include "level_screen/popups/level_clear_popup.h"
 #include "level_screen/popups/level_fail_popup.h"
 #include "level_screen/popups/level_start_popup.h"
@@ -53,6 +54,7 @@ void ListLevelScreenTypes(ComponentTypes& types) {
     types.Add<LevelStartPopupPreviewGoal>();
     types.Add<StartLevelButton>();
     types.Add<PausePopup>();
+    types.Add<ItemInfoPopup>();
     types.Add<TargetIsReachedPopup>();
 
     // The tutorial and the mascot

@@ -13,6 +13,7 @@
 #include "services/purchases/iap_manager.h"
 #include "services/purchases/shop_item.h"
 #include "services/shop/shop.h"
+#include "services/shop/shop_card.h"
 #include "services/social/online.h"
 #include "services/system_sheet.h"
 #include "services/time/true_time.h"
@@ -48,4 +49,5 @@ void ListServicesTypes(ComponentTypes& types) {
     types.Add<Shop>();
     types.Add<ShopAdButton>();
     types.Add<ShopTabMenu>();
+    types.Add<ShopCardContents>();
 }

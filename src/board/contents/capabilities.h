@@ -137,6 +137,15 @@ struct ISpendable : Capability {
     virtual bool IsSpent() const = 0;
 };
 
+/// Acts once the board comes to rest after a move, as a charged heart walks. A level that has run out of moves lets
+/// it act before the loss, for the last move may yet win.
+struct IActsAtRest : Capability {
+    /// Whether the next rest would set it going.
+    virtual bool HasStepsDue() const = 0;
+    /// Sets it going, as the next rest would.
+    virtual void TakeStepsDue() = 0;
+};
+
 /// A modifier where carried chips leave the board.
 struct IChipExit : Capability {
     /// Where the way out points.

@@ -54,7 +54,7 @@ void IChip::OnLand() {
 Routine IChip::ChipPhysics() {
     while (true) {
         co_await EndOfFrame();
-        if (destroying || !SessionInfo::current || !SessionInfo::current->isPlaying) continue;
+        if (destroying || carried || !SessionInfo::current || !SessionInfo::current->isPlaying) continue;
         if (!slot) break;
         slot->GravityReaction();
         if (IsMoving()) co_await Move();
@@ -71,6 +71,10 @@ Routine IChip::Move() {
     while (IsMoving()) {
         falling = true;
         if (destroying) co_return;
+        if (carried) {
+            falling = false;
+            co_return;
+        }
         if (impuls != Vec2(0)) {
             Spring();
         } else if (!Travel()) {
@@ -100,6 +104,7 @@ bool IChip::Travel() {
 Routine IChip::Land() {
     falling = false;
     while (Owner().LocalPosition() != Vec2(0)) {
+        if (carried) co_return;
         Owner().SetLocalPosition(MoveTowards(Owner().LocalPosition(), Vec2(0), landingSpeed * Time::Delta()));
         co_await EndOfFrame();
     }

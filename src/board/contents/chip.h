@@ -24,6 +24,9 @@ public:
     bool falling = false;  ///< On its way, for whatever reason.
     Vec2 impuls{0};
     bool toLand = true;  ///< `OnLand` is due when it next comes to rest.
+    /// Something else moves it for a while, as a river's boat or a belt does: until then it makes no move of its own,
+    /// so that the two do not pull it back and forth.
+    bool carried = false;
 
 protected:
     /// Plays the clip and the sound "Land", where the template has them.
@@ -36,4 +39,20 @@ private:
     bool IsMoving() const;
     bool Travel();
     void Spring();
+};
+
+/// Holds a chip's own motion while it lives: for a routine that moves the chip itself, and may be stopped on the way.
+class MotionHold {
+public:
+    explicit MotionHold(Ref<IChip> carried) : chip(std::move(carried)) {
+        if (chip) chip->carried = true;
+    }
+    ~MotionHold() {
+        if (chip) chip->carried = false;
+    }
+    MotionHold(const MotionHold&) = delete;
+    MotionHold& operator=(const MotionHold&) = delete;
+
+private:
+    Ref<IChip> chip;
 };

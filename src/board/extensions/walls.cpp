@@ -27,8 +27,9 @@ const char* FlagOf(Side side) {
     }
 }
 
+/// On every cell of the board, in play or not: the window of a deep level moves on to the cells below.
 Ref<IBarrier> BarrierAt(int2 coord) {
-    const Ref<Slot>& slot = Slot::allActive->Get(coord);
+    const Ref<Slot>& slot = Slot::all->Get(coord);
     return slot ? slot->GetModifier<IBarrier>() : nullptr;
 }
 
@@ -60,7 +61,7 @@ void Wall::Setup(LevelExtensionInfo& info) {
     for (const Ref<Slot>& slot : *Slot::all) {
         for (const Side side : Utils::straightSides) {
             if (!Slot::HasSlot(slot->position + side) || !IsWall(slot->position, side, cells, info)) continue;
-            slot->CutLink(side);
+            slot->WallOff(side);
             if (side == Side::Top) bottomEdges.push_back(slot->position + int2::up);
             if (side == Side::Left) leftEdges.push_back(slot->position);
         }

@@ -72,3 +72,13 @@ struct LevelDesign : Parameterized {
     std::string path;
     std::optional<std::string> raw;  ///< The text of a design that was only preloaded.
 };
+
+/// The stars that a score earns against a level's three thresholds: a score at a threshold earns that star. The level,
+/// its popups and the map all count them so, that a player sees the same stars everywhere.
+constexpr int StarsEarned(int score, int first, int second, int third) {
+    return static_cast<int>(score >= first) + static_cast<int>(score >= second) + static_cast<int>(score >= third);
+}
+
+inline int StarsEarned(const LevelDesign& design, int score) {
+    return StarsEarned(score, design.firstStarScore, design.secondStarScore, design.thirdStarScore);
+}

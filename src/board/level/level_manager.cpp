@@ -67,8 +67,7 @@ LevelDesign LevelManager::GetDesign(int levelNumber) const {
 
 int LevelManager::GetStarCount(int levelNumber, int score) const {
     const LevelInfoAsset::LevelInfo& row = Row(levelNumber);
-    return static_cast<int>(score > row.firstStarScore) + static_cast<int>(score > row.secondStarScore) +
-           static_cast<int>(score > row.thirdStarScore);
+    return StarsEarned(score, row.firstStarScore, row.secondStarScore, row.thirdStarScore);
 }
 
 const LevelInfoAsset::LevelInfo& LevelManager::Row(int levelNumber) const {

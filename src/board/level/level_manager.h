@@ -42,7 +42,7 @@ public:
     /// Only preloaded.
     LevelDesign GetDesign(int levelNumber) const;
     Picture GetMiniGoalIcon(int levelNumber) const { return Row(levelNumber).miniGoal; }
-    /// For the map, where a star takes a score above its threshold; in the level, reaching it is enough.
+    /// For the map: a score at a threshold earns its star, as in the level.
     int GetStarCount(int levelNumber, int score) const;
 
     bool LevelEditorMode = false;  ///< Reads the level files instead of the catalogue.

@@ -74,7 +74,8 @@ std::optional<AudioAssistant::Sound> AudioAssistant::GetSoundByName(std::string_
 
 void AudioAssistant::PlayMusic(std::string_view trackName) {
     if (trackName == currentTrack) return;
-    if (!trackName.empty()) currentTrack = trackName;
+    // Silence forgets the track, or the same track could not be asked for again.
+    currentTrack = trackName;
     FadeToTrack(trackName);
 }
 

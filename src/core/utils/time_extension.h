@@ -1,5 +1,10 @@
 #pragma once
 
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <string>
+
 #include "engine/base/date_time.h"
 #include "engine/routines/routine.h"
 
@@ -16,6 +21,14 @@ inline DateTime GetUTCWithUnixTime(int64_t seconds) {
 /// A fixed eight hours back, without daylight saving.
 inline DateTime UTC2PST(DateTime utc) {
     return utc.AddHours(-8);
+}
+
+/// How every countdown in the game reads the time left, on a map button as in a popup: days and hours while a day or
+/// more is left ("6d 2h"), then a clock ("05:03:09"). Time past reads as the clock at nought.
+inline std::string CountdownText(TimeSpan left) {
+    left = std::max(left, TimeSpan{});
+    if (left.Days() >= 1) return fmt::format("{}d {}h", left.Days(), left.Hours());
+    return fmt::format("{:02}:{:02}:{:02}", left.Hours(), left.Minutes(), left.Seconds());
 }
 
 }  // namespace TimeExtension

@@ -1,6 +1,7 @@
 #include "engine/ui/layout.h"
 
 #include <algorithm>
+#include <cmath>
 #include <glm/common.hpp>
 
 #include "engine/ui/ui_fields.h"
@@ -59,7 +60,18 @@ void ColumnLayout::Fields(FieldList& fields) {
 
 void GridLayout::Fields(FieldList& fields) {
     LayoutGroup::Fields(fields);
-    fields("columns", columns)("spacing", spacing);
+    fields("columns", columns)("spacing", spacing)("wholeRowsIn", wholeRowsIn)("maxScale", maxScale);
+}
+
+float GridLayout::FittingScale(Vec2 cell, int across) const {
+    const Vec2 room = rect->Size() - padding.Total();
+    const float widest = (room.x - static_cast<float>(across - 1) * spacing.x) / (static_cast<float>(across) * cell.x);
+    const float largest = std::min(maxScale, widest);
+    const float height = wholeRowsIn->Size().y - padding.Total().y + spacing.y;
+    if (largest <= 0 || height <= 0) return 1;
+    // The fewest rows that fit; the scale that makes them fill the height exactly.
+    const float rows = std::max(1.0f, std::ceil(height / (cell.y * largest + spacing.y) - 0.001f));
+    return std::max((height / rows - spacing.y) / cell.y, 0.01f);
 }
 
 Vec2 GridLayout::Pack(std::vector<Item>& items) const {
@@ -67,7 +79,16 @@ Vec2 GridLayout::Pack(std::vector<Item>& items) const {
     const int across = std::clamp(columns, 1, count);
     Vec2 cell(0);
     for (const Item& item : items) cell = glm::max(cell, item.size);
+    if (wholeRowsIn && cell.x > 0 && cell.y > 0) {
+        const float scale = FittingScale(cell, across);
+        for (Item& item : items) {
+            item.rect->Owner().SetLocalScale(scale);
+            item.size *= scale;
+        }
+        cell *= scale;
+    }
     const Vec2 pitch = cell + spacing;
+    rowPitch = pitch.y;
 
     for (int i = 0; i < count; ++i) {
         const int row = i / across;

@@ -41,11 +41,12 @@ protected:
     /// Packs along one axis, aligned on the other.
     Vec2 PackLine(std::vector<Item>& line, int axis, float spacing) const;
 
+    Ref<Rect> rect;
+
 private:
     void OnAnimate() override { Arrange(); }
     Vec2 Measure();
 
-    Ref<Rect> rect;
     std::vector<Item> packed;
 };
 
@@ -76,11 +77,21 @@ class GridLayout final : public LayoutGroup {
 public:
     void Fields(FieldList& fields) override;
 
+    /// From the top of one row to the top of the next, as the children are shown.
+    float RowPitch() const { return rowPitch; }
+
     int columns = 2;
     Vec2 spacing{0};
+    /// When set, the children are scaled alike so that a whole number of rows fills this element's height, the
+    /// padding and spacing included: a scroll view round the grid then never cuts a row at rest.
+    Ref<Rect> wholeRowsIn;
+    float maxScale = 1;  ///< Nor wider than the grid.
 
 private:
     Vec2 Pack(std::vector<Item>& items) const override;
+    float FittingScale(Vec2 cell, int across) const;
+
+    mutable float rowPitch = 0;
 };
 
 /// Keeps its element as large as a label's text or a layout group's children.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/time.h"
+#include "engine/ui/layout.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/ui_fields.h"
 
@@ -19,6 +20,7 @@ constexpr float maxStretch = 400;
 constexpr float restSpeed = 12;
 constexpr float catchSpeed = 500;  // above it, a press only stops the list
 constexpr float negligible = 0.25f;
+constexpr float settleSpeed = 900;  // below it, a list that snaps to rows heads for the nearest
 
 float Decay(float rate, float seconds) {
     return std::exp(-rate * seconds);
@@ -27,7 +29,7 @@ float Decay(float rate, float seconds) {
 }  // namespace
 
 void ScrollView::Fields(FieldList& fields) {
-    fields("content", content)("scrollBar", scrollBar)("fromBottom", fromBottom);
+    fields("content", content)("scrollBar", scrollBar)("fromBottom", fromBottom)("snapToRows", snapToRows);
 }
 
 void ScrollView::OnConstruct() {
@@ -107,6 +109,13 @@ void ScrollView::Coast(float seconds) {
         return;
     }
 
+    if (const auto row = RestingRow()) {
+        const float left = (offset - *row) * Decay(springRate, seconds);
+        offset = *row + (std::abs(left) < negligible ? 0 : left);
+        velocity = 0;
+        return;
+    }
+
     const float rate = Overshoot(offset) == 0 ? frictionRate : brakeRate;
     offset += velocity * (1 - Decay(rate, seconds)) / rate;
     velocity = std::abs(velocity) < restSpeed ? 0 : velocity * Decay(rate, seconds);
@@ -115,6 +124,14 @@ void ScrollView::Coast(float seconds) {
         const float left = std::clamp(beyond, -maxStretch, maxStretch) * Decay(springRate, seconds);
         offset = (beyond < 0 ? 0 : MaxOffset()) + (std::abs(left) < negligible ? 0 : left);
     }
+}
+
+std::optional<float> ScrollView::RestingRow() const {
+    if (!snapToRows || std::abs(velocity) > settleSpeed || Overshoot(offset) != 0) return std::nullopt;
+    const auto grid = content->Owner().GetComponent<GridLayout>();
+    const float pitch = grid ? grid->RowPitch() : 0;
+    if (pitch <= 0) return std::nullopt;
+    return std::clamp(std::round(offset / pitch) * pitch, 0.0f, MaxOffset());
 }
 
 void ScrollView::ShowOffset() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/base/event.h"
@@ -35,6 +36,9 @@ public:
     Ref<Rect> content;  ///< A child.
     Ref<ScrollBar> scrollBar;
     bool fromBottom = false;  ///< The content starts at the bottom and runs upward.
+    /// It comes to rest on a row of the content's grid, so that a grid that fills its view with whole rows shows whole
+    /// rows whenever it is still.
+    bool snapToRows = false;
 
 protected:
     void OnConstruct() override;
@@ -46,6 +50,8 @@ protected:
 private:
     void OnAnimate() override;
     void Coast(float seconds);
+    /// The offset of the nearest row to rest on, when there is one to settle on now.
+    std::optional<float> RestingRow() const;
     float Overshoot(float at) const;
     float Along(const PointerEvent& event) const;
 

@@ -23,6 +23,7 @@ namespace {
 
 constexpr const char* stampKey = "lastest_daily_reward";
 constexpr const char* countKey = "received_daily_reward_count";
+constexpr const char* owedKey = "daily_reward_owed";
 constexpr int daysInWeek = 7;
 constexpr Vec2 layoutAside{1536, 0};  // the show clip brings it in
 constexpr float punch = 0.1f;         // of the doubled count's scale
@@ -105,8 +106,13 @@ bool DailyRewardPopup::ExistingDailyReward() {
     const DateTime now = DateTime::UtcNow();
     if (const auto last = LastCountedDay(); last && last->Date() == now.Date()) return false;
     Prefs::SetString(stampKey, std::to_string(now.UnixSeconds()));
+    Prefs::SetInt(owedKey, 1);
     Prefs::Flush();
     return true;
+}
+
+bool DailyRewardPopup::Owed() {
+    return Prefs::GetInt(owedKey, 0) > 0;
 }
 
 int DailyRewardPopup::GetReceivedRewardCount() {
@@ -119,15 +125,15 @@ void DailyRewardPopup::SaveReceivedRewardCount(int count) {
     Prefs::Flush();
 }
 
-void DailyRewardPopup::GetDailyRewarded(int day) {
-    if (day < 1 || day > daysInWeek || !Player::Instance) return;
-    Player& player = *Player::Instance;
+void DailyRewardPopup::GetDailyRewarded(int day, const std::function<void()>& alongside) {
+    if (day < 1 || day > daysInWeek) return;
     const Grant& grant = week[day - 1];
-    // Each setter saves, so the seventh day's four parts are stored one after the other, coins first.
-    if (grant.coins > 0) player.SetCoin(player.Coin() + grant.coins);
-    if (grant.hammers > 0) player.SetHammer(player.Hammer() + grant.hammers);
-    if (grant.bombs > 0) player.SetBomb(player.Bomb() + grant.bombs);
-    if (grant.crossBombs > 0) player.SetCrossbomb(player.Crossbomb() + grant.crossBombs);
+    // The seventh day's four parts are stored together, coins first.
+    const Player::ItemCount items[] = {{ItemID::coin, grant.coins},
+                                       {ItemID::glove, grant.hammers},
+                                       {ItemID::firework, grant.bombs},
+                                       {ItemID::crossbomb, grant.crossBombs}};
+    Player::Grant(items, alongside);
 }
 
 void DailyRewardPopup::Fields(FieldList& fields) {
@@ -169,14 +175,20 @@ Routine DailyRewardPopup::Show() {
     day1Card->SetActive(false);
     day7Card->SetActive(false);
 
-    int day = GetReceivedRewardCount();
+    // Only a day counted and not yet paid grants; a popup shown again the same day shows the day it granted.
+    const bool owed = Owed();
+    int day = owed ? GetReceivedRewardCount() : std::max(GetReceivedRewardCount() - 1, 1);
     if (day >= daysInWeek + 1) day = 1;
     ReceivedRewardedCount = day;
     for (int i = 0; i < static_cast<int>(days.size()); ++i) days[static_cast<std::size_t>(i)]->Initialize(i + 1 < day);
     SetRewardCard(day);
-    // Granted as the popup opens, so that no way of leaving it loses the day's reward.
-    GetDailyRewarded(day);
-    SaveReceivedRewardCount(day);
+    // Granted as the popup opens, so that no way of leaving it loses the day's reward; the day it moves the week on to
+    // and the end of what is owed go in the same write.
+    if (owed)
+        GetDailyRewarded(day, [day] {
+            Prefs::SetInt(countKey, day);
+            Prefs::Delete(owedKey);
+        });
 
     blurBackground->Owner().SetLocalScale(1);
     co_await BaseBlurBackgroundPopup::Show();

@@ -56,14 +56,18 @@ public:
     static constexpr const char* panelName = "DailyReward";
 
     /// Whether this UTC day has not yet been counted; when so, counts it. A stamp that cannot be read counts as none.
+    /// The day counted is owed from then on, in the same write, until the popup grants it.
     static bool ExistingDailyReward();
+    /// Whether a day was counted and its reward not yet granted: the popup did not come, or the game quit first.
+    static bool Owed();
 
     /// The day to come next: 1 more than the last one granted, which may be 8.
     static int GetReceivedRewardCount();
     static void SaveReceivedRewardCount(int count);
 
-    /// Grants that day's row of the week; any other day grants nothing.
-    static void GetDailyRewarded(int day);
+    /// Grants that day's row of the week, in one write with whatever `alongside` changes; any other day grants
+    /// nothing.
+    static void GetDailyRewarded(int day, const std::function<void()>& alongside = {});
 
     static inline PerRun<int> ReceivedRewardedCount;  ///< The day being shown, 1 to 7.
     static inline PerRun<bool> Playing;               ///< From the opening until the card has gone.

@@ -23,10 +23,16 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 constexpr const char* savedKey = "DailyWheelSavedData";
-constexpr float degreesPerSlot = 45;  // eight slots
-constexpr float reach = 500;          // canvas units from the pointer
-constexpr float rewardShowTime = 1;   // seconds
+constexpr const char* unshownKey = "DailyWheelUnshownPrize";  // the slot, kind and count of a prize not yet shown
+constexpr float degreesPerSlot = 45;                          // eight slots
+constexpr float reach = 500;                                  // canvas units from the pointer
+constexpr float rewardShowTime = 1;                           // seconds
 constexpr const char* tickSound = "ui/wheel_tick";
+
+/// The kinds of slot that pay coins; each other kind is one booster.
+bool IsCoinSlot(int index) {
+    return index == 1 || index == 2 || index == 3 || index == 5 || index == 7;
+}
 
 std::string TodayText() {
     return DateTime::Today().ToString();
@@ -44,6 +50,10 @@ std::optional<DailyWheelReward::DailyWheelSavedData> ReadRecord(const std::strin
     return record;
 }
 
+std::string RecordText(const DailyWheelReward::DailyWheelSavedData& record) {
+    return Json{{"date", record.date}, {"recordedCount", record.recordedCount}}.dump();
+}
+
 }  // namespace
 
 void Roulette::Fields(FieldList& fields) {
@@ -55,19 +65,29 @@ void Roulette::OnEnable() {
     panel->SetLocalRotation(0);
 }
 
-void Roulette::Spin() {
+int Roulette::Spin() {
     // A second tap before the first spin has begun would start a second wheel.
-    if (IsSpinning()) return;
-    spinning = StartRoutine(Spinning());
-}
-
-Routine Roulette::Spinning() {
-    co_await NextFrame();
-    onSpinStart();
+    if (IsSpinning()) return -1;
     const float initAngle = panel->LocalRotation();
     const int slotSteps = Random::Range(0, static_cast<int>(slots.size()));
     const int turns = Random::Range(circleMixCount, circleMaxCount);
     const float to = initAngle + static_cast<float>(slotSteps) * degreesPerSlot + static_cast<float>(turns) * 360;
+    // Where it will stop is known before it turns, so that the prize can be kept at once.
+    panel->SetLocalRotation(to);
+    const int result = Result();
+    panel->SetLocalRotation(initAngle);
+    if (result < 0) {
+        Log::Error("Can't find correct index.");
+        return -1;
+    }
+    spinning = StartRoutine(Spinning(to, slots[static_cast<std::size_t>(result)]));
+    return result;
+}
+
+Routine Roulette::Spinning(float to, Ref<RouletteSlot> landing) {
+    co_await NextFrame();
+    onSpinStart();
+    const float initAngle = panel->LocalRotation();
     float cur = 0;
     // A tick each time the edge between two slots passes the pointer, quick at first and slowing to the stop.
     const auto edgesPassed = [](float angle) { return static_cast<int>(std::floor(angle / degreesPerSlot + 0.5f)); };
@@ -82,9 +102,7 @@ Routine Roulette::Spinning() {
         }
         co_await NextFrame();
     }
-    const int result = Result();
-    if (result < 0) Log::Error("Can't find correct index.");
-    onSpinEnd(result < 0 ? Ref<RouletteSlot>() : slots[static_cast<std::size_t>(result)]);
+    onSpinEnd(landing);
 }
 
 int Roulette::Result() const {
@@ -101,6 +119,15 @@ int Roulette::Result() const {
         }
     }
     return nearest;
+}
+
+void Roulette::RestOn(int slot) {
+    const int steps = static_cast<int>(slots.size());
+    for (int step = 0; step < steps; ++step) {
+        panel->SetLocalRotation(static_cast<float>(step) * degreesPerSlot);
+        if (Result() == slot) return;
+    }
+    panel->SetLocalRotation(0);
 }
 
 void RouletteSlot::Fields(FieldList& fields) {
@@ -120,11 +147,12 @@ bool DailyWheelReward::IsDailyWheelAvailable(DailyWheelSavedData& savedData) {
 }
 
 void DailyWheelReward::Save() {
-    Json json;
-    json["date"] = SavedData->date;
-    json["recordedCount"] = SavedData->recordedCount;
-    Prefs::SetString(savedKey, json.dump());
+    Prefs::SetString(savedKey, RecordText(*SavedData));
     Prefs::Flush();
+}
+
+bool DailyWheelReward::HasUnshownPrize() {
+    return Prefs::Has(unshownKey);
 }
 
 void DailyWheelReward::Fields(FieldList& fields) {
@@ -140,7 +168,7 @@ void DailyWheelReward::OnCreate() {
 
 void DailyWheelReward::OnDisable() {
     Save();
-    // A spin cut short by leaving is not counted, and the wheel turns again next time.
+    // A spin cut short by leaving has its prize already; it is shown the next time the wheel shows.
     isSpining = false;
 }
 
@@ -154,6 +182,7 @@ Routine DailyWheelReward::Show() {
     roulette->onSpinEnd = [self = Ref(this)](const Ref<RouletteSlot>& slot) {
         if (self) self->HandleWheelEnded(slot);
     };
+    ShowUnshownPrize();
     co_await BasePopup::Show();
 }
 
@@ -172,9 +201,20 @@ void DailyWheelReward::Exit() {
     StartRoutine(Hide());
 }
 
-void DailyWheelReward::FreeSpin() const {
-    if (isSpining) return;
-    roulette->Spin();
+void DailyWheelReward::FreeSpin() {
+    if (isSpining || SavedData->recordedCount > RewardedMaxCount) return;
+    const int landing = roulette->Spin();
+    if (landing < 0) return;
+    // The spin is counted, its prize granted and the prize marked as still to show, all in the one write of the
+    // grant: the game closed while the wheel turns neither offers the spin again nor loses what it won.
+    const RouletteSlot& slot = *roulette->slots[static_cast<std::size_t>(landing)];
+    ++SavedData->recordedCount;
+    Prefs::SetString(savedKey, RecordText(*SavedData));
+    Prefs::SetString(unshownKey, Json{{"slot", landing}, {"index", slot.index}, {"count", slot.count}}.dump());
+    Grant(slot.index, slot.count);
+    Prefs::Flush();
+    isSpining = true;
+    (*onValueChange)(*this);
 }
 
 void DailyWheelReward::AdSpin() {
@@ -188,7 +228,8 @@ void DailyWheelReward::AdSpin() {
 void DailyWheelReward::UpdateButtons() const {
     const bool isFirst = SavedData->recordedCount == 0;
     freeSpin->SetLocalScale(isFirst ? 1 : 0);
-    adSpin->SetLocalScale(isFirst ? 0 : 1);
+    // Once the day's spins are spent there is none left to watch an advert for.
+    adSpin->SetLocalScale(isFirst || SavedData->recordedCount > RewardedMaxCount ? 0 : 1);
     // While the wheel turns neither spin can be had, and the buttons say so: they go grey until it stops.
     for (const Ref<SceneObject>& spin : {freeSpin, adSpin})
         if (const auto button = spin->GetComponent<Button>()) button->interactable = !isSpining;
@@ -204,44 +245,67 @@ void DailyWheelReward::HandleWheelStarted() {
 void DailyWheelReward::HandleWheelEnded(const Ref<RouletteSlot>& slot) {
     isSpining = false;
     if (slot) {
-        ++SavedData->recordedCount;
-        (*onValueChange)(*this);
+        // Counted and granted at the tap; now it is seen.
+        Prefs::Delete(unshownKey);
         Save();
         UpdateButtons();
         StartRoutine(StartRewardEffect(slot->index, slot->icon, slot->count));
         Log::Info("wheel ended: {}.", slot->index);
-        if (SavedData->recordedCount > RewardedMaxCount) adSpin->SetLocalScale(0);
     } else {
         UpdateButtons();
     }
 }
 
-Routine DailyWheelReward::StartRewardEffect(int index, Picture icon, int count) const {
-    Ref<SceneObject> display = rewardItemEffect;
-    if (Player::Instance) {
-        Player& player = *Player::Instance;
-        switch (index) {
-            case 0:
-                player.SetLineBomb(player.LineBomb() + count);
-                break;
-            case 4:
-                player.SetRainbow(player.Rainbow() + count);
-                break;
-            case 6:
-                player.SetSimpleBomb(player.SimpleBomb() + count);
-                break;
-            case 1:
-            case 2:
-            case 3:
-            case 5:
-            case 7:
-                player.SetCoin(player.Coin() + count);
-                display = rewardCoinEffect;
-                break;
-            default:
-                break;
+void DailyWheelReward::ShowUnshownPrize() {
+    const std::string stored = Prefs::GetString(unshownKey);
+    if (stored.empty()) return;
+    Prefs::Delete(unshownKey);
+    Prefs::Flush();
+    const Json json = Json::parse(stored, nullptr, false);
+    if (!json.is_object() || !json.contains("index") || !json["index"].is_number_integer() || !json.contains("count") ||
+        !json["count"].is_number_integer())
+        return;
+    Picture icon;
+    if (json.contains("slot") && json["slot"].is_number_integer()) {
+        const auto at = json["slot"].get<std::int64_t>();
+        if (at >= 0 && at < std::ssize(roulette->slots)) {
+            icon = roulette->slots[static_cast<std::size_t>(at)]->icon;
+            StartRoutine(RestOnceShown(static_cast<int>(at)));
         }
     }
+    StartRoutine(StartRewardEffect(json["index"].get<int>(), icon, json["count"].get<int>()));
+}
+
+Routine DailyWheelReward::RestOnceShown(int slot) const {
+    // Once the wheel has come up, which turns it back to its start.
+    co_await NextFrame();
+    roulette->RestOn(slot);
+}
+
+void DailyWheelReward::Grant(int index, int count) {
+    if (!Player::Instance) return;
+    Player& player = *Player::Instance;
+    if (IsCoinSlot(index)) {
+        player.SetCoin(player.Coin() + count);
+        return;
+    }
+    switch (index) {
+        case 0:
+            player.SetLineBomb(player.LineBomb() + count);
+            break;
+        case 4:
+            player.SetRainbow(player.Rainbow() + count);
+            break;
+        case 6:
+            player.SetSimpleBomb(player.SimpleBomb() + count);
+            break;
+        default:
+            break;
+    }
+}
+
+Routine DailyWheelReward::StartRewardEffect(int index, Picture icon, int count) const {
+    const Ref<SceneObject> display = IsCoinSlot(index) ? rewardCoinEffect : rewardItemEffect;
     display->Find("Root/Icon")->GetComponent<Image>()->picture = icon;
     display->Find("Root/Counter")->GetComponent<Label>()->text = fmt::format("X{}", count);
     display->SetActive(false);

@@ -19,12 +19,15 @@ class Roulette final : public Component {
 public:
     void Fields(FieldList& fields) override;
 
-    /// Nothing while it turns.
-    void Spin();
+    /// Decides where the wheel stops, then turns it there. Answers the index in `slots` of that slot, or -1 when it
+    /// turns already or would stop on none.
+    int Spin();
     bool IsSpinning() const { return spinning.IsRunning(); }
 
     /// The index in `slots` of the one nearest the pointer, or -1 when none lies within reach.
     int Result() const;
+    /// Turns the wheel at once to where that slot lies under the pointer, as a spin leaves it.
+    void RestOn(int slot);
 
     Ref<SceneObject> panel;  ///< What turns.
     int circleMixCount = 3;  ///< The whole turns: at least this,
@@ -40,7 +43,7 @@ public:
 private:
     void OnEnable() override;
 
-    Routine Spinning();
+    Routine Spinning(float to, Ref<RouletteSlot> landing);
 
     RoutineHandle spinning;
 };
@@ -62,7 +65,7 @@ struct DailyWheelRecord {
 };
 
 /// The daily wheel: each local day one free spin, then up to five more, each for a rewarded advert. Every spin's prize
-/// is granted as the wheel stops.
+/// is decided and granted at its tap, and shown as the wheel stops.
 class DailyWheelReward final : public BasePopup {
 public:
     static constexpr const char* panelName = "DailyWheelReward";
@@ -73,6 +76,8 @@ public:
     /// be read; the fresh one is not stored yet.
     static bool IsDailyWheelAvailable(DailyWheelSavedData& savedData);
     static void Save();
+    /// A prize granted at its tap whose turn was cut short, by leaving or by the game's close, waits to be shown.
+    static bool HasUnshownPrize();
 
     static inline PerRun<DailyWheelSavedData> SavedData;
     static constexpr int RewardedMaxCount = 5;
@@ -84,7 +89,7 @@ public:
     Routine Hide() override;
     void BtnCloseClicked() override;
 
-    void FreeSpin() const;
+    void FreeSpin();
     void AdSpin();
     void Exit();
 
@@ -104,12 +109,15 @@ private:
     void UpdateButtons() const;
     void HandleWheelStarted();
     void HandleWheelEnded(const Ref<RouletteSlot>& slot);
+    static void Grant(int index, int count);
     Routine StartRewardEffect(int index, Picture icon, int count) const;
+    void ShowUnshownPrize();
+    Routine RestOnceShown(int slot) const;
 
     bool isSpining = false;
 };
 
-/// The wheel's button on the map. It goes once the day's spins are all used.
+/// The wheel's button on the map. It goes once the day's spins are all used, and asks again each time it is shown.
 class DailyWheelButton final : public Component {
 public:
     void OnClicked();

@@ -3,9 +3,11 @@
 #include <fmt/core.h>
 #include <algorithm>
 #include <chrono>
+#include <sstream>
 
 #include "core/audio/sound_manager.h"
 #include "core/tween/punch.h"
+#include "core/utils/time_extension.h"
 #include "engine/base/date_time.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
@@ -13,6 +15,7 @@
 #include "engine/data/fields.h"
 #include "engine/data/templates.h"
 #include "engine/draw/particles.h"
+#include "engine/prefs/prefs.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -24,6 +27,7 @@
 #include "shell/app/app_manager.h"
 #include "shell/flow/running_level.h"
 #include "shell/pages/ui_assistant.h"
+#include "shell/profile/current_user.h"
 #include "shell/profile/player.h"
 
 namespace {
@@ -131,9 +135,11 @@ void GiftBox::ShowBox() {
     onShownEvent();
     const int needed = CalculateLimitRequirementStars();
     Player& player = *Player::Instance;
+    // The gift counted and its chest owed go in the write that takes its stars: a stop can keep all three or none.
+    BoosterGiftBoxInMain::Owe();
+    ++CurrentUser::main->reachedGiftCount;
     player.SetGiftStar(player.GiftStar() - needed);
-    player.SetReachedGiftCount(player.ReachedGiftCount() + 1);
-    // The star change above showed the old need: once both are written the label tells the next one.
+    Player::OnGiftReachedEvent->Invoke();
     if (AutoUpdate) SetAmount(player.GiftStar());
     BoosterGiftBoxInMain::Show();
 }
@@ -248,8 +254,7 @@ Routine GiftRewardPopup::Closing() {
 }
 
 std::string Ad4GiftBox::CountdownText(std::int64_t remaining) {
-    const std::int64_t hours = std::max<std::int64_t>(remaining / 3600, 0);
-    return fmt::format("{:02}:{:02}:{:02}", hours, remaining / 60 % 60, remaining % 60);
+    return TimeExtension::CountdownText(TimeSpan::FromSeconds(static_cast<double>(remaining)));
 }
 
 void Ad4GiftBox::Fields(FieldList& fields) {
@@ -319,9 +324,20 @@ void SpecialGiftPopup::Initialize() {
     if (list.empty()) return;
     rewardGift = list[static_cast<std::size_t>(Random::Range(0, static_cast<int>(list.size())))];
     rewardAmount = rewardGift.id == ItemID::coin ? 100 : 1;
+    bool doubled = false;
+    // A doubling paid for on an earlier visit of this level, whose gift never landed.
+    int level = 0, item = 0, amount = 0;
+    if (std::istringstream stored(Prefs::GetString(doubledKey));
+        stored >> level >> item >> amount && level == RunningLevel())
+        if (const auto kept = std::ranges::find(list, static_cast<ItemID>(item), &SpecialGift::id);
+            kept != list.end()) {
+            rewardGift = *kept;
+            rewardAmount = amount;
+            doubled = true;
+        }
     rewardIconImage->picture = rewardGift.sprite;
     rewardAmountText->text = fmt::format("+{}", rewardAmount);
-    adButton->interactable = true;
+    adButton->interactable = !doubled;
     ostrel::SoundManager::Shot("SpecialGiftPopup");
 }
 
@@ -344,6 +360,9 @@ void SpecialGiftPopup::OnRewardedReceived(const std::string& type) {
     rewardAmount *= 2;
     rewardAmountText->text = fmt::format("+{}", rewardAmount);
     adButton->interactable = false;
+    Prefs::SetString(doubledKey,
+                     fmt::format("{} {} {}", RunningLevel(), static_cast<int>(rewardGift.id), rewardAmount));
+    Prefs::Flush();
 }
 
 Routine SpecialGiftPopup::Hide() {

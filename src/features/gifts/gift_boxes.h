@@ -124,6 +124,9 @@ public:
 
     /// Raised once for each showing, as it closes.
     static inline PerRun<Event<const SpecialGift&, int>> onSpecialGiftClaim;
+    /// A gift doubled by its advert and not yet granted: "level item amount". Stored as the advert pays, so that a
+    /// quit before the gift lands offers the same doubled gift again; the grant's write removes it.
+    static constexpr const char* doubledKey = "special_gift_doubled";
 
     void Fields(FieldList& fields) override;
     void Initialize();

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "core/utils/time_extension.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/base/time.h"
@@ -135,7 +136,11 @@ bool MagicRaceCore::IsEventAvailable(DateTime& start, DateTime& end, DateTime no
 }
 
 bool MagicRaceCore::ExistingRewardsToClaim(DateTime now) {
-    if (!HasName() || !*MagicRaceSavedData::main) return false;
+    return HasName() && IsRecordedRaceOver(now);
+}
+
+bool MagicRaceCore::IsRecordedRaceOver(DateTime now) {
+    if (!*MagicRaceSavedData::main) return false;
     DateTime start;
     DateTime end;
     if (!IsEventAvailable(start, end, now)) return true;
@@ -334,13 +339,6 @@ void MagicRaceRankItem::Initialize(const std::string& name, int score, int rank)
     boosterCountText->text = "x1";
 }
 
-std::string RaceCountdown(TimeSpan left, bool shortForm) {
-    if (left.Days() >= 1)
-        return shortForm ? fmt::format("{}d {}h", left.Days(), left.Hours())
-                         : fmt::format("{}D {}:{}:{}", left.Days(), left.Hours(), left.Minutes(), left.Seconds());
-    return fmt::format("{}:{}:{}", left.Hours(), left.Minutes(), left.Seconds());
-}
-
 void MagicRaceRanking::Fields(FieldList& fields) {
     fields("timerText", timerText)("okBtn", okBtn)("getBtn", getBtn)("me", me)("itemTemplate", itemTemplate);
     fields("content", content);
@@ -397,7 +395,7 @@ void MagicRaceRanking::ShowTimer() {
     const auto& record = *MagicRaceSavedData::main;
     const DateTime now = DateTime::Now();
     if (record && !IsEventExpired(now, record->EndDate())) {
-        timerText->text = RaceCountdown(record->EndDate() - now, false);
+        timerText->text = TimeExtension::CountdownText(record->EndDate() - now);
         return;
     }
     timerText->text = "Finished";
@@ -447,8 +445,9 @@ std::string MagicRaceReward::CounterText(const Reward& reward, int place) {
     return fmt::format("{}<size={}>{}</size>", reward.id == ItemID::coin ? "" : "x", size, reward.amount);
 }
 
-void MagicRaceReward::Grant(const Reward& reward) {
-    if (reward.amount > 0 && Player::Instance) Player::Instance->AddAmount(reward.id, reward.amount);
+void MagicRaceReward::Grant(const Reward& reward, const std::function<void()>& alongside) {
+    const Player::ItemCount prize{reward.id, std::max(reward.amount, 0)};
+    Player::Grant({&prize, 1}, alongside);
 }
 
 void MagicRaceReward::Fields(FieldList& fields) {
@@ -495,7 +494,11 @@ void MagicRaceReward::OnClaimClicked() {
     // A second press while the popup goes finds the prize taken.
     if (std::exchange(claimed, true)) return;
     if (receive && *MagicRaceSavedData::main) {
-        Grant(*receive);
+        // The prize and the end of its race go in one write: a stop between them would offer the prize again.
+        Grant(*receive, [] {
+            Prefs::Delete(MagicRaceCore::tableKey);
+            Prefs::Delete(MagicRaceSavedData::key);
+        });
         (*onRewarded)(*receive);
     }
     try {
@@ -550,7 +553,7 @@ Routine MagicRaceButton::UpdateTimer() {
         if (!finish) {
             const DateTime now = DateTime::Now();
             if (!IsEventExpired(now, record->EndDate())) {
-                timerText->text = RaceCountdown(record->EndDate() - now, true);
+                timerText->text = TimeExtension::CountdownText(record->EndDate() - now);
             } else {
                 timerText->text = "Finished";
                 finish = true;
@@ -564,7 +567,8 @@ namespace MagicRaceFlow {
 
 namespace {
 bool PastTheFirstLevels() {
-    return Player::Instance && Player::Instance->GetLatestLevelNumber() > MagicRaceCore::LimitedLevelNumber;
+    // From the profile itself: a win's stars are also counted while the game quits.
+    return CurrentUser::main && CurrentUser::main->level() - 1 > MagicRaceCore::LimitedLevelNumber;
 }
 
 /// Loads or makes the record of the race under way; answers whether none was in memory.
@@ -585,12 +589,16 @@ std::optional<std::string> OnMapShown(bool firstEntryOfDay, SceneObject* raceBut
     const bool isNew = Enter(start, end);
     if (raceButton) raceButton->SetActive(true);
     if (!firstEntryOfDay) return std::nullopt;
-    return std::string(isNew ? MagicRace::panelName : MagicRaceRanking::panelName);
+    // A race entered on a later visit of the day had no intro, and so no name: the intro asks for it, or the race
+    // could never be claimed.
+    return std::string(isNew || !HasName() ? MagicRace::panelName : MagicRaceRanking::panelName);
 }
 
 std::optional<std::string> OnLevelWon(int stars) {
     if (!PastTheFirstLevels()) return std::nullopt;
     if (MagicRaceCore::ExistingRewardsToClaim()) return MagicRaceRanking::panelName;
+    // A race that is over waits for the player's name before its claim, and takes no stars of a later one.
+    if (MagicRaceCore::IsRecordedRaceOver()) return MagicRace::panelName;
     DateTime start;
     DateTime end;
     if (!MagicRaceCore::IsEventAvailable(start, end)) return std::nullopt;

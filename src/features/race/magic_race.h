@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -63,6 +64,8 @@ public:
     static bool IsEventAvailable(DateTime& start, DateTime& end, DateTime now = DateTime::Now());
     /// Whether a named player has a race behind them that is still to be claimed.
     static bool ExistingRewardsToClaim(DateTime now = DateTime::Now());
+    /// Whether the race of the loaded record is over: its window has closed, or a later one has begun.
+    static bool IsRecordedRaceOver(DateTime now = DateTime::Now());
 
     static inline PerRun<Ref<MagicRaceCore>> main;
     static inline PerRun<bool> Initialize;
@@ -148,9 +151,6 @@ public:
     Picture lineBombSprite;
 };
 
-/// "1D 2:3:4" with a day or more left, "2:3:4" below; what the ranking counts down with.
-std::string RaceCountdown(TimeSpan left, bool shortForm);
-
 /// The hundred rows and the time left; once the race is over, the button that claims its prize.
 class MagicRaceRanking final : public BasePopup {
 public:
@@ -204,8 +204,8 @@ public:
     static const Reward* RewardFor(const std::vector<Reward>& rewards, int place);
     /// "x<size=110>1</size>" for a booster, "<size=110>300</size>" for coins; 130 beyond the tenth place.
     static std::string CounterText(const Reward& reward, int place);
-    /// Adds a prize to the inventory.
-    static void Grant(const Reward& reward);
+    /// Adds a prize to the inventory, in one write with whatever `alongside` changes.
+    static void Grant(const Reward& reward, const std::function<void()>& alongside = {});
 
     static inline PerRun<Event<const Reward&>> onRewarded;
 

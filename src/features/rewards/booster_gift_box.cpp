@@ -14,6 +14,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "services/ads/ad_manager.h"
+#include "shell/profile/current_user.h"
 #include "shell/profile/player.h"
 
 namespace {
@@ -75,6 +76,14 @@ void BoosterGiftBoxInMain::Show() {
         Scenes::LoadAsync(sceneName, Scenes::Mode::Additive);
 }
 
+void BoosterGiftBoxInMain::Claim() {
+    if (CurrentUser::main) {
+        Owe();
+        CurrentUser::main->Save();
+    }
+    Show();
+}
+
 void BoosterGiftBoxInMain::Hide() {
     Scenes::Unload(sceneName);
 }
@@ -97,6 +106,37 @@ std::vector<int> BoosterGiftBoxInMain::CalculateGifts(int latestLevel) {
         if (group.empty()) groups.erase(groups.begin() + static_cast<std::ptrdiff_t>(g));
     }
     return drawn;
+}
+
+namespace {
+
+/// Grants the gifts in one write, and with them takes one owed chest off the profile.
+void GrantChest(const std::vector<int>& gifts) {
+    std::vector<Player::ItemCount> items;
+    for (const int gift : gifts)
+        if (gift >= 0 && gift < static_cast<int>(std::size(grants)))
+            items.push_back({grants[gift].item, grants[gift].amount});
+    Player::Grant(items, [] {
+        if (CurrentUser::main->owedChests > 0) --CurrentUser::main->owedChests;
+    });
+}
+
+int LatestLevel() {
+    return CurrentUser::main ? CurrentUser::main->level() - 1 : 0;
+}
+
+}  // namespace
+
+void BoosterGiftBoxInMain::Owe(int chests) {
+    if (CurrentUser::main && chests > 0) CurrentUser::main->owedChests += chests;
+}
+
+int BoosterGiftBoxInMain::Owed() {
+    return CurrentUser::main ? CurrentUser::main->owedChests : 0;
+}
+
+void BoosterGiftBoxInMain::PayOwed() {
+    while (Owed() > 0) GrantChest(CalculateGifts(LatestLevel()));
 }
 
 void BoosterGiftBoxInMain::SaveReward(int gift) {
@@ -150,8 +190,13 @@ void BoosterGiftBoxInMain::OnStart() {
     if (rewardImg) rewardImg->color = Color(1, 1, 1, 1);
 
     ostrel::SoundManager::Shot(awakeAudioClip);
-    // Granted before anything moves, so that a chest that goes early loses nothing.
-    for (const int gift : gifts) SaveReward(gift);
+    // Granted before anything moves, so that a chest that goes early loses nothing, and in the write that takes the
+    // chest off what is owed.
+    GrantChest(gifts);
+    if (*onGiftEarned)
+        for (const int gift : gifts)
+            if (gift >= 0 && gift < static_cast<int>(std::size(grants)))
+                (*onGiftEarned)(grants[gift].item, grants[gift].amount);
     if (!_isOpen && sequencer) {
         _isOpen = true;
         sequencer->Play(openSequence);

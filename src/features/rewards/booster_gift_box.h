@@ -25,12 +25,19 @@ public:
 
     /// Nothing while it shows or is on its way.
     static void Show();
+    /// A chest won: stored as owed at once, then shown. What a quit cuts short is paid at the next start.
+    static void Claim();
     static void Hide();
 
     /// The gifts of one opening for a player whose highest level with a score is `latestLevel`.
     static std::vector<int> CalculateGifts(int latestLevel);
     /// Grants one gift, and raises `onGiftEarned` for it.
     static void SaveReward(int gift);
+    /// A chest claimed: stored with the caller's next write, it stays owed until a chest opens or it is paid.
+    static void Owe(int chests = 1);
+    static int Owed();
+    /// Grants the gifts of every chest still owed, without a show: at a start, for those that a quit cut short.
+    static void PayOwed();
 
     /// From the chest's start until it is gone.
     static inline PerRun<bool> Playing;

@@ -1,7 +1,6 @@
 #include "features/timers/limited_time_item.h"
 
-#include <fmt/core.h>
-
+#include "core/utils/time_extension.h"
 #include "engine/data/fields.h"
 #include "engine/ui/label.h"
 
@@ -26,9 +25,7 @@ void LimitedTimeItem::OnUpdate() {
         return;
     }
     if (!timerText) return;
-    const TimeSpan left = endDate - DateTime::Now();
-    const std::string clock = fmt::format("{}:{}:{}", left.Hours(), left.Minutes(), left.Seconds());
-    timerText->text = left.Days() > 0 ? fmt::format("{}D {}", left.Days(), clock) : clock;
+    timerText->text = TimeExtension::CountdownText(endDate - DateTime::Now());
 }
 
 DateTime LimitedTimeItem::ReadDate(const std::string& text) const {

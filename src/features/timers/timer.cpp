@@ -1,7 +1,5 @@
 #include "features/timers/timer.h"
 
-#include <fmt/core.h>
-
 #include "core/utils/time_extension.h"
 
 void Timer::Delay(std::int64_t expired) {
@@ -13,8 +11,7 @@ void Timer::Delay(std::int64_t expired) {
 }
 
 std::string Timer::GetTimerString() const {
-    const std::int64_t seconds = expiredTime > currentTime ? expiredTime - currentTime : 0;
-    return fmt::format("{:02}:{:02}", seconds / 60, seconds % 60);
+    return TimeExtension::CountdownText(TimeSpan::FromSeconds(static_cast<double>(expiredTime - currentTime)));
 }
 
 Routine Timer::Logic() {

@@ -13,7 +13,7 @@ public:
     /// Counts the first second at once. A count that is under way is dropped.
     void Delay(std::int64_t expired);
 
-    /// "62:05": minutes, however many, and seconds.
+    /// The time left as every countdown reads it: "01:02:05".
     std::string GetTimerString() const;
 
     Event<> onValueChange;

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "core/utils/time_extension.h"
 #include "engine/animation/clip_player.h"
 #include "engine/base/log.h"
 #include "engine/base/time.h"
@@ -64,9 +65,13 @@ PaidCard PaidContents(RewardType type) {
     }
 }
 
-void Add(ItemID item, int count) {
-    if (count > 0 && Player::Instance) Player::Instance->AddAmount(item, count);
-}
+/// What the card at a place holds: its items, and the chests that open when the popup closes.
+struct CardReward {
+    std::vector<Player::ItemCount> items;
+    int chests = 0;
+};
+
+CardReward RewardAt(int id);
 
 }  // namespace
 
@@ -437,49 +442,54 @@ DateTime WeeklyTreasure::RenewIfExpired() {
     return end;
 }
 
-int WeeklyTreasure::SaveReward(int id) {
-    if (!Player::Instance || id < 0 || id >= cardCount) return 0;
-    const auto grantBlock = [](int offset, int k) {
+namespace {
+
+CardReward RewardAt(int id) {
+    CardReward reward;
+    if (id < 0 || id >= WeeklyTreasure::cardCount) return reward;
+    const auto add = [&reward](ItemID item, int count) { reward.items.push_back({item, count}); };
+    const auto grantBlock = [&add](int offset, int k) {
         constexpr int bigCoins[] = {3000, 5000, 10000, 25000, 50000, 100000};
         switch (offset) {
             case 0:
-                Add(ItemID::simplebomb, k + 1);
-                Add(ItemID::coin, bigCoins[k]);
-                Add(ItemID::glove, k + 1);
+                add(ItemID::simplebomb, k + 1);
+                add(ItemID::coin, bigCoins[k]);
+                add(ItemID::glove, k + 1);
                 break;
             case 1:
-                Add(ItemID::coin, 200 + 100 * k);
+                add(ItemID::coin, 200 + 100 * k);
                 break;
             case 2:
-                Add(ItemID::linebomb, k + 2);
-                Add(ItemID::simplebomb, k + 2);
-                Add(ItemID::rainbow, k + 2);
+                add(ItemID::linebomb, k + 2);
+                add(ItemID::simplebomb, k + 2);
+                add(ItemID::rainbow, k + 2);
                 break;
             case 3:
-                Add(ItemID::glove, k + 1);
+                add(ItemID::glove, k + 1);
                 break;
             case 4:
-                Add(ItemID::crossbomb, k + 1);
+                add(ItemID::crossbomb, k + 1);
                 break;
             default:
-                Add(ItemID::firework, k + 1);
+                add(ItemID::firework, k + 1);
                 break;
         }
     };
     switch (id) {
         case 0:
-            Add(ItemID::glove, 1);
-            return 0;
+            add(ItemID::glove, 1);
+            return reward;
         case 1:
-            Add(ItemID::coin, 100);
-            return 0;
+            add(ItemID::coin, 100);
+            return reward;
         case 2:
-            return 1;
+            reward.chests = 1;
+            return reward;
         case 3:
-            return 0;
+            return reward;
         case 36:
-            Add(ItemID::coin, 1000);
-            return 0;
+            add(ItemID::coin, 1000);
+            return reward;
         default:
             break;
     }
@@ -490,22 +500,32 @@ int WeeklyTreasure::SaveReward(int id) {
     } else {
         grantBlock(id - 34, 5);  // 37 hammers, 38 cross bombs, 39 bombs, six of each
     }
-    return 0;
+    return reward;
+}
+
+}  // namespace
+
+int WeeklyTreasure::SaveReward(int id) {
+    const CardReward reward = RewardAt(id);
+    Player::Grant(reward.items);
+    return reward.chests;
 }
 
 std::string WeeklyTreasure::CountdownText(DateTime end, DateTime now) {
-    if (end < now) return "00:00";
-    const TimeSpan left = end - now;
-    if (left.Days() >= 1) return fmt::format("{}D {}H", left.Days(), left.Hours());
-    return fmt::format("{}H {}M", left.Hours(), left.Minutes());
+    return TimeExtension::CountdownText(end - now);
 }
 
 bool WeeklyTreasure::OnRewarded(int id) {
     const int current = Current();
     // Only the next card, and only once: a second tap finds the place already moved on.
     if (id != current || current >= cardCount) return false;
-    chestboxCount += SaveReward(id);
-    SetCurrent(current + 1);
+    // The card's items, its chests owed and the new place, all in one write.
+    const CardReward reward = RewardAt(id);
+    Player::Grant(reward.items, [&reward, current] {
+        BoosterGiftBoxInMain::Owe(reward.chests);
+        Prefs::SetInt(currentKey, current + 1);
+    });
+    chestboxCount += reward.chests;
     if (IsActiveAndEnabled() && view) view->StartRoutine(view->Reward(id));
     return true;
 }
@@ -517,7 +537,10 @@ void WeeklyTreasure::Fields(FieldList& fields) {
 void WeeklyTreasure::OnCreate() {
     main = Ref(this);
     IAPManager::OnPurchasedProductEvent->Add(*this, &WeeklyTreasure::OnPurchased);
-    WT_RewardCard::onRewarded->Add(*this, [this](int id) { OnRewarded(id); });
+    // Once the path fades out for its chests, its cards are no longer there to tap; a purchase still counts.
+    WT_RewardCard::onRewarded->Add(*this, [this](int id) {
+        if (!hiding) OnRewarded(id);
+    });
 }
 
 void WeeklyTreasure::OnDestroy() {
@@ -556,7 +579,8 @@ Routine WeeklyTreasure::Show() {
     endDate = RenewIfExpired();
     Log::Info("loaded. current card [{}]", Current());
     view->Show(Current());
-    chestboxCount = 0;
+    // Chests that an earlier opening left unopened, or that were claimed as the game quit, open at this close.
+    chestboxCount = BoosterGiftBoxInMain::Owed();
     co_await Seconds(0.25f);
 }
 

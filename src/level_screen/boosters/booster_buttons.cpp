@@ -13,6 +13,7 @@
 #include "engine/ui/label.h"
 #include "level_screen/boosters/booster.h"
 #include "level_screen/boosters/booster_overlay.h"
+#include "level_screen/popups/item_info_popup.h"
 #include "rules/project.h"
 #include "rules/session/session_info.h"
 #include "services/shop/shop.h"
@@ -193,7 +194,14 @@ Routine OV_BoosterButton::ClickRoutine() const {
         co_return;
     }
     if (GetInventory() <= 0) {
-        Project::onInventoryWarned();
+        // The level flow opens the shop, here on the card that sells this booster; one that no card sells tells
+        // where it is won instead.
+        if (const auto seller = Shop::SellerOf(itemID)) {
+            Shop::OpenAt(*seller);
+            Project::onInventoryWarned();
+        } else {
+            ItemInfoPopup::Open(itemID);
+        }
         co_return;
     }
     Choose(booster);
@@ -249,8 +257,8 @@ void BoosterButton::Refresh() const {
 void BoosterButton::OnClick() const {
     if (!booster || !SwitchedOn(*booster)) return;
     if (Stock(booster) <= 0) {
-        // The store is the shop that opens over any page, as the other buttons of the bar open it.
-        Shop::Show();
+        // The shop that opens over any page, on the card that sells it, as the other buttons of the bar open it.
+        ItemInfoPopup::OfferMore(booster->itemID);
         return;
     }
     Choose(booster);

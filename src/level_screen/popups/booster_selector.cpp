@@ -17,6 +17,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect.h"
+#include "level_screen/popups/item_info_popup.h"
 #include "services/ads/free_play_ads.h"
 #include "services/ads/native_ad_view.h"
 #include "services/shop/shop.h"
@@ -113,9 +114,11 @@ void BoosterSelection::SetSelect(bool select) {
 }
 
 void BoosterSelection::OnClicked() {
+    // The popup goes: a toggle it no longer shows answers nothing.
+    if (const auto selector = Owner().GetComponentInParent<BoosterSelector>(); selector && selector->Hiding()) return;
     // With none in stock, the shop sells more; what is bought there shows here at once.
     if (!unlock || amount <= 0) {
-        Shop::Show();
+        ItemInfoPopup::OfferMore(itemID);
         return;
     }
     SetSelect(!isSelected);
@@ -209,6 +212,8 @@ void BoosterSelector::OnPlayClicked() {
 Routine BoosterSelector::Hide() {
     if (std::exchange(hiding, true)) co_return;
     answered = true;
+    // Nor does the free bomb's advert, on a card that may stay up unseen while the bombs fly.
+    if (freeBooster) freeBooster->SetEnable(false);
     if (AnySelected()) {
         if (group) group->opacity = 0;
         co_await Seconds(bombsInFlight);

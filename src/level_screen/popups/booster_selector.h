@@ -75,6 +75,8 @@ public:
     Routine Show() override;
     Routine Hide() override;
     void OnPlayClicked();
+    /// From Play or Close on: what is left of it may still be there, unseen, while the bombs fly.
+    bool Hiding() const { return hiding; }
     void SetTheme(LevelDifficulty difficulty) const;
     Routine ShowTutorial() const;
 

@@ -127,6 +127,7 @@ void LevelClearPopup::OnEnable() {
     rewardCoinCount = 0;
     owedGiftStars = 0;
     owedCoins = 0;
+    owedRaceStars.reset();
     isLeaving = false;
     if (const auto group = GetComponent<CanvasGroup>()) group->opacity = 0;
     for (const auto& star : stars) star->Owner().SetActive(false);
@@ -153,6 +154,8 @@ void LevelClearPopup::OnDisable() {
 
 void LevelClearPopup::PayWhatIsOwed() {
     Player::KeepOwed(std::exchange(owedCoins, 0), std::exchange(owedGiftStars, 0));
+    // Left before the race had its look: its stars count all the same, but no race screen opens on the way out.
+    if (const auto raceStars = std::exchange(owedRaceStars, std::nullopt)) MagicRaceFlow::OnLevelWon(*raceStars);
 }
 
 void LevelClearPopup::Initialize() {
@@ -170,6 +173,7 @@ Routine LevelClearPopup::Show() {
     const int starCount = SessionInfo::current ? SessionInfo::current->GetStarCount() : 0;
     // Owed from the start, so that leaving early loses none.
     if (isFirst) owedGiftStars = starCount;
+    owedRaceStars = starCount;
     co_await Seconds(beforeStars);
     co_await ShowStars(starCount, isFirst);
     co_await CheckMagicRace(starCount);
@@ -177,6 +181,7 @@ Routine LevelClearPopup::Show() {
 
 Routine LevelClearPopup::CheckMagicRace(int starCount) {
     // The weekend race counts the stars, and its screens open over this popup where the scene has them.
+    if (!std::exchange(owedRaceStars, std::nullopt)) co_return;
     const auto panel = MagicRaceFlow::OnLevelWon(starCount);
     if (panel && UIAssistant::main && UIAssistant::main->FindPanel(*panel))
         UIAssistant::main->SetPanelVisible(*panel, true);
@@ -269,7 +274,7 @@ Routine LevelClearPopup::FlyCoins(int coins) const {
 }
 
 void LevelClearPopup::OpenGiftBox() {
-    BoosterGiftBoxInMain::Show();
+    BoosterGiftBoxInMain::Claim();
 }
 
 void LevelClearPopup::BtnAd4GiftBoxClicked() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "engine/audio/audio_clip.h"
@@ -106,5 +107,6 @@ private:
 
     int owedGiftStars = 0;
     int owedCoins = 0;
+    std::optional<int> owedRaceStars;  ///< The win's stars, until the weekend race has counted them.
     bool isLeaving = false;
 };

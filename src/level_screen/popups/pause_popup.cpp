@@ -33,11 +33,18 @@ void PausePopup::OnCreate() {
 }
 
 void PausePopup::OnEnable() {
+    // The level's clocks stand still while the player has it paused.
+    if (SessionInfo::current) SessionInfo::current->isPaused = true;
     Owner().Find("Layout")->SetLocalPosition(layoutAside);
     soundToggle->SetIsOn(AppManager::SoundEnable());
     bgmToggle->SetIsOn(AppManager::BGMEnable());
     BaseBlurBackgroundPopup::OnEnable();
     AnalyticsManager::LogCustomEvent("Popup_LevelPause", RunningLevel());
+}
+
+void PausePopup::OnDisable() {
+    if (SessionInfo::current) SessionInfo::current->isPaused = false;
+    BaseBlurBackgroundPopup::OnDisable();
 }
 
 Routine PausePopup::Hide() {

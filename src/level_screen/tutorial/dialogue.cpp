@@ -213,9 +213,9 @@ void Dialogue::Setup(LevelExtensionInfo& entry) {
 
 void Dialogue::Show() {
     if (std::exchange(running, true)) return;
-    const bool titled =
-        ActionSettings::KeyPath->has_value() && !std::ranges::all_of(**ActionSettings::KeyPath, ::isspace);
-    if (titled && contentText) contentText->text = Phrase(DialogueTitleKey(**ActionSettings::KeyPath));
+    const std::optional<std::string>& path = *ActionSettings::KeyPath;
+    const bool titled = path && *path != ActionSettings::untitled && !std::ranges::all_of(*path, ::isspace);
+    if (titled && contentText) contentText->text = Phrase(DialogueTitleKey(*path));
     if (titlePlate) titlePlate->SetActive(titled);
     onShown->Invoke();
     StartRoutine(Run());

@@ -19,6 +19,8 @@ class ActionSettings final : public ActionInfo {
 public:
     /// The phrase path of the running tutorial; none without one.
     static inline PerRun<std::optional<std::string>> KeyPath;
+    /// The path of a script that names none: such a lesson has no title of its own.
+    static constexpr const char* untitled = "untitled";
 
     void Serialize(pugi::xml_node element) const override;
     void Deserialize(pugi::xml_node element) override;
@@ -34,7 +36,7 @@ public:
     bool sBooster = true;
     bool hints = true;
     bool rollback = true;  ///< Switches all three back on at the end.
-    std::string keyPath = "untitled";
+    std::string keyPath = untitled;
 };
 
 /// Shows a character at a corner in a pose, or hides the one there.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <stdexcept>
 
 #include "engine/prefs/prefs_store.h"
@@ -17,8 +18,11 @@ public:
             else
                 values.erase(key);
         }
+        if (onWritten) onWritten(values);
     }
 
     PrefValues values;  ///< What has been flushed.
     bool full = false;  ///< Makes every write fail.
+    /// Hears what is stored after each write: what a stop at that moment would leave.
+    std::function<void(const PrefValues&)> onWritten;
 };

@@ -121,7 +121,9 @@ Routine BombsBonus::Explosions() {
         [](ISlotContent& content) { return dynamic_cast<IBomb*>(&content) && content.isActiveContent(); });
     const float interval = Match3GoalVariableAsset::Current().bonusBombExplodeInterval;
     int done = 0;
-    for (int y = Session().design.height() - 1; y >= 0; --y) {
+    // From the top of the rows in play down: on a deep level, those of its window.
+    const area window = Session().activeArea;
+    for (int y = window.up(); y >= window.down(); --y) {
         for (const Ref<ISlotContent>& bomb : bombs) {
             if (!bomb || !bomb->slot || bomb->slot->position.y != y) continue;
             ++done;

@@ -61,7 +61,7 @@ std::string TimerGoal::GetTargetText(const LevelDesign&, const LevelGoalInfo& in
 }
 
 Routine TimerGoal::Logic() {
-    co_await Seconds(1);
+    co_await SessionInfo::PlayTime(1);
     while (!IsFailed() && !IsComplete()) {
         const SessionInfo* session = SessionOf(*this);
         if (session && session->isPlaying) {
@@ -69,7 +69,7 @@ Routine TimerGoal::Logic() {
             if (time < hurryTime && sound) sound->Play("TickTock");
         }
         ForceUpdateCounters();
-        co_await Seconds(1);
+        co_await SessionInfo::PlayTime(1);
     }
     if (complete) {
         ForceUpdateCounters();

@@ -7,6 +7,7 @@
 #include "board/field_assistant.h"
 #include "board/level/xml_reading.h"
 #include "core/random/picks.h"
+#include "engine/base/time.h"
 #include "rules/host/level_host.h"
 #include "rules/level_rule.h"
 #include "rules/per_level.h"
@@ -141,9 +142,18 @@ void SessionInfo::AddScorePoint(int count) {
 }
 
 int SessionInfo::GetStarCount() const {
-    if (score >= design.thirdStarScore) return 3;
-    if (score >= design.secondStarScore) return 2;
-    return score >= design.firstStarScore ? 1 : 0;
+    return StarsEarned(design, score);
+}
+
+Wait SessionInfo::PlayTime(float seconds, std::function<bool()> whilst) {
+    const std::int64_t begun = Time::Frame();
+    // In doubles, so that a second's frames add up to a second.
+    return Until([left = static_cast<double>(seconds), begun, whilst = std::move(whilst)]() mutable {
+        if (Time::Frame() == begun) return false;
+        if (whilst && !whilst()) return true;
+        if (!(current && current->isPaused)) left -= Time::Delta();
+        return left <= 1e-6;
+    });
 }
 
 int SessionInfo::GetMovePoint() const {

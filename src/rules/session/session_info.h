@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -11,6 +12,7 @@
 #include "board/level/level_design.h"
 #include "core/grid/area.h"
 #include "engine/base/ordered_map.h"
+#include "engine/routines/routine.h"
 #include "rules/goals/level_goal.h"
 #include "rules/goals/star_type.h"
 #include "rules/host/play_outcome.h"
@@ -136,6 +138,12 @@ public:
     bool boosterSelected = false;
 
     bool isPlaying = false;  ///< whether the player may act
+    bool isPaused = false;   ///< the player has paused the level, and its clocks stand still
+
+    /// Game time that passes while the running level is not paused: the level's own clocks (its time limit, its hints)
+    /// run on it, so that a pause costs the player nothing. With `whilst`, it also ends in the first frame after the
+    /// start in which that no longer holds.
+    [[nodiscard]] static Wait PlayTime(float seconds, std::function<bool()> whilst = {});
     std::optional<PlayOutcome> outcome;
     int score = 0;
     int swapEvent = 0;  ///< successful swaps

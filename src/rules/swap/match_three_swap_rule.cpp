@@ -63,10 +63,10 @@ Routine MatchThreeSwapRule::ComeToRest() {
 Routine MatchThreeSwapRule::ShowHint() {
     if (*Slot::interactive || !SessionInfo::current->settings.showHints) co_return;
 
-    for (const auto showTime = Time::Now() + hint_delay; Time::Now() < showTime;) {
-        co_await NextFrame();
-        if (GetMode() != PlayingMode::Wait) co_return;
-    }
+    // The hint comes only after so long a look at a waiting board; the look is over when the board moves.
+    const auto looking = [this] { return GetMode() == PlayingMode::Wait; };
+    co_await SessionInfo::PlayTime(hint_delay, looking);
+    if (!looking()) co_return;
     Project::onHintShown.Invoke();
     const Move move = Utils::GetRandom(FindMoves());
     for (const auto& content : move.solution.contents) content->Flashing();

@@ -8,6 +8,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/label.h"
 #include "services/service_settings.h"
 #include "services/system_sheet.h"
 
@@ -98,17 +99,19 @@ private:
     Routine Showing() {
         co_await SystemSheet::Turn();
         const Ref<SystemSheet> sheet = SystemSheet::Open(reward ? "HouseRewardedAd" : "HouseInterstitial");
-        ShowPoster(*sheet, NextPoster());
+        const HouseAdSettings::Poster& poster = NextPoster();
+        ShowPoster(*sheet, poster);
+        if (!reward) OfferAction(*sheet, poster);
 
-        bool isEarned = false;
         if (reward) {
             co_await CountDown(*sheet);
-            isEarned = !sheet->isDismissed;
+            // Paid once watched to its end, as a network pays: the player who then closes the game on the
+            // "Collect reward" button has earned it all the same.
+            if (!sheet->isDismissed) onEarnedReward(*reward);
         }
         co_await Until([&] { return sheet->isDismissed; });
 
         sheet->Close();
-        if (isEarned) onEarnedReward(*reward);
         onClosed();
     }
 
@@ -116,6 +119,17 @@ private:
         sheet.Owner().FindDescendant("Poster")->GetComponent<Image>()->picture = poster.picture;
         sheet.SetText("Headline", poster.headline);
         sheet.SetText("Body", poster.body);
+    }
+
+    // The poster's call to action: it leads to the store page when there is one, and back to the game either way.
+    static void OfferAction(SystemSheet& sheet, const HouseAdSettings::Poster& poster) {
+        const Ref<SceneObject> action = sheet.Owner().FindDescendant("Action");
+        action->Find("Label")->GetComponent<Label>()->text =
+            poster.action.empty() ? Settings().callToAction : poster.action;
+        Button::Below(sheet.Owner(), "Action").onClick.Add(sheet, [&sheet] {
+            if (!Settings().storePage.empty()) Device::OpenUrl(Settings().storePage);
+            sheet.isDismissed = true;
+        });
     }
 
     // NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters): a component, which the routine pins
@@ -181,7 +195,7 @@ private:
 }  // namespace
 
 void HouseAdSettings::Poster::Fields(FieldList& fields) {
-    fields("picture", picture)("icon", icon)("headline", headline)("body", body);
+    fields("picture", picture)("icon", icon)("headline", headline)("body", body)("action", action);
 }
 
 void HouseAdSettings::Fields(FieldList& fields) {

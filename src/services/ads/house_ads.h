@@ -14,6 +14,7 @@ struct HouseAdSettings {
         Picture icon;
         std::string headline;
         std::string body;
+        std::string action;  ///< What its button says on a full-screen advert; the settings' own when empty.
     };
 
     static constexpr const char* fileName = "house_ads";

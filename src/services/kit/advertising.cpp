@@ -61,14 +61,17 @@ int Advertising::CountOfReadyAds(AdType type) const {
 }
 
 void Advertising::ShowAds(Reward pending, bool force) {
-    reward = std::move(pending);
-    const AdType type = reward ? AdType::Rewarded : AdType::Regular;
+    const AdType type = pending ? AdType::Rewarded : AdType::Regular;
+    // A regular request leaves a rewarded one that waits to show as it is.
+    if (type == AdType::Rewarded) {
+        reward = std::move(pending);
+        ++rewardRequest;
+    }
     if (type == AdType::Regular && OwnsNoAds()) return;
 
     const std::vector<IAdIntegration*> candidates = ReadyFor(type);
     if (candidates.empty()) {
-        // Or a later regular advert would pay it.
-        reward = nullptr;
+        if (type == AdType::Rewarded) reward = nullptr;
         return;
     }
     ShowAds(*Utils::GetRandom(candidates), type, force);
@@ -87,18 +90,24 @@ void Advertising::OnShowPage(const UIAssistant::Page& page) {
 
 // NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters): the run's integrations outlive it
 Routine Advertising::ShowingAds(IAdIntegration& integration, AdType type, bool force) {
+    // A rewarded request is answered by its own advert alone: the reward goes with it, so that neither a page advert
+    // nor a later request can pay it, and it is pending no longer once the request has ended, watched or not.
+    const std::uint64_t request = rewardRequest;
     co_await While([] { return *CPanel::uiAnimation > 0; });
-    if (!integration.IsReady(type)) {
-        if (type == AdType::Rewarded) reward = nullptr;
-        co_return;
+    std::shared_ptr<Reward> own;
+    if (type == AdType::Rewarded) {
+        // A later request took its place while it waited.
+        if (request != rewardRequest || !reward) co_return;
+        own = std::make_shared<Reward>(std::exchange(reward, nullptr));
     }
-    if (!reward && !force) {
+    if (!integration.IsReady(type)) co_return;
+    if (type == AdType::Regular && !force) {
         const bool isEarly = !CurrentUser::main || CurrentUser::main->GetScore(adFreeLevels) == 0;
         if (isEarly || !timeAccess->GetAccess()) co_return;
     }
     timeAccess->ResetTimer();
-    integration.Show(type, [self = Ref(this)] {
-        if (self) self->GiveReward();
+    integration.Show(type, [own] {
+        if (own && *own) std::exchange(*own, nullptr)();
     });
 }
 

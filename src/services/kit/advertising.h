@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -51,7 +52,8 @@ public:
     int CountOfReadyAds(AdType type) const;
     void OnShowPage(const UIAssistant::Page& page);
 
-    /// Once: the pending reward is then gone.
+    /// Once: the pending reward is then gone. A rewarded advert pays its own request's reward, and only on its
+    /// completion; a request that ends without one leaves nothing pending.
     void GiveReward();
 
     int adDelay = 3;       ///< Minutes between regular adverts.
@@ -72,4 +74,5 @@ private:
     std::optional<DelayedAccess> timeAccess;
     DelayedAccess adsUpdate{2};
     Reward reward;
+    std::uint64_t rewardRequest = 0;  ///< Counts the requests, so that a showing knows when a later one replaced it.
 };

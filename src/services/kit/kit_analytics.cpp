@@ -4,16 +4,16 @@
 
 #include "engine/base/log.h"
 #include "engine/data/fields.h"
-#include "engine/data/parse.h"
 #include "engine/device/device.h"
 
 IAnalyticsIntegration::Segmentation IAnalyticsIntegration::KeysToSementation(const std::vector<std::string>& keys) {
     Segmentation segmentation;
     for (const std::string& key : keys) {
-        const std::vector<std::string_view> pieces = Split(key, ":");
-        const std::string name(pieces.empty() ? "" : pieces[0]);
+        // Only the first colon parts name from value: a message or a stack may hold more of them.
+        const std::size_t colon = key.find(':');
+        const std::string name = key.substr(0, colon);
         if (segmentation.contains(name)) throw std::invalid_argument("Two keys are called " + name);
-        segmentation[name] = pieces.size() > 1 ? std::string(pieces[1]) : "";
+        segmentation[name] = colon == std::string::npos ? "" : key.substr(colon + 1);
     }
     return segmentation;
 }

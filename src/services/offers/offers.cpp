@@ -4,6 +4,7 @@
 #include "engine/data/fields.h"
 #include "engine/data/parse.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "services/offers/event_offer_util.h"
 #include "services/purchases/iap_data.h"
 #include "services/purchases/iap_manager.h"
@@ -113,7 +114,7 @@ void RemoveAdButton::OnRemoveAdsPurchased() {
 }
 
 void BundlePreview::Fields(FieldList& fields) {
-    fields("target", target);
+    fields("target", target)("blurBackground", blurBackground)("show", show);
 }
 
 void BundlePreview::OnStart() {
@@ -131,7 +132,7 @@ Routine BundlePreview::Show() {
     IAPManager::OnPurchasedProductEvent->Add(*this, &BundlePreview::OnPurchased);
     IAPManager::onPurchasFailedEvent->Add(*this, &BundlePreview::OnPurchaseFailed);
     playing = true;
-    co_return;
+    if (blurBackground) co_await ShowOverBlur(blurBackground, show);
 }
 
 Routine BundlePreview::Hide() {

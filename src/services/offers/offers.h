@@ -5,6 +5,7 @@
 #include "services/purchases/product_id.h"
 #include "shell/pages/popup.h"
 
+class Image;
 class ShopItem;
 
 /// The map's button for the starter bundle: it opens the bundle's preview, and goes once the bundle is bought.
@@ -67,6 +68,9 @@ public:
     void OnPurchaseFailed();
 
     Ref<ShopItem> target;
+    /// When set, it opens over a blurred picture of the screen, as the other popups of the map do.
+    Ref<Image> blurBackground;
+    std::string show;
 
 protected:
     void OnStart() override;

@@ -5,6 +5,7 @@
 
 #include "core/audio/audio_assistant.h"
 #include "core/audio/sound_manager.h"
+#include "engine/animation/clip_player.h"
 #include "engine/base/date_time.h"
 #include "engine/data/fields.h"
 #include "engine/draw/camera.h"
@@ -13,6 +14,8 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/scroll_view.h"
 #include "features/rewards/booster_gift_box.h"
 #include "features/rewards/collection_coins.h"
 #include "features/timers/timer.h"
@@ -24,6 +27,7 @@
 #include "services/purchases/iap_data.h"
 #include "services/purchases/iap_manager.h"
 #include "services/purchases/shop_item.h"
+#include "services/shop/shop_card.h"
 #include "shell/app/app_manager.h"
 #include "shell/profile/player.h"
 #include "shell/settings/toggle_button.h"
@@ -34,21 +38,28 @@ constexpr const char* sceneName = "Shop";
 constexpr const char* coinsTab = "Coins";
 constexpr int advertCoins = 50;
 constexpr float afterCoins = 0.2f;
-constexpr int packSize = 3;
 
 struct Pack {
     ProductID product;
     int price;
+    ItemID item;
     int (Player::*count)() const;
     void (Player::*setCount)(int);
 };
 
 // "Bomb" is the firework and "Hammer" the glove.
 constexpr Pack packs[] = {
-    {ProductID::glove_3, 300, &Player::Hammer, &Player::SetHammer},
-    {ProductID::crossbomb_3, 1000, &Player::Crossbomb, &Player::SetCrossbomb},
-    {ProductID::firework_3, 1200, &Player::Bomb, &Player::SetBomb},
+    {ProductID::glove_3, 300, ItemID::glove, &Player::Hammer, &Player::SetHammer},
+    {ProductID::crossbomb_3, 1000, ItemID::crossbomb, &Player::Crossbomb, &Player::SetCrossbomb},
+    {ProductID::firework_3, 1200, ItemID::firework, &Player::Bomb, &Player::SetBomb},
 };
+
+// The products on the shelves of the coin page, as the player finds them this month.
+bool OnTheShelves(ProductID productID) {
+    if (productID == ProductID::StarterBundle) return IAPData::AvailableStarterBundle();
+    if (IAPData::IsEventOffer(productID)) return EventOfferUtil::GetEventProduct() == productID;
+    return productID != ProductID::RemoveAds && productID < ProductID::WeeklyTreasure1;
+}
 
 const Pack* FindPack(ProductID productID) {
     for (const Pack& pack : packs)
@@ -159,6 +170,28 @@ int Shop::CoinPrice(ProductID productID) {
     return pack ? pack->price : 0;
 }
 
+std::optional<ItemID> Shop::PackItem(ProductID productID) {
+    const Pack* pack = FindPack(productID);
+    return pack ? std::optional(pack->item) : std::nullopt;
+}
+
+std::optional<ProductID> Shop::SellerOf(ItemID item) {
+    for (const Pack& pack : packs)
+        if (pack.item == item) return pack.product;
+    for (int value = 0; value <= static_cast<int>(ProductID::WeeklyTreasure6); ++value) {
+        const auto id = static_cast<ProductID>(value);
+        const IAPData::Product* product = IAPData::Current().GetProduct(id);
+        if (!product || !OnTheShelves(id)) continue;
+        for (const IAPData::Product::Reward& reward : product->rewardList)
+            if (reward.count > 0 && IAPData::ConvertItemIDWithName(reward.name) == item) return id;
+    }
+    return std::nullopt;
+}
+
+void Shop::OpenAt(ProductID productID) {
+    *openAt = productID;
+}
+
 void Shop::Fields(FieldList& fields) {
     fields("mainCamera", mainCamera)("coinIcon", coinIcon)("coinsPage", coinsPage)("itemsPage", itemsPage)("tabMenus",
                                                                                                            tabMenus);
@@ -200,6 +233,42 @@ void Shop::InitPages() {
     SelectTab(coinsTab);
     SetFirstCardActive(ProductID::StarterBundle, IAPData::AvailableStarterBundle());
     if (const auto offer = EventOfferUtil::GetEventProduct()) SetFirstCardActive(*offer, true);
+
+    // Opened for something to buy: the tab that sells it, and its card.
+    const auto wanted = std::exchange(*openAt, std::nullopt);
+    const Ref<ShopItem> card = wanted ? FindCard(*wanted) : nullptr;
+    if (!card || !card->Owner().ActiveSelf()) return;
+    if (itemsPage && card->Owner().IsInside(*itemsPage))
+        for (const auto& tab : tabMenus)
+            if (tab->menuName != coinsTab) {
+                SelectTab(tab->menuName);
+                break;
+            }
+    StartRoutine(BringIntoSight(card));
+}
+
+Ref<ShopItem> Shop::FindCard(ProductID productID) const {
+    for (const auto& card : itemArray)
+        if (card && card->productID == productID) return card;
+    return nullptr;
+}
+
+Routine Shop::BringIntoSight(Ref<ShopItem> card) const {
+    // The grid lays the cards out in the first frame.
+    co_await NextFrame();
+    if (!card) co_return;
+    const auto list = card->Owner().GetComponentInParent<ScrollView>();
+    const auto grid = card->Owner().GetComponentInParent<GridLayout>();
+    if (list && grid && grid->RowPitch() > 0) {
+        int index = 0;
+        for (const auto& child : grid->Owner().ChildList()) {
+            if (child.Get() == &card->Owner()) break;
+            if (child->ActiveSelf()) ++index;
+        }
+        list->ScrollTo(static_cast<float>(index / std::max(grid->columns, 1)) * grid->RowPitch());
+    }
+    if (const auto face = card->Owner().Find("Face"))
+        if (const auto clips = face->GetComponent<ClipPlayer>()) clips->Play("CardIn");
 }
 
 void Shop::SelectTab(const std::string& name) {
@@ -241,6 +310,8 @@ void Shop::OnItemPurchaseBegan(ProductID productID) {
         player->SetCoin(player->Coin() - pack->price);
         (player->*pack->setCount)((player->*pack->count)() + packSize);
         AudioAssistant::Shot("Buy");
+        if (const Ref<ShopItem> card = FindCard(productID))
+            if (const auto contents = card->GetComponent<ShopCardContents>()) contents->Arrive(packSize);
         return;
     }
     if (IAPManager::Instance) IAPManager::Instance->OnPurchaseClicked(productID);
@@ -279,7 +350,7 @@ void Shop::OnRewardedReceived(const std::string& type) {
 void Shop::OpenGiftBox() {
     // The chest comes up as the shop goes.
     SetLayoutOpacity(0);
-    BoosterGiftBoxInMain::Show();
+    BoosterGiftBoxInMain::Claim();
     BtnCloseClicked();
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "core/item_id.h"
 #include "engine/base/event.h"
 #include "engine/base/per_run.h"
 #include "engine/scene/component.h"
@@ -81,6 +83,15 @@ public:
 
     /// The coin-priced packs: what each costs.
     static int CoinPrice(ProductID productID);
+    /// What a coin-priced pack holds, three of it.
+    static std::optional<ItemID> PackItem(ProductID productID);
+    static constexpr int packSize = 3;
+
+    /// The card that sells an item: its own pack, or else the first bundle on the shelves that holds it. None for an
+    /// item that no card sells.
+    static std::optional<ProductID> SellerOf(ItemID item);
+    /// The next time the shop opens, it opens on the tab of that card, with the card in sight.
+    static void OpenAt(ProductID productID);
 
     void Fields(FieldList& fields) override;
 
@@ -119,6 +130,10 @@ private:
     void SetFirstCardActive(ProductID productID, bool active);
     void PayOwedCoins(int most);
     void OpenGiftBox();
+    Ref<ShopItem> FindCard(ProductID productID) const;
+    Routine BringIntoSight(Ref<ShopItem> card) const;
+
+    static inline PerRun<std::optional<ProductID>> openAt;
 
     int owedCoins = 0;  // earned and not yet granted
 };

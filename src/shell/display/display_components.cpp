@@ -153,9 +153,11 @@ void UIGradient::Rewrite(Geometry& geometry) const {
     const auto [lowest, highest] = std::ranges::minmax(geometry.vertices, {}, along);
     const float from = along(lowest);
     const float extent = along(highest) - from;
-    if (extent <= 0) return;
-    for (Vertex& vertex : geometry.vertices)
-        vertex.color = InBytes(Lerp(StartColor, EndColor, (along(vertex) - from) / extent - Offset));
+    // A flat shape lies all at its lowest edge.
+    for (Vertex& vertex : geometry.vertices) {
+        const float share = extent > 0 ? (along(vertex) - from) / extent : 0;
+        vertex.color = InBytes(Lerp(StartColor, EndColor, share - Offset));
+    }
 }
 
 void UIOutline2::Fields(FieldList& fields) {

@@ -39,6 +39,14 @@ void BindIfThere(MainScene& scene, const Ref<SceneObject>& object, void (MainSce
     if (const auto button = object->GetComponent<Button>()) button->onClick.Add(scene, method);
 }
 
+/// Buttons that hide themselves while their event is off come back on each visit to ask again, so that a new day's
+/// spins, or a month's offer that began while the game ran, are not missed until the next start.
+template <class EventButton>
+void AskAgain(const SceneObject& page) {
+    for (const Ref<EventButton>& button : page.GetComponentsInChildren<EventButton>(Search::WithInactive))
+        if (!button->Owner().ActiveSelf()) button->Owner().SetActive(true);
+}
+
 void ShowWhenSet(const Ref<SceneObject>& button, const std::string& address) {
     if (!button) return;
     button->SetActive(!address.empty());
@@ -96,6 +104,8 @@ Routine MainScene::Enter() {
     levelMap->Initialize();
     levelMap->ScrollToLastestLevel();
     if (!AppManager::AdAvailable() && ad4Coins100) ad4Coins100->SetActive(true);
+    AskAgain<DailyWheelButton>(Owner());
+    AskAgain<EventIAPButton>(Owner());
     co_await Seconds(settlesBeforeChecks);
 
     co_await CheckDailyReward();
@@ -106,6 +116,9 @@ Routine MainScene::Enter() {
     if (firstEntry) {
         co_await PreviewStarterBundle();
         CheckDailyWheel();
+    } else if (sceneCount == 0 && DailyWheelReward::HasUnshownPrize()) {
+        // The wheel's prize of a turn that closing the game cut short is shown at the next start.
+        CheckDailyWheel();
     }
 
     ++sceneCount;
@@ -113,7 +126,8 @@ Routine MainScene::Enter() {
 }
 
 Routine MainScene::CheckDailyReward() {
-    if (!DailyRewardPopup::ExistingDailyReward()) co_return;
+    // Counted first, then what is owed: a day whose popup never came, because the map went at once or the game quit.
+    if (!DailyRewardPopup::ExistingDailyReward() && !DailyRewardPopup::Owed()) co_return;
     co_await Until([] { return *GameController::Initialized; });
     co_await Seconds(settlesBeforeDailyReward);
     UIAssistant::main->SetPanelVisible(DailyRewardPopup::panelName, true);
@@ -173,7 +187,7 @@ Routine MainScene::FlyRaceCoins(int amount) const {
 
 void MainScene::CheckDailyWheel() {
     DailyWheelReward::DailyWheelSavedData record;
-    if (!DailyWheelReward::IsDailyWheelAvailable(record)) return;
+    if (!DailyWheelReward::IsDailyWheelAvailable(record) && !DailyWheelReward::HasUnshownPrize()) return;
     DailyWheelReward::SavedData = record;
     UIAssistant::main->SetPanelVisible(DailyWheelReward::panelName, true);
 }

@@ -52,22 +52,26 @@ void BaseBlurBackgroundPopup::Fields(FieldList& fields) {
     fields("blurBackground", blurBackground)("show", show);
 }
 
-Routine BaseBlurBackgroundPopup::Show() {
-    blurBackground->picture = {};
-    blurBackground->SetEnabled(false);
+Routine BasePopup::ShowOverBlur(Ref<Image> background, std::string show) {
+    background->picture = {};
+    background->SetEnabled(false);
     co_await NextFrame();
 
     const auto layout = Owner().Find("Layout");
     layout->SetLocalScale(0);
-    blurBackground->picture = Picture::CaptureBlurred(backgroundGrey);
-    blurBackground->color = {};
+    background->picture = Picture::CaptureBlurred(backgroundGrey);
+    background->color = {};
     co_await NextFrame();
 
-    blurBackground->SetEnabled(true);
+    background->SetEnabled(true);
     layout->SetLocalScale(1);
     if (Trimmed(show).empty() || Panel().IsHiding()) co_return;
     Panel().Play(show);
     co_await Seconds(blurredShowTime);
+}
+
+Routine BaseBlurBackgroundPopup::Show() {
+    co_await ShowOverBlur(blurBackground, show);
 }
 
 Routine KeyAppearPopup::Show() {

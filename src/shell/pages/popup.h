@@ -28,6 +28,10 @@ protected:
 
     CPanel& Panel() const;
     void HidePanel() const;
+
+    /// Takes a blurred and half grey picture of the screen into `background`, with the child "Layout" kept out of it,
+    /// then plays the panel's clip `show` when there is one.
+    Routine ShowOverBlur(Ref<Image> background, std::string show);
 };
 
 /// A popup over a blurred and half grey picture of the screen. Its child "Layout" is kept out of that picture.

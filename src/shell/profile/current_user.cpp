@@ -93,6 +93,8 @@ std::string CurrentUser::Serialize() const {
         session.append_attribute("level") = number;
         statistic.Serialize(session);
     }
+    // Only while something is owed, so that the usual form stays as it was.
+    if (owedChests > 0) user.append_child("owed").append_attribute("chests") = owedChests;
 
     std::ostringstream text;
     user.print(text, "", pugi::format_raw);
@@ -126,6 +128,9 @@ void CurrentUser::Read(pugi::xml_node user) {
     for (const pugi::xml_node session : Required(user, "sessions").children("session"))
         sessions[ParseInt(session.attribute("level").value())] = LevelStatistic::Deserialize(session);
     for (const auto& [number, statistic] : sessions) sessionCount += statistic.totalCount;
+
+    // Newer than the rest, and never worth the whole profile: a count that cannot be read is none.
+    if (const pugi::xml_node owed = user.child("owed")) owedChests = std::max(owed.attribute("chests").as_int(0), 0);
 
     dailySpin.Deserialize(Required(user, "dailyspin"));
     rewardedSpin.Deserialize(Required(user, "rewardedspin"));

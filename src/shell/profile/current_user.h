@@ -46,6 +46,8 @@ public:
     std::optional<DateTime> lastSave;
     int giftStarCount = 0;
     int reachedGiftCount = 0;
+    /// Reward chests claimed and not yet opened: each is opened, or paid as it is, once.
+    int owedChests = 0;
 
 private:
     void Read(pugi::xml_node user);

@@ -6,6 +6,7 @@
 #include "core/utils/collections.h"
 #include "engine/base/log.h"
 #include "features/race/magic_race.h"
+#include "features/rewards/booster_gift_box.h"
 #include "shell/display/item_counter.h"
 #include "shell/profile/current_user.h"
 
@@ -24,6 +25,8 @@ Routine Player::Initialize() {
     while (!CurrentUser::main) co_await NextFrame();
     // The weekend race the player is in, or one still to be claimed.
     MagicRaceSavedData::LoadFromDeveice();
+    // Chests claimed as the game last quit, or before it was stopped, are granted now.
+    BoosterGiftBoxInMain::PayOwed();
     Log::Info("Player has initialized.");
 }
 
@@ -56,6 +59,20 @@ int Player::GetItemAmount(ItemID item) const {
 
 void Player::AddAmount(ItemID item, int count) {
     if (Utils::Has(rewardItems, item)) SetCount(item, Count(item) + count);
+}
+
+void Player::Grant(std::span<const ItemCount> items, const std::function<void()>& alongside) {
+    if (!CurrentUser::main) return;
+    if (alongside) alongside();
+    bool coins = false;
+    for (const auto& [item, count] : items) {
+        if (!Utils::Has(rewardItems, item) || count == 0) continue;
+        CurrentUser::main->SetItem(item, CurrentUser::main->Item(item) + count);
+        coins = coins || item == ItemID::coin;
+    }
+    CurrentUser::main->Save();
+    if (coins) OnCoinChangedEvent->Invoke();
+    ItemCounter::RefreshAll();
 }
 
 int Player::GiftStar() const {
@@ -92,7 +109,11 @@ bool Player::IsExistSpecialGift(int level) {
 }
 
 void Player::SaveSpecialGiftReached(int level) {
-    CurrentUser::main->UpdateLevelStatistic(level, [](User::LevelStatistic& statistic) { ++statistic.giftCount; });
+    MarkSpecialGiftReached(level);
     // At once, or quitting now would let the gift be taken again.
     CurrentUser::main->Save();
+}
+
+void Player::MarkSpecialGiftReached(int level) {
+    CurrentUser::main->UpdateLevelStatistic(level, [](User::LevelStatistic& statistic) { ++statistic.giftCount; });
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <span>
+
 #include "core/item_id.h"
 #include "core/singletons.h"
 #include "engine/base/event.h"
@@ -48,6 +51,14 @@ public:
     /// Adds coins or one of the six boosters that rewards hold. Anything else, extra moves too, is ignored.
     void AddAmount(ItemID item, int count);
 
+    struct ItemCount {
+        ItemID item;
+        int count;
+    };
+    /// Adds what a reward holds, as `AddAmount` does, in one write together with whatever `alongside` changes: the mark
+    /// that the reward was given, or the claim it pays. Quitting at any moment keeps both or neither.
+    static void Grant(std::span<const ItemCount> items, const std::function<void()>& alongside = {});
+
     int GiftStar() const;
     void SetGiftStar(int count);  ///< Never below 0.
     int ReachedGiftCount() const;
@@ -61,6 +72,8 @@ public:
     /// Whether a gift waits on that level: it is gone once taken, or once the level has been played.
     static bool IsExistSpecialGift(int level);
     void SaveSpecialGiftReached(int level);
+    /// The same, left for the caller's next write.
+    static void MarkSpecialGiftReached(int level);
 
     static LevelDifficulty GetLevelDifficulty(int /*level*/) { return LevelDifficulty::Normal; }
 

@@ -1,10 +1,8 @@
 #include "shell/profile/spin_tasks.h"
 
-#include <fmt/core.h>
-
-#include <cmath>
 #include <pugixml.hpp>
 
+#include "core/utils/time_extension.h"
 #include "services/device/notifications.h"
 #include "services/kit/advertising.h"
 #include "services/time/true_time.h"
@@ -17,12 +15,6 @@ namespace {
 
 constexpr const char* reminderName = "DailyBonus";
 const TimeSpan halfADay = TimeSpan::FromHours(12);
-
-std::string Countdown(TimeSpan left) {
-    left = std::max(left, TimeSpan{});
-    return fmt::format("{:02}:{:02}:{:02}", static_cast<std::int64_t>(std::floor(left.TotalHours())), left.Minutes(),
-                       left.Seconds());
-}
 
 void Grant(CurrentUser& user, ItemID item) {
     user.SetItem(item, user.Item(item) + 1);
@@ -86,7 +78,7 @@ void DailySpinTask::Update() {
 
 std::string DailySpinTask::GetTimer() const {
     if (!TrueTime::IsKnown() || !nextFreeSpin) return "...";
-    return Countdown(*nextFreeSpin - TrueTime::NowLocal());
+    return TimeExtension::CountdownText(*nextFreeSpin - TrueTime::NowLocal());
 }
 
 void DailySpinTask::UpdateNotification() const {
@@ -161,7 +153,7 @@ void RewardedSpinTask::Get() {
 
 std::string RewardedSpinTask::GetTimer() const {
     if (!TrueTime::IsKnown() || !nextReward) return "...";
-    return Countdown(*nextReward - TrueTime::Now());
+    return TimeExtension::CountdownText(*nextReward - TrueTime::Now());
 }
 
 void RewardedSpinTask::Serialize(pugi::xml_node element) const {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/input/input.h"
+#include "engine/ui/layout.h"
 #include "engine/ui/slider.h"
 #include "support/ui_screen.h"
 
@@ -118,4 +119,32 @@ TEST(ScrollView, FollowsTheWheelAndItsBar) {
     screen.MoveTo({456, -900});
     EXPECT_EQ(screen.list.Offset(), screen.list.MaxOffset());
     EXPECT_EQ(screen.Edges("Handle"), "436 -476 476 -316");
+}
+
+TEST(ScrollView, ShowsWholeRowsOfAGridThatFillsItWheneverItRests) {
+    // Twelve cells of 300 x 400 in three columns, in a view 1000 high: they shrink alike until three rows fill it.
+    std::string cells;
+    for (int i = 0; i < 12; ++i)
+        cells += R"(<object name="C)" + std::to_string(i) + R"("><Rect size="300 400"/></object>)";
+    UiScreen screen(R"(<object name="List"><Rect size="1000"/><Mask/><ScrollView content="Content" snapToRows="true"/>
+        <object name="Content"><Rect anchor="fill-top"/><FitContent width="false"/>
+          <GridLayout columns="3" spacing="30 20" padding="20" wholeRowsIn=".."/>)" +
+                    cells + "</object></object>");
+    screen.Frames(2);
+    auto& list = screen.Get<ScrollView>("List");
+    const float pitch = screen.Get<GridLayout>("Content").RowPitch();
+    EXPECT_NEAR(3 * pitch - 20 + 2 * 20, 1000, 0.01f);
+    EXPECT_NEAR(screen["C0"].WorldScale().y, screen["C11"].WorldScale().y, 1e-4f);
+    EXPECT_NEAR(list.MaxOffset(), pitch, 0.5f) << "one row more than the view holds";
+
+    // Let go halfway between rows, still or flung: it settles on a row.
+    for (const float pause : {0.5f, 0.0f}) {
+        list.ScrollTo(0);
+        screen.Press({0, 0});
+        for (int step = 1; step <= 10; ++step) screen.MoveTo({0, pitch * 0.6f * static_cast<float>(step) / 10});
+        screen.Run(pause);
+        screen.Release();
+        screen.Run(3);
+        EXPECT_NEAR(list.Offset(), pitch, 0.5f) << pause;
+    }
 }
