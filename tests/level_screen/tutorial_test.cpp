@@ -1,11 +1,14 @@
 #include <gmock/gmock.h>
+#include <cmath>
 
 #include <pugixml.hpp>
 
 #include "board/contents/chip.h"
+#include "board/field_assistant.h"
 #include "board/meshes/slot_highlight.h"
 #include "board/slot.h"
 #include "core/content/content.h"
+#include "core/content/object_tag.h"
 #include "engine/animation/clip_player.h"
 #include "engine/base/log.h"
 #include "engine/base/time.h"
@@ -207,20 +210,26 @@ TEST_F(Tutorial, ASpeechWaitsForTheBoardToSettle) {
 
 TEST_F(Tutorial, TheSpeechStandsClearOfTheCellsItShows) {
     // Cells lifted at the foot of the board send the characters and the bubble up under the top bar; cells at its top
-    // leave them at the foot.
+    // leave them at the foot; cells at both leave them over the middle.
     struct Case {
         const char* cells;
         bool onTop;
     };
-    for (const Case test : {Case{"(0, 0);(3, 0);(5, 0)", true}, Case{"(0, 5);(3, 5);(5, 5)", false}}) {
+    for (const Case test : {Case{"(0, 0);(3, 0);(5, 0)", true}, Case{"(0, 5);(3, 5);(5, 5)", false},
+                            Case{"(0, 0);(5, 0);(0, 5);(5, 5)", false}}) {
         SCOPED_TRACE(test.cells);
         Start(std::string("Character prefab=DialogueFennec pose=Talk\nHighlightSlots slots=\"") + test.cells +
               "\"\nSay text=\"Look there\"");
         UntilItSpeaks();
         EXPECT_EQ(Running()->StageOnTop(), test.onTop);
         const Box plate = Rect::Of(*ActionSay::bubble->plate).WorldBox();
-        for (const int2 cell : ActionHighlightSlots::highlight->slots)
-            EXPECT_FALSE(plate.Contains(Slot::HasSlot(cell)->Position())) << cell.ToString();
+        const float side = std::abs(FieldAssistant::main->sceneFolder->WorldScale().y);
+        for (const int2 cell : ActionHighlightSlots::highlight->slots) {
+            const Box shown = Box::Around(Slot::HasSlot(cell)->Position(), Vec2(side));
+            const bool overlaps = shown.min.x < plate.max.x && plate.min.x < shown.max.x && shown.min.y < plate.max.y &&
+                                  plate.min.y < shown.max.y;
+            EXPECT_FALSE(overlaps) << cell.ToString();
+        }
     }
 }
 
@@ -357,6 +366,21 @@ TEST_F(Tutorial, ALessonWithoutAKeyOfItsOwnHasNoTitle) {
     }
 }
 
+TEST_F(Tutorial, ItsTitleTakesThePlaceOfTheLevelsNameBetweenTheTopBarAndTheBoard) {
+    // Clear of the moves and the goals, which a lesson may speak of, and of the board's top row.
+    Start("Settings keyPath=\"tutorial/swap\"\nSay text=\"Hello\"");
+    UntilItSpeaks();
+    const Box title = Rect::Of(*Running()->titlePlate).WorldBox();
+    const float half = 0.5f * std::abs(FieldAssistant::main->sceneFolder->WorldScale().y);
+    for (const Ref<Slot>& cell : *Slot::allActive) EXPECT_GE(title.min.y, cell->Position().y + half - 0.001f);
+    EXPECT_LE(title.max.y, Rect::Of(*ObjectTag::GetFirst("DialogueCeiling")).WorldBox().min.y + 0.001f);
+    SceneObject& name = *ObjectTag::GetFirst("LevelName");
+    EXPECT_EQ(name.LocalScale().x, 0);
+    ReadOn();
+    UntilItEnds();
+    EXPECT_EQ(name.LocalScale().x, 1);
+}
+
 TEST(TutorialUnshown, ADialogueKilledBeforeItStartsStillPutsTheSwitchesBack) {
     GameDriver game;
     // Without the level screen, no goal preview ever lets the dialogue show.
@@ -404,6 +428,18 @@ TEST_F(Tutorial, ALevelLeftWhileTheFennecIsAwayBringsItBack) {
     EXPECT_GT(figure.LocalPosition().y, CharacterInGame::restingY);
 
     StartLevel(game, ParseLevelText(LevelWith("")));
+    EXPECT_EQ(figure.LocalPosition().y, CharacterInGame::restingY);
+}
+
+TEST_F(Tutorial, TheFennecBesideTheBoardStepsAwayWhileItsBiggerSelfSpeaks) {
+    Start(R"T(Say text="Hello")T");
+    const SceneObject& figure = GameScene::Instance->characterInGame->character->Owner();
+    UntilItSpeaks();
+    game.Wait(1);
+    EXPECT_EQ(figure.LocalPosition().y, CharacterInGame::outOfViewY);
+    ReadOn();
+    UntilItEnds();
+    game.Wait(0.5f);
     EXPECT_EQ(figure.LocalPosition().y, CharacterInGame::restingY);
 }
 

@@ -24,6 +24,9 @@
 
 namespace {
 
+constexpr int stageHeights = 8;     // steps from the foot of the screen to its top bar, where the stage may stand
+constexpr float titleScale = 0.9f;  // of the title ribbon, where there is room for it
+
 using Maker = std::function<std::unique_ptr<ActionInfo>()>;
 
 template <class T>
@@ -143,6 +146,30 @@ ActionInfo* Dialogue::StepAfter(const ActionInfo& step) const {
     return nullptr;
 }
 
+void Dialogue::PlaceTitle(float ceiling, float cellHalf) {
+    // Where the level's name stands, between the top bar and the board, so that it hides neither the moves nor the
+    // goals that a lesson may speak of, nor the board's top row.
+    if (!titlePlate || !titlePlate->ActiveInTree()) return;
+    float boardTop = ceiling;
+    bool anyCell = false;
+    for (const Ref<Slot>& slot : *Slot::allActive) {
+        const float top = slot->Position().y + cellHalf;
+        boardTop = anyCell ? std::max(boardTop, top) : top;
+        anyCell = true;
+    }
+    const float scale = titlePlate->LocalScale().y;
+    const float height = scale > 0 ? Rect::Of(*titlePlate).WorldBox().Size().y / scale : 0;
+    if (!anyCell || boardTop >= ceiling || height <= 0) return;
+    const float room = ceiling - boardTop;
+    titlePlate->SetLocalScale(std::min(titleScale, room / height));
+    titlePlate->SetPosition({titlePlate->Position().x, boardTop + room * 0.5f});
+    // It stands in the place of the level's name, which would peek out from under it.
+    if (const Ref<SceneObject> name = ObjectTag::GetFirst("LevelName")) {
+        name->SetLocalScale(0);
+        hiddenName = name;
+    }
+}
+
 void Dialogue::PlaceStage(const std::vector<int2>& keepClear, int speakerSide) {
     if (!stage || !uiRoot) return;
     const Box root = Rect::Of(*uiRoot).WorldBox();
@@ -156,12 +183,15 @@ void Dialogue::PlaceStage(const std::vector<int2>& keepClear, int speakerSide) {
     const Ref<SceneObject> bar = ObjectTag::GetFirst("DialogueFloor");
     const float floor = boostersInPlay && bar ? Rect::Of(*bar).WorldBox().max.y : root.min.y;
     const Ref<SceneObject> top = ObjectTag::GetFirst("DialogueCeiling");
-    const float ceiling = top ? Rect::Of(*top).WorldBox().min.y : root.max.y;
+    float ceiling = top ? Rect::Of(*top).WorldBox().min.y : root.max.y;
 
     // Cells are a unit apart on the board's root.
     const float half = FieldAssistant::main && FieldAssistant::main->sceneFolder
                            ? 0.5f * std::abs(FieldAssistant::main->sceneFolder->WorldScale().y)
                            : 0.5f;
+    PlaceTitle(ceiling, half);
+    // The lesson's title hangs below the top bar.
+    if (titlePlate && titlePlate->ActiveInTree()) ceiling = std::min(ceiling, Rect::Of(*titlePlate).WorldBox().min.y);
     // What the stage hides of a band: the speaker's corner, and the bubble on the far side of the middle from it.
     const float width = root.Size().x;
     Vec2 plate{root.Centre().x, width * 0.3f};  // middle and half width, in the world
@@ -189,8 +219,23 @@ void Dialogue::PlaceStage(const std::vector<int2>& keepClear, int speakerSide) {
             }
         return count;
     };
-    stageOnTop = covered(ceiling - band, ceiling) < covered(floor, floor + band);
-    const float bottom = ((stageOnTop ? ceiling - band : floor) - root.min.y) * perWorld;
+    // At the foot first, then under the top bar, then at heights between, up from the foot: the first place that
+    // hides the fewest of the cells. Cells lifted at both ends of the board leave the stage over its middle.
+    const float highest = std::max(floor, ceiling - band);
+    float lowest = floor;
+    int fewest = covered(floor, floor + band);
+    const auto tryAt = [&](float at) {
+        const int count = covered(at, at + band);
+        if (count < fewest) {
+            fewest = count;
+            lowest = at;
+        }
+    };
+    tryAt(highest);
+    for (int step = 1; step < stageHeights; ++step)
+        tryAt(floor + (highest - floor) * static_cast<float>(step) / static_cast<float>(stageHeights));
+    stageOnTop = lowest == highest && highest > floor;
+    const float bottom = (lowest - root.min.y) * perWorld;
     Rect& placed = Rect::Of(*stage);
     placed.SetAnchors(Anchors::Fill());
     placed.SetMargins({0, std::max(0.0f, rootHeight - bottom - stageHeight), 0, std::max(0.0f, bottom)});
@@ -251,5 +296,6 @@ void Dialogue::OnKill() {
     // Also when the dialogue never started: the switches that its settings changed as the board was built go back.
     ForEachAction([](ActionInfo& action) { action.OnDialogueComplete(); });
     if (running) SetSaving(true);
+    if (hiddenName) hiddenName->SetLocalScale(1);
     onComplete->Invoke();
 }

@@ -4,6 +4,7 @@
 #include <pugixml.hpp>
 
 #include "board/contents/chip.h"
+#include "board/contents/simple_chip.h"
 #include "board/field_assistant.h"
 #include "board/meshes/slot_highlight.h"
 #include "board/slot.h"
@@ -108,6 +109,17 @@ std::vector<int2> CellsInSight() {
         cells = ActionHighlightSlots::highlight->slots;
     for (const Ref<DialogueHelper>& hand : ILiveContent::GetAll<DialogueHelper>())
         cells.insert(cells.end(), hand->slots.begin(), hand->slots.end());
+    return cells;
+}
+
+/// Without cells of its own to show, a lesson speaks of what stands on the board besides the plain gems: its blockers,
+/// goals and bombs, which its bubble and characters leave in sight as far as they can.
+std::vector<int2> CellsOfNote() {
+    std::vector<int2> cells;
+    for (const Ref<Slot>& slot : *Slot::allActive) {
+        const bool plain = slot->Content().size() == 1 && slot->chip() && slot->chip().Is<SimpleChip>();
+        if (!plain) cells.push_back(slot->position);
+    }
     return cells;
 }
 
@@ -293,7 +305,9 @@ Routine ActionSay::Logic() {
     // Words about the board wait until its gems have landed.
     co_await Until(BoardAtRest);
     const Ref<Character> speaker = ActionCharacter::Current(corner);
-    if (dialogue) dialogue->PlaceStage(CellsInSight(), !speaker ? 0 : corner == ActionCharacter::Corner::Left ? -1 : 1);
+    std::vector<int2> inSight = CellsInSight();
+    if (inSight.empty()) inSight = CellsOfNote();
+    if (dialogue) dialogue->PlaceStage(inSight, !speaker ? 0 : corner == ActionCharacter::Corner::Left ? -1 : 1);
     // A speech that asks for a move takes that move as well as a tap: the player's first try, made as the words say,
     // counts, and the wait that follows has its move. The bubble takes taps from the moment it speaks.
     const int moves = MovesLeft();
