@@ -233,6 +233,15 @@ TEST_F(Tutorial, TheSpeechStandsClearOfTheCellsItShows) {
     }
 }
 
+TEST_F(Tutorial, ASpeechThatLiftsNoCellsKeepsClearOfWhatTheBoardHoldsBesidesGems) {
+    Start(R"T(
+        Character prefab=DialogueFennec pose=Talk
+        AddBomb prefab=HorizontalBomb slots="(0, 0);(3, 0);(5, 0)"
+        Say text="Look there")T");
+    UntilItSpeaks();
+    EXPECT_TRUE(Running()->StageOnTop());
+}
+
 TEST_F(Tutorial, AScriptWithoutALimitLocksNoCell) {
     Start(R"T(Say text="Just so you know")T");
     UntilItSpeaks();

@@ -1,10 +1,13 @@
 #include "level_screen/tutorial/dialogue_actions.h"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 #include <pugixml.hpp>
 
 #include "board/contents/chip.h"
 #include "board/contents/simple_chip.h"
+#include "board/contents/slot_generator.h"
 #include "board/field_assistant.h"
 #include "board/meshes/slot_highlight.h"
 #include "board/slot.h"
@@ -117,7 +120,10 @@ std::vector<int2> CellsInSight() {
 std::vector<int2> CellsOfNote() {
     std::vector<int2> cells;
     for (const Ref<Slot>& slot : *Slot::allActive) {
-        const bool plain = slot->Content().size() == 1 && slot->chip() && slot->chip().Is<SimpleChip>();
+        // The spring that new gems come from is no sight of its own.
+        const auto shown = std::ranges::count_if(
+            slot->Content(), [](const Ref<ISlotContent>& content) { return !content.Is<ChipGenerator>(); });
+        const bool plain = shown == 1 && slot->chip() && slot->chip().Is<SimpleChip>();
         if (!plain) cells.push_back(slot->position);
     }
     return cells;
