@@ -1,10 +1,12 @@
 #include "level_screen/character_in_game.h"
 
+#include <algorithm>
 #include <array>
 
 #include "board/field_assistant.h"
 #include "board/slot.h"
 #include "core/audio/sound_manager.h"
+#include "core/content/object_tag.h"
 #include "engine/animation/clip_player.h"
 #include "engine/animation/glide.h"
 #include "engine/base/random.h"
@@ -24,6 +26,7 @@ constexpr std::array calmIdles{"idle", "Nomal_EyesMove", "Nomal_Yawn"};
 // Seconds.
 constexpr float beforeJumpingOut = 1;
 constexpr float jumpTime = 0.15f;
+constexpr float earTips = 0.85f;  // share of the box above its middle
 
 constexpr SortingLayerAndOrder overDialogue{SortingLayer::UI, 210};
 constexpr SortingLayerAndOrder besideBoard{SortingLayer::Default, 2};
@@ -54,11 +57,41 @@ void CharacterInGame::OnLateUpdate() {
     // A board as wide as a narrow screen leaves no room beside its corner: the fennec steps in until it is all in view.
     const float outside = Camera::MainView().min.x - Rect::Of(Owner()).WorldBox().min.x;
     if (outside > 0) Owner().SetPosition({place.x + outside, place.y});
+    FitUnderTheTopBar();
+}
+
+void CharacterInGame::FitUnderTheTopBar() {
+    // Where the top bar comes down (a banner above it pushes it), the fennec is drawn smaller rather than have its
+    // ears cut by the moves.
+    const Ref<SceneObject> bar = ObjectTag::GetFirst("MascotCeiling");
+    if (!bar) return;
+    const Box plate = Rect::Of(*bar).WorldBox();
+    // While the top bar is still folded away, there is nothing to measure by.
+    if (plate.Size().y <= 0) return;
+    const float ceiling = plate.min.y;
+    const float scale = Owner().LocalScale().x;
+    if (scale <= 0) return;
+    const Box box = Rect::Of(Owner()).WorldBox();
+    // From its middle to the tips of its ears, unscaled: they stand a little below the top of its box.
+    const float above = earTips * (box.max.y - Owner().Position().y) / scale;
+    if (above <= 0) return;
+    const float room = (ceiling - Owner().Position().y) / above;
+    Owner().SetLocalScale(std::clamp(room, smallestScale, 1.0f));
 }
 
 void CharacterInGame::OnEnable() {
-    Dialogue::onShown->Add(*this, [this] { Layer(true); });
-    Dialogue::onComplete->Add(*this, [this] { Layer(false); });
+    // While its bigger self speaks in the lesson, the fennec waves and steps out of sight, and comes back after.
+    Dialogue::onShown->Add(*this, [this] {
+        Layer(true);
+        jump.Stop();
+        jump = StartRoutine(StepAway());
+    });
+    Dialogue::onComplete->Add(*this, [this] {
+        Layer(false);
+        if (!character || !Owner().ActiveInTree()) return;
+        jump.Stop();
+        StartRoutine(DoJumpIn());
+    });
 }
 
 void CharacterInGame::OnDisable() {
@@ -117,6 +150,13 @@ Routine CharacterInGame::DoJumpOut() {
     const Ref<SceneObject> figure = &character->Owner();
     jump = StartRoutine(GlideTo(figure, {figure->LocalPosition().x, outOfViewY}, jumpTime, Ease::InSine));
     co_await jump;
+}
+
+Routine CharacterInGame::StepAway() {
+    co_await Seconds(beforeSteppingAway);
+    if (!character) co_return;
+    const Ref<SceneObject> figure = &character->Owner();
+    co_await GlideTo(figure, {figure->LocalPosition().x, outOfViewY}, jumpTime, Ease::InSine);
 }
 
 Routine CharacterInGame::DoJumpIn() {

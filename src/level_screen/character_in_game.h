@@ -12,12 +12,14 @@ class SortingGroup;
 
 /// The fennec beside the board. It idles (anxiously when few moves are left), greets the player as a tutorial
 /// begins, cheers boosters and big matches, droops when the level is lost, jumps out of view while the goals are
-/// celebrated, and stands in front of the tutorial's shade while a dialogue shows.
+/// celebrated and steps away while a lesson speaks, and stands in front of the tutorial's shade while a dialogue shows.
 class CharacterInGame final : public Component {
 public:
     static constexpr float restingY = -73;
     static constexpr float outOfViewY = 2400;  // above the top of any screen
     static constexpr int fewMoves = 5;
+    static constexpr float smallestScale = 0.7f;       // under a low top bar
+    static constexpr float beforeSteppingAway = 0.6f;  // seconds of its greeting before a lesson
 
     void Fields(FieldList& fields) override;
 
@@ -45,12 +47,15 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void OnLateUpdate() override;
+    void FitUnderTheTopBar();
 
     void StartIdle();
     void StopIdle();
     void React(const std::string& name);
     Routine RandomIdleAnimation();
     Routine PlayCharacterAnimationOnce(std::string name, std::function<void()> end);
+    /// Out of sight while a lesson's fennec speaks.
+    Routine StepAway();
     bool Plays(const std::string& name, bool loop) const;
     void Layer(bool overDialogue);
 

@@ -21,6 +21,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/layout.h"
 #include "engine/ui/rect.h"
 #include "level_screen/boosters/booster_buttons.h"
 #include "level_screen/boosters/booster_kinds.h"
@@ -65,7 +66,8 @@ bool HoldsPlainChip(const Ref<Slot>& cell) {
     const Ref<IChip> chip = cell->chip();
     return chip && !chip->destroying && chip.Is<SimpleChip>();
 }
-constexpr float boosterSpacing = 24;  // canvas units, as the bar's row lays them out
+constexpr float boosterSpacing = 24;     // canvas units, as the bar's grid lays them out
+constexpr float boosterRowSpacing = 12;  // between its two rows
 
 std::optional<int> NumberIn(std::string_view text) {
     int number = 0;
@@ -194,20 +196,30 @@ void GameScene::OnLevevlCreated() {
 }
 
 void GameScene::FitBoosterBar() {
-    constexpr float room = 1200;  // canvas units beside the pause button
+    constexpr float room = 1200;   // canvas units beside the pause button
+    constexpr float height = 440;  // canvas units from the screen's foot to just below the board
+    constexpr int oneRow = 5;      // more buttons than this stand in two rows, so that each stays large
     int shown = 0;
-    float width = 0;
+    float widest = 0;
     for (const auto& button : Owner().GetComponentsInChildren<OV_BoosterButton>(Search::WithInactive)) {
         button->Init();
         if (!button->Owner().ActiveSelf()) continue;
-        width += Rect::Of(button->Owner()).Size().x + (shown++ > 0 ? boosterSpacing : 0);
+        ++shown;
+        widest = std::max(widest, Rect::Of(button->Owner()).Size().x);
     }
     for (const auto& button : Owner().GetComponentsInChildren<BoosterButton>(Search::WithInactive)) {
         button->Owner().SetActive(BoosterPanel::Validate(button->booster));
         if (!button->Owner().ActiveSelf()) continue;
-        width += Rect::Of(button->Owner()).Size().x + (shown++ > 0 ? boosterSpacing : 0);
+        ++shown;
+        widest = std::max(widest, Rect::Of(button->Owner()).Size().x);
     }
-    if (bootomCanvas) bootomCanvas->Owner().SetLocalScale(width > room ? room / width : 1.0f);
+    if (!bootomCanvas || shown == 0) return;
+    const int rows = shown > oneRow ? 2 : 1;
+    const int columns = (shown + rows - 1) / rows;
+    if (const auto grid = bootomCanvas->GetComponent<GridLayout>()) grid->columns = columns;
+    const float width = static_cast<float>(columns) * widest + static_cast<float>(columns - 1) * boosterSpacing;
+    const float tall = static_cast<float>(rows) * widest + static_cast<float>(rows - 1) * boosterRowSpacing;
+    bootomCanvas->Owner().SetLocalScale(std::min({1.0f, room / width, height / tall}));
 }
 
 void GameScene::OnFireworkBoosterConsumed(Ref<Slot> cell) const {

@@ -1,14 +1,20 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <cmath>
+#include <set>
 
 #include "board/contents/chip.h"
 #include "board/contents/simple_chip.h"
 #include "board/level/level_manager.h"
 #include "board/slot.h"
 #include "core/content/content.h"
+#include "engine/draw/camera.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/rect.h"
 #include "level_compiler/level_text.h"
 #include "level_screen/boosters/booster_buttons.h"
 #include "level_screen/game_scene.h"
@@ -218,6 +224,43 @@ TEST_F(BeforeALevel, ANewBoosterUnlocksItsButtonAndCountsOnlyAsItsIconLands) {
     EXPECT_EQ(Player::Instance->Crossbomb(), before + 3);
     game.Wait(0.1f);
     EXPECT_EQ(crossBomb.counter->Find("Label")->GetComponent<Label>()->text, std::to_string(before + 3));
+}
+
+TEST_F(BeforeALevel, ManyBoostersStandInTwoRowsOfButtonsLargeEnoughToRead) {
+    Start(20, 20);
+    game.Wait(0.5f);
+    std::vector<Box> shown;
+    for (const auto& button : GameScene::Instance->Owner().GetComponentsInChildren<Button>())
+        if (button->Owner().Parent() == &GameScene::Instance->bootomCanvas->Owner() && button->Owner().ActiveInTree())
+            shown.push_back(Rect::Of(button->Owner()).WorldBox());
+    ASSERT_GT(shown.size(), 5u);
+    const float screen = Camera::MainView().Size().x;
+    std::set<int> rows;
+    for (const Box& box : shown) {
+        // At 540 pixels wide, some 74 of them: as large as a thumb.
+        EXPECT_GT(box.Size().x / screen, 0.13f);
+        rows.insert(static_cast<int>(std::round(box.Centre().y * 100)));
+    }
+    EXPECT_EQ(rows.size(), 2u);
+}
+
+TEST_F(BeforeALevel, ALockedButtonShowsTheBoostersThePlayerAlreadyOwns) {
+    // Hammers bought before their level: the button takes taps, so it shows how many, and a padlock only at none.
+    Start(5, 5);
+    const auto button = std::ranges::find(GameScene::Instance->boosters, ItemID::glove,
+                                          [](const Ref<OV_BoosterButton>& one) { return one->itemID; });
+    ASSERT_NE(button, GameScene::Instance->boosters.end());
+    const OV_BoosterButton& hammer = **button;
+    ASSERT_TRUE(hammer.locked);
+    for (const int owned : {3, 0}) {
+        SCOPED_TRACE(owned);
+        Player::Instance->SetHammer(owned);
+        game.Wait(0.1f);
+        EXPECT_EQ(hammer.counter->LocalScale().x, owned > 0 ? 1.0f : 0.0f);
+        EXPECT_EQ(hammer.lockIcon->LocalScale().x, owned > 0 ? 0.0f : 1.0f);
+        EXPECT_EQ(hammer.shop->LocalScale().x, 0.0f);
+        if (owned > 0) EXPECT_EQ(hammer.counter->Find("Label")->GetComponent<Label>()->text, "3");
+    }
 }
 
 TEST_F(BeforeALevel, ASpecialGiftIsStoredWithItsMarkAsItIsClaimedAndTheGoalsShowOnceItLands) {

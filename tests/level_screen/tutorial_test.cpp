@@ -1,10 +1,14 @@
 #include <gmock/gmock.h>
+#include <cmath>
 
 #include <pugixml.hpp>
 
 #include "board/contents/chip.h"
+#include "board/field_assistant.h"
+#include "board/meshes/slot_highlight.h"
 #include "board/slot.h"
 #include "core/content/content.h"
+#include "core/content/object_tag.h"
 #include "engine/animation/clip_player.h"
 #include "engine/base/log.h"
 #include "engine/base/time.h"
@@ -24,6 +28,7 @@
 #include "playtest/board_view.h"
 #include "playtest/game_driver.h"
 #include "playtest/level_start.h"
+#include "rules/level_rule.h"
 #include "rules/session/session_info.h"
 #include "support/test_app.h"
 
@@ -32,8 +37,8 @@ namespace {
 using testing::ElementsAre;
 
 /// The three reds, with the test's tutorial.
-std::string LevelWith(const std::string& tutorial, int moves = 8) {
-    return ThreeRedsLevel("colors r=3", moves, "\ntutorial:\n" + tutorial);
+std::string LevelWith(const std::string& tutorial, int moves = 8, const char* goal = "colors r=3") {
+    return ThreeRedsLevel(goal, moves, "\ntutorial:\n" + tutorial);
 }
 
 const std::vector<int2> theSwap{{2, 2}, {2, 3}};
@@ -52,10 +57,10 @@ const T& As(const std::unique_ptr<ActionInfo>& action) {
 /// The whole game, where a tutorial shows once the goal preview has gone.
 class Tutorial : public testing::Test {
 protected:
-    void Start(const std::string& tutorial, int moves = 8) {
+    void Start(const std::string& tutorial, int moves = 8, const char* goal = "colors r=3") {
         if (!loaded) game.LoadScene("OmbreliaGame");
         loaded = true;
-        StartLevel(game, ParseLevelText(LevelWith(tutorial, moves)));
+        StartLevel(game, ParseLevelText(LevelWith(tutorial, moves, goal)));
     }
 
     static Ref<Dialogue> Running() {
@@ -165,6 +170,76 @@ TEST_F(Tutorial, CellsAreLockedUntilTheLimitRunsAndFreedWhenItEnds) {
         UntilItEnds();
         EXPECT_FALSE(Slot::interactive->has_value());
     }
+}
+
+TEST_F(Tutorial, TheMoveThatASpeechAsksForCountsWhileItShows) {
+    // The player does as told before reading on: the move counts, ends the speech and the wait for it. A speech that
+    // asks for no move still waits for its tap.
+    Start(R"T(
+        LimitInteraction slots="(2, 2);(2, 3)"
+        Say text="Swap these"
+        WaitNextMove
+        LimitInteraction disable
+        Say text="Well done")T",
+          8, "colors r=30");
+    UntilItSpeaks();
+    EXPECT_EQ(ActionSay::bubble->label->text, "Swap these");
+    Swap();
+    game.WaitUntil([] { return Speaks() && ActionSay::bubble->label->text == "Well done"; }, "the next speech");
+    EXPECT_EQ(SessionInfo::current->GetMovesCount(), 7);
+    game.Wait(2);
+    EXPECT_TRUE(Running());
+    ReadOn();
+    UntilItEnds();
+}
+
+TEST_F(Tutorial, ASpeechWaitsForTheBoardToSettle) {
+    Start(R"T(
+        LimitInteraction slots="(2, 2);(2, 3)"
+        Say text="Swap these"
+        WaitNextMove
+        Say text="Look")T",
+          8, "colors r=30");
+    UntilItSpeaks();
+    Swap();
+    game.WaitUntil([] { return Speaks() && ActionSay::bubble->label->text == "Look"; }, "the next speech");
+    const Ref<LevelRule> rule = LevelRule::Current();
+    EXPECT_EQ(rule->GetMode(), PlayingMode::Wait);
+    EXPECT_TRUE(rule->IsFalling());
+}
+
+TEST_F(Tutorial, TheSpeechStandsClearOfTheCellsItShows) {
+    // Cells lifted at the foot of the board send the characters and the bubble up under the top bar; cells at its top
+    // leave them at the foot; cells at both leave them over the middle.
+    struct Case {
+        const char* cells;
+        bool onTop;
+    };
+    for (const Case test : {Case{"(0, 0);(3, 0);(5, 0)", true}, Case{"(0, 5);(3, 5);(5, 5)", false},
+                            Case{"(0, 0);(5, 0);(0, 5);(5, 5)", false}}) {
+        SCOPED_TRACE(test.cells);
+        Start(std::string("Character prefab=DialogueFennec pose=Talk\nHighlightSlots slots=\"") + test.cells +
+              "\"\nSay text=\"Look there\"");
+        UntilItSpeaks();
+        EXPECT_EQ(Running()->StageOnTop(), test.onTop);
+        const Box plate = Rect::Of(*ActionSay::bubble->plate).WorldBox();
+        const float side = std::abs(FieldAssistant::main->sceneFolder->WorldScale().y);
+        for (const int2 cell : ActionHighlightSlots::highlight->slots) {
+            const Box shown = Box::Around(Slot::HasSlot(cell)->Position(), Vec2(side));
+            const bool overlaps = shown.min.x < plate.max.x && plate.min.x < shown.max.x && shown.min.y < plate.max.y &&
+                                  plate.min.y < shown.max.y;
+            EXPECT_FALSE(overlaps) << cell.ToString();
+        }
+    }
+}
+
+TEST_F(Tutorial, ASpeechThatLiftsNoCellsKeepsClearOfWhatTheBoardHoldsBesidesGems) {
+    Start(R"T(
+        Character prefab=DialogueFennec pose=Talk
+        AddBomb prefab=HorizontalBomb slots="(0, 0);(3, 0);(5, 0)"
+        Say text="Look there")T");
+    UntilItSpeaks();
+    EXPECT_TRUE(Running()->StageOnTop());
 }
 
 TEST_F(Tutorial, AScriptWithoutALimitLocksNoCell) {
@@ -300,6 +375,21 @@ TEST_F(Tutorial, ALessonWithoutAKeyOfItsOwnHasNoTitle) {
     }
 }
 
+TEST_F(Tutorial, ItsTitleTakesThePlaceOfTheLevelsNameBetweenTheTopBarAndTheBoard) {
+    // Clear of the moves and the goals, which a lesson may speak of, and of the board's top row.
+    Start("Settings keyPath=\"tutorial/swap\"\nSay text=\"Hello\"");
+    UntilItSpeaks();
+    const Box title = Rect::Of(*Running()->titlePlate).WorldBox();
+    const float half = 0.5f * std::abs(FieldAssistant::main->sceneFolder->WorldScale().y);
+    for (const Ref<Slot>& cell : *Slot::allActive) EXPECT_GE(title.min.y, cell->Position().y + half - 0.001f);
+    EXPECT_LE(title.max.y, Rect::Of(*ObjectTag::GetFirst("DialogueCeiling")).WorldBox().min.y + 0.001f);
+    SceneObject& name = *ObjectTag::GetFirst("LevelName");
+    EXPECT_EQ(name.LocalScale().x, 0);
+    ReadOn();
+    UntilItEnds();
+    EXPECT_EQ(name.LocalScale().x, 1);
+}
+
 TEST(TutorialUnshown, ADialogueKilledBeforeItStartsStillPutsTheSwitchesBack) {
     GameDriver game;
     // Without the level screen, no goal preview ever lets the dialogue show.
@@ -347,6 +437,18 @@ TEST_F(Tutorial, ALevelLeftWhileTheFennecIsAwayBringsItBack) {
     EXPECT_GT(figure.LocalPosition().y, CharacterInGame::restingY);
 
     StartLevel(game, ParseLevelText(LevelWith("")));
+    EXPECT_EQ(figure.LocalPosition().y, CharacterInGame::restingY);
+}
+
+TEST_F(Tutorial, TheFennecBesideTheBoardStepsAwayWhileItsBiggerSelfSpeaks) {
+    Start(R"T(Say text="Hello")T");
+    const SceneObject& figure = GameScene::Instance->characterInGame->character->Owner();
+    UntilItSpeaks();
+    game.Wait(1);
+    EXPECT_EQ(figure.LocalPosition().y, CharacterInGame::outOfViewY);
+    ReadOn();
+    UntilItEnds();
+    game.Wait(0.5f);
     EXPECT_EQ(figure.LocalPosition().y, CharacterInGame::restingY);
 }
 

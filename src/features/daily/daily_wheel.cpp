@@ -230,21 +230,28 @@ void DailyWheelReward::AdSpin() {
 }
 
 void DailyWheelReward::UpdateButtons() const {
-    const bool isFirst = SavedData->recordedCount == 0;
+    // A spin is counted at its tap: while the wheel turns, the button that was tapped stays, grey.
+    const int before = SavedData->recordedCount - (isSpining ? 1 : 0);
+    const bool isFirst = before == 0;
     freeSpin->SetLocalScale(isFirst ? 1 : 0);
     // Once the day's spins are spent there is none left to watch an advert for.
-    adSpin->SetLocalScale(isFirst || SavedData->recordedCount > RewardedMaxCount ? 0 : 1);
+    adSpin->SetLocalScale(isFirst || before > RewardedMaxCount ? 0 : 1);
+    // While the wheel turns neither spin can be had, and the buttons say so: they go grey until it stops.
+    for (const Ref<SceneObject>& spin : {freeSpin, adSpin})
+        if (const auto button = spin->GetComponent<Button>()) button->interactable = !isSpining;
     rewardedCountText->text = fmt::format("{}/{}", SavedData->recordedCount - 1, RewardedMaxCount);
 }
 
 void DailyWheelReward::HandleWheelStarted() {
     Log::Info("wheel started.");
     isSpining = true;
+    UpdateButtons();
 }
 
 void DailyWheelReward::HandleWheelEnded(const Ref<RouletteSlot>& slot) {
     if (turningCoins) turningCoins->Arrived();
     turningCoins.reset();
+    isSpining = false;
     if (slot) {
         // Counted and granted at the tap; now it is seen.
         Prefs::Delete(unshownKey);
@@ -252,8 +259,9 @@ void DailyWheelReward::HandleWheelEnded(const Ref<RouletteSlot>& slot) {
         UpdateButtons();
         StartRoutine(StartRewardEffect(slot->index, slot->icon, slot->count));
         Log::Info("wheel ended: {}.", slot->index);
+    } else {
+        UpdateButtons();
     }
-    isSpining = false;
 }
 
 void DailyWheelReward::ShowUnshownPrize() {

@@ -112,13 +112,15 @@ std::optional<int> OV_BoosterButton::UnlockLevel(ItemID item) {
 
 void OV_BoosterButton::Fields(FieldList& fields) {
     fields("itemID", itemID)("type", type)("icon", icon)("button", button)("counter", counter)("shop", shop);
-    fields("lockIcon", lockIcon);
+    fields("lockIcon", lockIcon)("lockLevel", lockLevel);
 }
 
 void OV_BoosterButton::OnCreate() {
     animator = GetComponent<ClipPlayer>();
     if (!button) button = GetComponent<Button>();
     if (button) button->onClick.Add(*this, &OV_BoosterButton::Click);
+    // A locked slot names the level that opens it.
+    if (const auto level = UnlockLevel(itemID); lockLevel && level) lockLevel->text = std::to_string(*level);
     booster = BoosterPanel::FindTemplate(type, itemID);
     Player::OnBoosterChangedEvent->Add(*this, &OV_BoosterButton::OnBoosterAmountChanged);
 }
@@ -148,9 +150,8 @@ bool OV_BoosterButton::IsAvailable() const {
 }
 
 void OV_BoosterButton::Unlock(bool unlock) {
-    ShowScaled(lockIcon, !unlock);
-    ShowScaled(counter, unlock);
     locked = !unlock;
+    SetAmount(GetInventory());
 }
 
 void OV_BoosterButton::OnBoosterAmountChanged(ItemID item) const {
@@ -162,8 +163,12 @@ int OV_BoosterButton::GetInventory() const {
 }
 
 void OV_BoosterButton::SetAmount(int amount) const {
-    ShowScaled(counter, !locked && amount > 0);
-    ShowScaled(shop, !locked && amount <= 0);
+    // A locked button still takes taps, so one whose booster the player already owns (bought in the shop before its
+    // level) shows the count instead of its padlock.
+    const bool owned = amount > 0;
+    ShowScaled(lockIcon, locked && !owned);
+    ShowScaled(counter, owned);
+    ShowScaled(shop, !locked && !owned);
     if (!counter) return;
     if (const auto label = counter->Find("Label") ? counter->Find("Label")->GetComponent<Label>() : Ref<Label>())
         label->text = std::to_string(std::max(amount, 0));

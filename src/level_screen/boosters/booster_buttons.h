@@ -59,6 +59,7 @@ public:
     Ref<SceneObject> counter;
     Ref<SceneObject> shop;
     Ref<SceneObject> lockIcon;
+    Ref<Label> lockLevel;  ///< the level that unlocks it, on the lock
     Ref<ClipPlayer> animator;
     bool locked = false;
 

@@ -2,21 +2,30 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <functional>
 #include <map>
 
 #include <pugixml.hpp>
 
 #include "board/bindings/content_animator.h"
+#include "board/field_assistant.h"
+#include "board/slot.h"
+#include "core/content/object_tag.h"
 #include "engine/base/log.h"
 #include "engine/data/fields.h"
 #include "engine/ui/label.h"
+#include "engine/ui/rect.h"
 #include "level_screen/tutorial/dialogue_actions.h"
+#include "level_screen/tutorial/dialogue_pieces.h"
 #include "rules/project.h"
 #include "rules/session/session_info.h"
 #include "shell/localization/localization_assistant.h"
 
 namespace {
+
+constexpr int stageHeights = 8;     // steps from the foot of the screen to its top bar, where the stage may stand
+constexpr float titleScale = 0.9f;  // of the title ribbon, where there is room for it
 
 using Maker = std::function<std::unique_ptr<ActionInfo>()>;
 
@@ -117,7 +126,8 @@ Dialogue::Actions Dialogue::GetActionList(LevelExtensionInfo& info) {
 }
 
 void Dialogue::Fields(FieldList& fields) {
-    fields("uiRoot", uiRoot)("contentText", contentText)("titlePlate", titlePlate);
+    fields("uiRoot", uiRoot)("contentText", contentText)("titlePlate", titlePlate)("stage", stage)("stageHeight",
+                                                                                                   stageHeight);
 }
 
 void Dialogue::Initialize() {
@@ -126,7 +136,109 @@ void Dialogue::Initialize() {
 }
 
 SceneObject& Dialogue::Root() const {
+    if (stage) return *stage;
     return uiRoot ? *uiRoot : Owner();
+}
+
+ActionInfo* Dialogue::StepAfter(const ActionInfo& step) const {
+    for (std::size_t index = 0; index + 1 < actions.size(); ++index)
+        if (actions[index].get() == &step) return actions[index + 1].get();
+    return nullptr;
+}
+
+void Dialogue::PlaceTitle(float ceiling, float cellHalf) {
+    // Where the level's name stands, between the top bar and the board, so that it hides neither the moves nor the
+    // goals that a lesson may speak of, nor the board's top row.
+    if (!titlePlate || !titlePlate->ActiveInTree()) return;
+    float boardTop = ceiling;
+    bool anyCell = false;
+    for (const Ref<Slot>& slot : *Slot::allActive) {
+        const float top = slot->Position().y + cellHalf;
+        boardTop = anyCell ? std::max(boardTop, top) : top;
+        anyCell = true;
+    }
+    const float scale = titlePlate->LocalScale().y;
+    const float height = scale > 0 ? Rect::Of(*titlePlate).WorldBox().Size().y / scale : 0;
+    if (!anyCell || boardTop >= ceiling || height <= 0) return;
+    const float room = ceiling - boardTop;
+    titlePlate->SetLocalScale(std::min(titleScale, room / height));
+    titlePlate->SetPosition({titlePlate->Position().x, boardTop + room * 0.5f});
+    // It stands in the place of the level's name, which would peek out from under it.
+    if (const Ref<SceneObject> name = ObjectTag::GetFirst("LevelName")) {
+        name->SetLocalScale(0);
+        hiddenName = name;
+    }
+}
+
+void Dialogue::PlaceStage(const std::vector<int2>& keepClear, int speakerSide) {
+    if (!stage || !uiRoot) return;
+    const Box root = Rect::Of(*uiRoot).WorldBox();
+    const float rootHeight = Rect::Of(*uiRoot).Size().y;
+    if (root.Size().y <= 0 || rootHeight <= 0) return;
+    const float perWorld = rootHeight / root.Size().y;
+    const float band = stageHeight / perWorld;
+
+    // While the lesson lets the boosters be used, the player must see the bar that it speaks of.
+    const bool boostersInPlay = SessionInfo::current && SessionInfo::current->settings.mBoostersEnable;
+    const Ref<SceneObject> bar = ObjectTag::GetFirst("DialogueFloor");
+    const float floor = boostersInPlay && bar ? Rect::Of(*bar).WorldBox().max.y : root.min.y;
+    const Ref<SceneObject> top = ObjectTag::GetFirst("DialogueCeiling");
+    float ceiling = top ? Rect::Of(*top).WorldBox().min.y : root.max.y;
+
+    // Cells are a unit apart on the board's root.
+    const float half = FieldAssistant::main && FieldAssistant::main->sceneFolder
+                           ? 0.5f * std::abs(FieldAssistant::main->sceneFolder->WorldScale().y)
+                           : 0.5f;
+    PlaceTitle(ceiling, half);
+    // The lesson's title hangs below the top bar.
+    if (titlePlate && titlePlate->ActiveInTree()) ceiling = std::min(ceiling, Rect::Of(*titlePlate).WorldBox().min.y);
+    // What the stage hides of a band: the speaker's corner, and the bubble on the far side of the middle from it.
+    const float width = root.Size().x;
+    Vec2 plate{root.Centre().x, width * 0.3f};  // middle and half width, in the world
+    if (ActionSay::bubble && ActionSay::bubble->plate) {
+        SceneObject& shown = *ActionSay::bubble->plate;
+        const float side =
+            speakerSide != 0 ? -static_cast<float>(speakerSide) : (shown.LocalPosition().x < 0 ? -1.0f : 1.0f);
+        plate = {root.Centre().x + side * std::abs(shown.LocalPosition().x) / perWorld,
+                 0.5f * Rect::Of(shown).Size().x / perWorld};
+    }
+    const float speakerWidth = width * 0.32f;
+    const auto hidden = [&](Vec2 point) {
+        if (std::abs(point.x - plate.x) < plate.y + half) return true;
+        if (speakerSide < 0) return point.x - half < root.min.x + speakerWidth;
+        if (speakerSide > 0) return point.x + half > root.max.x - speakerWidth;
+        return false;
+    };
+    const auto covered = [&](float from, float to) {
+        int count = 0;
+        for (const int2 cell : keepClear)
+            if (const Ref<Slot>& slot = Slot::HasSlot(cell)) {
+                const Vec2 at = slot->Position();
+                // Half a cell round its middle.
+                if (at.y + half > from && at.y - half < to && hidden(at)) ++count;
+            }
+        return count;
+    };
+    // At the foot first, then under the top bar, then at heights between, up from the foot: the first place that
+    // hides the fewest of the cells. Cells lifted at both ends of the board leave the stage over its middle.
+    const float highest = std::max(floor, ceiling - band);
+    float lowest = floor;
+    int fewest = covered(floor, floor + band);
+    const auto tryAt = [&](float at) {
+        const int count = covered(at, at + band);
+        if (count < fewest) {
+            fewest = count;
+            lowest = at;
+        }
+    };
+    tryAt(highest);
+    for (int step = 1; step < stageHeights; ++step)
+        tryAt(floor + (highest - floor) * static_cast<float>(step) / static_cast<float>(stageHeights));
+    stageOnTop = lowest == highest && highest > floor;
+    const float bottom = (lowest - root.min.y) * perWorld;
+    Rect& placed = Rect::Of(*stage);
+    placed.SetAnchors(Anchors::Fill());
+    placed.SetMargins({0, std::max(0.0f, rootHeight - bottom - stageHeight), 0, std::max(0.0f, bottom)});
 }
 
 template <class Hook>
@@ -157,6 +269,7 @@ void Dialogue::Show() {
 Routine Dialogue::Run() {
     SetSaving(false);
     if (uiRoot) uiRoot->SetActive(true);
+    PlaceStage({}, 0);
     // Before the dialogue fades in, so that no move slips in while it does and spoils the lesson.
     ForEachAction([this](ActionInfo& action) { action.dialogue = this; });
     ForEachAction([](ActionInfo& action) { action.OnDialogueStart(); });
@@ -183,5 +296,6 @@ void Dialogue::OnKill() {
     // Also when the dialogue never started: the switches that its settings changed as the board was built go back.
     ForEachAction([](ActionInfo& action) { action.OnDialogueComplete(); });
     if (running) SetSaving(true);
+    if (hiddenName) hiddenName->SetLocalScale(1);
     onComplete->Invoke();
 }

@@ -8,6 +8,7 @@
 
 #include "board/bindings/named_events.h"
 #include "board/level/level_extension.h"
+#include "core/grid/int2.h"
 #include "engine/base/event.h"
 #include "engine/base/per_run.h"
 
@@ -80,12 +81,25 @@ public:
     /// Parent of the characters and the bubble.
     SceneObject& Root() const;
     bool IsRunning() const { return running; }
+    /// The step that follows `step` in the script; none after the last.
+    ActionInfo* StepAfter(const ActionInfo& step) const;
+    /// Stands the characters and the bubble where they cover the fewest of these cells: above the booster bar while
+    /// the lesson lets the boosters be used, else at the foot of the screen; below the top bar and the title when
+    /// that covers fewer of them, and over the board's middle when both do. `speakerSide` is -1 for a speaker on the
+    /// left, 1 on the right and 0 for none.
+    void PlaceStage(const std::vector<int2>& keepClear, int speakerSide);
+    /// Whether the stage stands at the top of the screen.
+    bool StageOnTop() const { return stageOnTop; }
 
     Ref<SceneObject> uiRoot;
     Ref<Label> contentText;
     Ref<SceneObject> titlePlate;  ///< shown only when the tutorial has a title
+    Ref<SceneObject> stage;       ///< parent of the characters and the bubble, inside the UI root
+    float stageHeight = 560;      ///< canvas units: the tallest character with the bubble beside it
 
 private:
+    /// Between the top bar's foot `ceiling` and the board's top row.
+    void PlaceTitle(float ceiling, float cellHalf);
     Routine Run();
     template <class Hook>
     void ForEachAction(Hook hook);
@@ -93,6 +107,8 @@ private:
     Ref<ContentAnimator> animator;
     Actions actions;
     bool running = false;
+    bool stageOnTop = false;
+    Ref<SceneObject> hiddenName;  ///< the level's name, under the title while the lesson shows
 };
 
 /// The title key of a tutorial: its key path, where the old misspelt "tutoral/" paths name their tutorial by the

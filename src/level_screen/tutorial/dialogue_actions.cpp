@@ -1,9 +1,13 @@
 #include "level_screen/tutorial/dialogue_actions.h"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 #include <pugixml.hpp>
 
 #include "board/contents/chip.h"
+#include "board/contents/simple_chip.h"
+#include "board/contents/slot_generator.h"
 #include "board/field_assistant.h"
 #include "board/meshes/slot_highlight.h"
 #include "board/slot.h"
@@ -12,6 +16,8 @@
 #include "engine/data/parse.h"
 #include "engine/ui/rect.h"
 #include "level_screen/tutorial/dialogue_pieces.h"
+#include "rules/level_rule.h"
+#include "rules/playing_mode.h"
 #include "rules/session/session_info.h"
 #include "rules/swap/match_three_swap_rule.h"
 #include "shell/localization/localization_assistant.h"
@@ -89,6 +95,38 @@ bool LimitAllowsNoSwap() {
     return !Utils::Contains(rule->FindMoves(), [](const MatchThreeSwapRule::Move& move) {
         return Slot::IsInteractive(Slot::all->Get(move.from)) && Slot::IsInteractive(Slot::all->Get(move.to));
     });
+}
+
+/// Whether the board stands still, waiting for the player: no gem falls and none is still to come. A level that is
+/// over or has met its goal waits for nothing more.
+bool BoardAtRest() {
+    const Ref<LevelRule> rule = LevelRule::Current();
+    if (!rule || rule->TargetIsReached()) return true;
+    return rule->GetMode() == PlayingMode::Wait && rule->IsFalling();
+}
+
+/// The cells that the lesson shows the player: what its bubble and characters must leave in sight.
+std::vector<int2> CellsInSight() {
+    std::vector<int2> cells;
+    if (ActionHighlightSlots::highlight && ActionHighlightSlots::highlight->IsShown())
+        cells = ActionHighlightSlots::highlight->slots;
+    for (const Ref<DialogueHelper>& hand : ILiveContent::GetAll<DialogueHelper>())
+        cells.insert(cells.end(), hand->slots.begin(), hand->slots.end());
+    return cells;
+}
+
+/// Without cells of its own to show, a lesson speaks of what stands on the board besides the plain gems: its blockers,
+/// goals and bombs, which its bubble and characters leave in sight as far as they can.
+std::vector<int2> CellsOfNote() {
+    std::vector<int2> cells;
+    for (const Ref<Slot>& slot : *Slot::allActive) {
+        // The spring that new gems come from is no sight of its own.
+        const auto shown = std::ranges::count_if(
+            slot->Content(), [](const Ref<ISlotContent>& content) { return !content.Is<ChipGenerator>(); });
+        const bool plain = shown == 1 && slot->chip() && slot->chip().Is<SimpleChip>();
+        if (!plain) cells.push_back(slot->position);
+    }
+    return cells;
 }
 
 /// Puts a new piece of the dialogue below the board's root, where its cells are.
@@ -263,12 +301,27 @@ void ActionSay::OnDialogueComplete() {
     bubble = {};
 }
 
+bool ActionSay::AsksForAMove() const {
+    return dialogue && dynamic_cast<const ActionWaitNextMove*>(dialogue->StepAfter(*this)) != nullptr;
+}
+
 Routine ActionSay::Logic() {
     const Ref<SpeechBubble> speaking = bubble;
     if (!speaking) co_return;
-    speaking->Say(Text(), ActionCharacter::Current(corner));
+    // Words about the board wait until its gems have landed.
+    co_await Until(BoardAtRest);
+    const Ref<Character> speaker = ActionCharacter::Current(corner);
+    std::vector<int2> inSight = CellsInSight();
+    if (inSight.empty()) inSight = CellsOfNote();
+    if (dialogue) dialogue->PlaceStage(inSight, !speaker ? 0 : corner == ActionCharacter::Corner::Left ? -1 : 1);
+    // A speech that asks for a move takes that move as well as a tap: the player's first try, made as the words say,
+    // counts, and the wait that follows has its move. The bubble takes taps from the moment it speaks.
+    const int moves = MovesLeft();
+    const bool asks = AsksForAMove();
+    speaking->Say(Text(), speaker);
     if (!speaking->Owner().ActiveSelf()) co_await speaking->Show();
-    co_await Until([speaking] { return !speaking || speaking->clicked; });
+    co_await Until(
+        [speaking, moves, asks] { return !speaking || speaking->clicked || (asks && MovesLeft() != moves); });
     if (speaking) co_await speaking->Hide();
 }
 
@@ -428,8 +481,15 @@ void ActionWaitNextMove::Deserialize(pugi::xml_node element) {
     skip = Flag(element, "skip", skip);
 }
 
+void ActionWaitNextMove::OnActionStart(ActionInfo& action) {
+    // The speech just before this wait asks for its move, and lets it through while it shows.
+    if (dialogue && dialogue->StepAfter(action) == this && dynamic_cast<ActionSay*>(&action))
+        movesWhenAsked = MovesLeft();
+}
+
 Routine ActionWaitNextMove::Logic() {
-    const int moves = MovesLeft();
+    const int moves = movesWhenAsked.value_or(MovesLeft());
+    movesWhenAsked.reset();
     co_await While([moves] {
         // The gems that fell after the last move may have taken those that the lesson's cells needed: rather than
         // hold the player there for ever, any move goes on with it.
@@ -437,4 +497,5 @@ Routine ActionWaitNextMove::Logic() {
         return MovesLeft() == moves;
     });
     co_await Seconds(0.1f);
+    co_await Until(BoardAtRest);
 }

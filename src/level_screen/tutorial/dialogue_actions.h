@@ -83,6 +83,8 @@ public:
 
     /// What is said: the phrase, or the literal text.
     std::string Text() const;
+    /// Whether the next step waits for the player's move: then that move ends the speech as a tap does.
+    bool AsksForAMove() const;
 
     ActionCharacter::Corner corner = ActionCharacter::Corner::Left;
     bool localized = false;
@@ -166,7 +168,12 @@ public:
     void Serialize(pugi::xml_node element) const override;
     void Deserialize(pugi::xml_node element) override;
     Routine Logic() override;
+    void OnActionStart(ActionInfo& action) override;
     std::string ClassName() const override { return "ActionWaitNextMove"; }
 
     bool skip = false;  ///< kept for level tools; the wait does not read it
+
+private:
+    /// The moves left as the speech that asks for this move began.
+    std::optional<int> movesWhenAsked;
 };

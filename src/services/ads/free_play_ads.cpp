@@ -4,12 +4,14 @@
 #include "engine/ui/label.h"
 #include "rules/session/session_info.h"
 #include "services/ads/ad_manager.h"
+#include "shell/localization/localization_assistant.h"
 #include "shell/settings/toggle_button.h"
 
 void FreePlayAds::Fields(FieldList& fields) {
     fields("bombs", bombs)("target", target)("giftIcon", giftIcon)("lockIcon", lockIcon)("freeText", freeText);
     fields("normalTextColor", normalTextColor)("disableTextColor", disableTextColor);
     fields("freeTextOutline", freeTextOutline)("normalOutline", normalOutline)("disableOutline", disableOutline);
+    fields("wonKey", wonKey)("wonMark", wonMark);
 }
 
 void FreePlayAds::OnCreate() {
@@ -18,6 +20,7 @@ void FreePlayAds::OnCreate() {
 }
 
 void FreePlayAds::OnEnable() {
+    ShowWon(false);
     const bool isLocked = !SessionInfo::current || SessionInfo::current->level() < fromLevel;
     SetLock(isLocked);
     SetEnable(!isLocked);
@@ -46,5 +49,20 @@ void FreePlayAds::Reward() {
     // The advert pays once for each showing of the button.
     if (!target->On()) return;
     SetEnable(false);
+    ShowWon(true);
     onRewardEvent({{giftIcon, bombs.front()}});
+}
+
+void FreePlayAds::ShowWon(bool won) {
+    // The panel says at once that the bomb is the player's, long before it lands on the board.
+    if (wonMark) wonMark->SetLocalScale(won ? 1.0f : 0.0f);
+    if (!freeText || wonKey.empty()) return;
+    if (won) {
+        offerText = freeText->text;
+        freeText->text = Phrase(wonKey);
+        freeText->color = normalTextColor;
+    } else if (offerText) {
+        freeText->text = *offerText;
+        offerText.reset();
+    }
 }

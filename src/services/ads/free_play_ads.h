@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -37,8 +39,14 @@ public:
     Color normalOutline;
     Color disableOutline;
     Event<const Gifts&> onRewardEvent;
+    std::string wonKey;        ///< the phrase that the button shows once the advert has paid
+    Ref<SceneObject> wonMark;  ///< shown beside the gift once it is won
 
 protected:
+    void ShowWon(bool won);
     void OnCreate() override;
     void OnEnable() override;
+
+private:
+    std::optional<std::string> offerText;  ///< what the button said before the bomb was won
 };

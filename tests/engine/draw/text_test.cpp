@@ -63,6 +63,17 @@ TEST(Text, WrapsBetweenWordsAndShrinksRatherThanOverflow) {
     EXPECT_LE(crowded.Size().y, 100.1f);
 }
 
+TEST(Text, WrappedTextLeavesNoWordAloneOnItsLastLine) {
+    TestApp app;
+    // "ddd" would stand alone under three words: a word comes down to it, and the lines are as long as each other.
+    const Vec2 three = Set("aaa bbb ccc").Size();
+    const TextLayout balanced = Set("aaa bbb ccc ddd", {.wrap = true}, {three.x + 9, 0});
+    EXPECT_EQ(balanced.LineCount(), 2);
+    EXPECT_NEAR(balanced.Size().x, Set("aaa bbb").Size().x, 1);
+    // A line of its own after a break is left as written.
+    EXPECT_NEAR(Set("aaa bbb ccc\nddd", {.wrap = true}, {three.x + 9, 0}).Size().x, three.x, 1);
+}
+
 TEST(Text, CapitalsSitInTheMiddleWithTheirOutlineEvenlyAround) {
     TestApp app;
     const Box box = Box::Around({500, 200}, {400, 200});

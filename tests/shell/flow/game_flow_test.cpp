@@ -311,6 +311,10 @@ TEST(LevelMap, OpensOnTheNextStopAndKeepsEveryStopClearOfTheButtonsOnPhoneAndTab
                 if (!object.ActiveInTree() || object.GetComponent<LevelMapItem>()) continue;
                 const Box box = Rect::Of(object).WorldBox();
                 for (const Box& stop : stops) EXPECT_FALSE(Overlap(box, stop)) << object.name << " covers a stop";
+                // The offers and events stand beside the map, not over it, so that no stop scrolls under them.
+                const Ref<SceneObject> strip = object.Parent();
+                if (strip && (strip->name == "Offers" || strip->name == "Events"))
+                    EXPECT_FALSE(Overlap(box, view)) << object.name << " stands over the map";
             }
         }
     }

@@ -59,13 +59,43 @@ void TextLayout::Fit() {
     const Vec2 limit(Limit(room.x), Limit(room.y));
     scale = 1;
     bool wordsWhole = BreakLines(style.wrap ? limit.x : unlimited);
-    if (!style.shrink || lines.empty()) return;
-
-    while (style.wrap && (!wordsWhole || Size().y > limit.y) && scale > smallestWrappedScale) {
-        scale *= shrinkStep;
-        wordsWhole = BreakLines(limit.x / scale);
+    if (style.shrink && !lines.empty()) {
+        while (style.wrap && (!wordsWhole || Size().y > limit.y) && scale > smallestWrappedScale) {
+            scale *= shrinkStep;
+            wordsWhole = BreakLines(limit.x / scale);
+        }
     }
+    if (style.wrap && wordsWhole) Balance(limit.x / scale);
+    if (!style.shrink || lines.empty()) return;
     scale = std::min({scale, limit.x / extent.x, limit.y / extent.y});
+}
+
+bool TextLayout::EndsWithLoneWord() const {
+    if (lines.size() < 2) return false;
+    const Row& last = lines.back();
+    const Row& before = lines[lines.size() - 2];
+    // A paragraph of its own may be one word; a wrapped one should not leave one behind.
+    if (before.end < marks.size() && marks[before.end].letter == U'\n') return false;
+    for (std::size_t i = last.first; i < last.end; ++i)
+        if (marks[i].letter == U' ') return false;
+    return last.end > last.first;
+}
+
+void TextLayout::Balance(float width) {
+    if (!EndsWithLoneWord()) return;
+    // The narrowest width that keeps as many lines evens them out, and brings a word down to the lone one.
+    const std::size_t count = lines.size();
+    float wide = width;
+    float narrow = width * 0.5f;
+    for (int step = 0; step < 12; ++step) {
+        const float middle = 0.5f * (wide + narrow);
+        if (BreakLines(middle) && lines.size() == count)
+            wide = middle;
+        else
+            narrow = middle;
+    }
+    BreakLines(wide);
+    if (lines.size() != count || EndsWithLoneWord()) BreakLines(width);
 }
 
 /// Answers whether it managed without cutting a word in two.

@@ -44,6 +44,10 @@ private:
 
     bool BreakLines(float width);
     void AddRow(std::size_t first, std::size_t end);
+    /// Whether the last line of wrapped text holds a single word.
+    bool EndsWithLoneWord() const;
+    /// Re-breaks wrapped text that leaves a word alone on its last line, so that its lines are about as long.
+    void Balance(float width);
     void Fit();
     Vec2 RowStart(const Row& row, const Box& box) const;
     void BuildMark(Geometry& geometry, const Mark& mark, Vec2 pen, Layer layer, Color color) const;
