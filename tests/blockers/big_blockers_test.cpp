@@ -2,7 +2,6 @@
 
 #include "blockers/big_blockers.h"
 #include "blockers/blocker_fixtures.h"
-#include "blockers/color_crystal.h"
 
 namespace {
 
@@ -48,32 +47,6 @@ TEST(BlackStoneJaguar, LosesOneLayerToAWholeMatchOrBlastHoweverManyOfItsCellsItT
     field.Settle();
     for (const int2 cell : {int2{0, 0}, int2{2, 2}, int2{1, 1}}) EXPECT_FALSE(field.Cell(cell).block);
     EXPECT_EQ(field.machine.audio->TimesPlayed("blockers/roar"), 1);
-}
-
-TEST(BigBlockers, ThatTakeALayerOncePerContextStandAHitWithoutOneUntilSomethingHasStruckThem) {
-    // An airstrike's rocket strikes its own cell without a context. No context counts as a context of its own: once a
-    // blast has struck the object, one hit without a context counts, and a second in a row does not.
-    struct Case {
-        const char* board;
-        int2 other;  ///< another of its cells
-    };
-    for (const Case test : {Case{"_ _ _\n _ _ _\n Jaguar _ _", {2, 2}}, Case{"_ _\n Crystalb _", {1, 1}}}) {
-        SCOPED_TRACE(test.board);
-        Playfield field(std::string("generators: none\n") + test.board);
-        const int2 anchor{0, 0};
-        const auto layer = [&] { return field.Cell(anchor).block->layered()->layer; };
-        const int whole = layer();
-        ++field.Rule().matchDate;  // it is no longer new to the board
-        field.Cell(anchor).Hit({});
-        field.Cell(test.other).Hit({});
-        EXPECT_EQ(layer(), whole) << "nothing had struck it";
-        field.Hit(test.other, HitReason::BombExplosion);
-        EXPECT_EQ(layer(), whole - 1);
-        field.Cell(anchor).Hit({});
-        EXPECT_EQ(layer(), whole - 2);
-        field.Cell(test.other).Hit({});
-        EXPECT_EQ(layer(), whole - 2) << "its last hit had no context either";
-    }
 }
 
 TEST(DiamondVault, OnlyBlastsOpenItAndEachStruckCellTurnsTheDial) {

@@ -110,7 +110,7 @@ void ISlotContent::ShowTouchGuide(bool shown) {
 }
 
 bool ISlotContent::TakesHit(const HitContextPtr& hit) const {
-    if (!isActiveContent() || destroying || (oncePerContext && hit == context)) return false;
+    if (!isActiveContent() || destroying || (oncePerContext && hit && hit == context)) return false;
     const Ref<LevelRule>& rule = SessionInfo::current->rule;
     return rule && birthDate < rule->matchDate;
 }

@@ -123,8 +123,7 @@ protected:
     /// Call it once, in `Initialize`.
     void ReactToNeighbours(NeighbourRule rule = {});
 
-    /// Refuses a hit that comes with the context of the last hit it took. No context counts as one context of its own:
-    /// a content that nothing has struck yet stands a hit without one, and so does one whose last hit had none.
+    /// Refuses a hit that comes with the context of the last hit it took. Hits without a context always count.
     bool oncePerContext = false;
 
 private:

@@ -42,6 +42,11 @@ void MonkeyInCage::OnSetupByContentInfo(Slot& /*cell*/, const SlotContent& info)
     SetLayer(info.HasParameter("layer") ? info["layer"].Int() : GetLayerCount());
 }
 
+int MonkeyInCage::Hit(const HitContextPtr& hit) {
+    if (!hit && !context) return 0;
+    return Layered::Hit(hit);
+}
+
 void MonkeyInCage::OnChangeLayer(int remaining) {
     ShowLayer();
     Play("Hit");

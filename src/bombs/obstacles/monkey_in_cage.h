@@ -15,6 +15,9 @@ public:
 
     /// A level always sets it out whole; only a saved game says otherwise.
     void OnSetupByContentInfo(Slot& cell, const SlotContent& info) override;
+    /// Takes one layer for each match or blast that reaches it. A hit without a context is taken for the last one
+    /// when that had none either, so a cage that nothing has struck yet stands it whole.
+    int Hit(const HitContextPtr& hit) override;
     void OnChangeLayer(int remaining) override;
     Routine Destroying() override;
 
