@@ -206,13 +206,18 @@ void WatchAdvert(GameDriver& game) {
 
 }  // namespace
 
-TEST(DailyWheel, AFreeSpinAndFiveForAdvertsThenTheWheelIsGoneForTheDay) {
-    GameDriver game;
+/// The map entered on a new day, its reward taken and the starter bundle passed, up to the wheel that opens by itself.
+void OpenTheWheel(GameDriver& game, const char* what = "the wheel") {
     EnterTheMap(game);
     game.Wait(1.2f);
     game.Tap("DailyReward/Ok");
     PassTheStarterBundle(game);
-    game.WaitUntil([] { return IsShown(DailyWheelReward::panelName); }, "the wheel");
+    game.WaitUntil([] { return IsShown(DailyWheelReward::panelName); }, what);
+}
+
+TEST(DailyWheel, AFreeSpinAndFiveForAdvertsThenTheWheelIsGoneForTheDay) {
+    GameDriver game;
+    OpenTheWheel(game);
 
     const int coins = CurrentUser::main->Item(ItemID::coin);
     game.Tap("DailyWheelReward/Free");
@@ -246,11 +251,7 @@ TEST(DailyWheel, AFreeSpinAndFiveForAdvertsThenTheWheelIsGoneForTheDay) {
     EXPECT_FALSE(IsShown(DailyWheelReward::panelName)) << "spent for today, also after a restart";
     game.machine.clock->MoveDate(day);
     game.Restart();
-    EnterTheMap(game);
-    game.Wait(1.2f);
-    game.Tap("DailyReward/Ok");
-    PassTheStarterBundle(game);
-    game.WaitUntil([] { return IsShown(DailyWheelReward::panelName); }, "the next day's wheel");
+    OpenTheWheel(game, "the next day's wheel");
     EXPECT_EQ(Spun(), 0);
 }
 
@@ -272,11 +273,7 @@ TEST(DailyWheel, ASpinIsDecidedAndGrantedAtTheTapAndShownOnceTheWheelShowsAgain)
     };
     for (const Case c : {Case{"closing the game", true}, Case{"the popup taken away", false}}) {
         GameDriver game;
-        EnterTheMap(game);
-        game.Wait(1.2f);
-        game.Tap("DailyReward/Ok");
-        PassTheStarterBundle(game);
-        game.WaitUntil([] { return IsShown(DailyWheelReward::panelName); }, "the wheel");
+        OpenTheWheel(game);
         const int before = WheelPrizes();
         game.Tap("DailyWheelReward/Free");
         game.Wait(0.5f);
@@ -325,11 +322,7 @@ TEST(DailyWheel, ThePurseOverTheMapShowsCoinsWonAsTheWheelStopsNotAsItStarts) {
     };
     for (const Case c : {Case{"the wheel stops", false}, Case{"the popup taken away", true}}) {
         GameDriver game;
-        EnterTheMap(game);
-        game.Wait(1.2f);
-        game.Tap("DailyReward/Ok");
-        PassTheStarterBundle(game);
-        game.WaitUntil([] { return IsShown(DailyWheelReward::panelName); }, "the wheel");
+        OpenTheWheel(game);
         // Every slot pays coins, wherever the wheel stops.
         for (const Ref<RouletteSlot>& slot : Wheel().roulette->slots) {
             slot->index = 1;
