@@ -1,4 +1,5 @@
 #include <fmt/core.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "blockers/blocks.h"
@@ -11,7 +12,9 @@
 #include "bombs/line_bomb.h"
 #include "core/content/content.h"
 #include "engine/data/templates.h"
+#include "engine/ui/button.h"
 #include "engine/ui/label.h"
+#include "engine/ui/rect.h"
 #include "level_compiler/level_text.h"
 #include "level_screen/boosters/booster.h"
 #include "level_screen/boosters/booster_buttons.h"
@@ -268,9 +271,25 @@ TEST_F(Boosters, TheBarHonoursTheLessonsSwitchesForEachFamily) {
     Start();
     CurrentUser::main->SetItem(ItemID::extramoves, 2);
     SessionInfo::Settings& settings = SessionInfo::current->settings;
+    // A family that the lesson turns off is out of play: its buttons take no tap, where the player presses them too.
+    const auto tappable = [this] {
+        std::vector<std::string> names;
+        for (const auto& control : game.TappableControls()) names.push_back(control->Owner().name);
+        return names;
+    };
+    const auto press = [this](const std::string& name) {
+        for (const auto& button : FindObjectsOfType<OV_BoosterButton>())
+            if (button->Owner().name == name) game.TapAt(Rect::Of(button->Owner()).ScreenCentre());
+        for (const auto& button : FindObjectsOfType<BoosterButton>())
+            if (button->Owner().name == name) game.TapAt(Rect::Of(button->Owner()).ScreenCentre());
+    };
     settings.mBoostersEnable = false;
-    game.Tap("Hammer");
-    game.Tap("Tornado");
+    game.Frames();
+    EXPECT_THAT(tappable(),
+                testing::AllOf(testing::Not(testing::Contains("Hammer")), testing::Not(testing::Contains("Tornado")),
+                               testing::Contains("ExtraMoves")));
+    press("Hammer");
+    press("Tornado");
     game.Tap("ExtraMoves");
     game.Wait(3);
     EXPECT_FALSE(Waits());
@@ -280,7 +299,9 @@ TEST_F(Boosters, TheBarHonoursTheLessonsSwitchesForEachFamily) {
     EXPECT_EQ(SessionInfo::current->GetMovesCount(), 15);
 
     settings = {.mBoostersEnable = true, .sBoostersEnable = false};
-    game.Tap("ExtraMoves");
+    game.Frames();
+    EXPECT_THAT(tappable(), testing::AllOf(testing::Contains("Hammer"), testing::Not(testing::Contains("ExtraMoves"))));
+    press("ExtraMoves");
     game.Wait(3);
     EXPECT_EQ(Stock(ItemID::extramoves), 1);
     Choose("Hammer");

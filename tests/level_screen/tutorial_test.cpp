@@ -30,6 +30,8 @@
 #include "playtest/level_start.h"
 #include "rules/level_rule.h"
 #include "rules/session/session_info.h"
+#include "shell/pages/popup_room.h"
+#include "shell/profile/current_user.h"
 #include "support/test_app.h"
 
 namespace {
@@ -189,6 +191,24 @@ TEST_F(Tutorial, TheMoveThatASpeechAsksForCountsWhileItShows) {
     EXPECT_EQ(SessionInfo::current->GetMovesCount(), 7);
     game.Wait(2);
     EXPECT_TRUE(Running());
+    ReadOn();
+    UntilItEnds();
+}
+
+TEST_F(Tutorial, ABoosterPickedWhileASpeechShowsEndsIt) {
+    // As told, the player taps the booster before reading on: its strip takes the screen, and the next words wait
+    // until the booster is put away.
+    Start(R"T(
+        Say text="Tap the hammer"
+        Say text="Well done")T");
+    CurrentUser::main->SetItem(ItemID::glove, 2);
+    UntilItSpeaks();
+    game.Tap("Hammer");
+    game.WaitUntil([] { return LevelRule::Current()->GetMode() == PlayingMode::Booster; }, "the hammer's strip");
+    game.Wait(1);
+    EXPECT_FALSE(Speaks());
+    game.Tap("Cancel");
+    game.WaitUntil([] { return Speaks() && ActionSay::bubble->label->text == "Well done"; }, "the next speech");
     ReadOn();
     UntilItEnds();
 }
@@ -382,7 +402,9 @@ TEST_F(Tutorial, ItsTitleTakesThePlaceOfTheLevelsNameBetweenTheTopBarAndTheBoard
     const Box title = Rect::Of(*Running()->titlePlate).WorldBox();
     const float half = 0.5f * std::abs(FieldAssistant::main->sceneFolder->WorldScale().y);
     for (const Ref<Slot>& cell : *Slot::allActive) EXPECT_GE(title.min.y, cell->Position().y + half - 0.001f);
-    EXPECT_LE(title.max.y, Rect::Of(*ObjectTag::GetFirst("DialogueCeiling")).WorldBox().min.y + 0.001f);
+    // Below the lowest of them: the moves' plate reaches lower than the score bar.
+    for (const auto& kept : FindObjectsOfType<KeepInSight>())
+        if (kept->only.empty()) EXPECT_LE(title.max.y, Rect::Of(kept->Owner()).WorldBox().min.y + 0.001f);
     SceneObject& name = *ObjectTag::GetFirst("LevelName");
     EXPECT_EQ(name.LocalScale().x, 0);
     ReadOn();

@@ -10,37 +10,9 @@
 #include "app/start_up.h"
 #include "playtest/script.h"
 
-namespace {
-
-std::vector<std::string> KnownFaults(const std::string& file) {
-    std::vector<std::string> known;
-    if (file.empty()) return known;
-    std::ifstream lines(file);
-    if (!lines) throw PlayFailure("cannot read " + file);
-    for (std::string line; std::getline(lines, line);)
-        if (!line.empty() && line.front() != '#') known.push_back(line);
-    return known;
-}
-
-}  // namespace
-
 int RunGallery(const PlayOptions& options, const GalleryOptions& gallery, std::ostream& out) {
-    const std::vector<std::string> known = KnownFaults(gallery.known);
-    std::vector<bool> isMet(known.size());
     int screens = 0;
     int faults = 0;
-    int knownFaults = 0;
-    const auto tell = [&](const std::string& fault) {
-        for (std::size_t i = 0; i < known.size(); ++i) {
-            if (fault.find(known[i]) == std::string::npos) continue;
-            isMet[i] = true;
-            ++knownFaults;
-            out << "known: " << fault << '\n';
-            return;
-        }
-        out << fault << '\n';
-        ++faults;
-    };
     for (const std::string& size : gallery.sizes) {
         PlayOptions sized = options;
         sized.size = ParseScreenSize(size);
@@ -61,7 +33,8 @@ int RunGallery(const PlayOptions& options, const GalleryOptions& gallery, std::o
             }
             if (game && game->gallery) {
                 screens += game->gallery->screens;
-                for (const auto& fault : game->gallery->faults) tell(size + " " + fault);
+                for (const auto& fault : game->gallery->faults) out << size << " " << fault << '\n';
+                faults += static_cast<int>(game->gallery->faults.size());
             }
             if (!broke.empty()) {
                 out << size << " " << broke << '\n';
@@ -69,9 +42,6 @@ int RunGallery(const PlayOptions& options, const GalleryOptions& gallery, std::o
             }
         }
     }
-    for (std::size_t i = 0; i < known.size(); ++i)
-        if (!isMet[i]) out << "no longer found, so take it off the known faults: " << known[i] << '\n';
-    out << fmt::format("gallery: {} screens in {}, {} faults, {} known\n", screens, gallery.folder, faults, knownFaults)
-        << std::flush;
+    out << fmt::format("gallery: {} screens in {}, {} faults\n", screens, gallery.folder, faults) << std::flush;
     return faults;
 }

@@ -10,9 +10,6 @@ struct GalleryOptions {
     std::vector<std::string> files;
     std::string folder = "gallery";
     std::vector<std::string> sizes{"540x960", "540x1200", "768x1024"};
-    /// A file of faults that are known and left for now, one a line: a fault that contains a line's text is told but
-    /// not counted.
-    std::string known;
 };
 
 /// Runs each gallery script at each size, on a fresh game, and leaves the shots of its screens in the folder, one

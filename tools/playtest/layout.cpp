@@ -207,10 +207,13 @@ void CheckButtons(std::vector<std::string>& faults) {
             faults.push_back(fmt::format("the button {} lies partly off the screen", NameOf(object)));
         controls.push_back({control, box});
     }
+    // A button that is switched off (a booster while a lesson turns the boosters off) takes no tap: it is out of play
+    // and may lie under anything. One that takes taps must be within reach.
+    const auto inPlay = [](const ShownControl& shown) { return shown.control->IsInteractable(); };
     for (ShownControl& shown : controls) {
         const auto [top, below] = ControlsAt(controls, shown.box.Centre());
         shown.isTappable = top == &shown;
-        if (top && below == &shown && !AreNested(top->control->Owner(), shown.control->Owner()))
+        if (top && below == &shown && inPlay(shown) && !AreNested(top->control->Owner(), shown.control->Owner()))
             faults.push_back(fmt::format("the button {} lies under the button {}", NameOf(shown.control->Owner()),
                                          NameOf(top->control->Owner())));
     }
@@ -222,7 +225,7 @@ void CheckButtons(std::vector<std::string>& faults) {
             const Box both = Intersection(a.box, b.box);
             if (IsEmpty(both, smallestOverlapPixels)) continue;
             const auto [top, below] = ControlsAt(controls, both.Centre());
-            if (!((top == &a && below == &b) || (top == &b && below == &a))) continue;
+            if (!((top == &a && below == &b) || (top == &b && below == &a)) || !inPlay(*below)) continue;
             faults.push_back(fmt::format("the button {} lies partly under the button {}",
                                          NameOf(below->control->Owner()), NameOf(top->control->Owner())));
         }

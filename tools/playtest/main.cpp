@@ -65,8 +65,6 @@ void AddGallery(CLI::App& app, const PlayOptions& options) {
         ->check(CLI::ExistingFile);
     command.add_option("--out", own->folder, "Leave the shots here, a folder for each size")->capture_default_str();
     command.add_option("--sizes", own->sizes, "Screen sizes, WxH")->delimiter(',')->capture_default_str();
-    command.add_option("--known", own->known, "A file of faults that are known, which are told but not counted")
-        ->check(CLI::ExistingFile);
     command.callback([&options, own] {
         if (RunGallery(options, *own, std::cout) > 0) throw PlayFailure("the gallery found faults");
     });

@@ -46,6 +46,11 @@ void Choose(const Ref<IBooster>& booster) {
     SessionInfo::current->boosterSelected = true;
 }
 
+/// A button whose family a lesson switched off is out of play: it greys and takes no tap until the lesson ends.
+void FollowSwitches(const Ref<Button>& button, const Ref<IBooster>& booster) {
+    if (button && booster) button->interactable = SwitchedOn(*booster);
+}
+
 void ShowScaled(const Ref<SceneObject>& object, bool shown) {
     if (object) object->SetLocalScale(shown ? 1.0f : 0.0f);
 }
@@ -127,6 +132,10 @@ void OV_BoosterButton::OnCreate() {
 
 void OV_BoosterButton::OnDestroy() {
     Player::OnBoosterChangedEvent->Remove(*this);
+}
+
+void OV_BoosterButton::OnUpdate() {
+    FollowSwitches(button, booster);
 }
 
 void OV_BoosterButton::Init() {
@@ -233,6 +242,10 @@ void BoosterButton::OnEnable() {
 
 void BoosterButton::OnDisable() {
     ItemCounter::refresh->Remove(*this, &BoosterButton::Refresh);
+}
+
+void BoosterButton::OnUpdate() {
+    FollowSwitches(button, booster);
 }
 
 void BoosterButton::SetTemplate(Ref<IBooster> chosen) {

@@ -66,6 +66,7 @@ public:
 private:
     void OnCreate() override;
     void OnDestroy() override;
+    void OnUpdate() override;
     Routine ClickRoutine() const;
 };
 
@@ -90,6 +91,7 @@ private:
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
+    void OnUpdate() override;
 };
 
 /// The menu before a level: its start marks that boosters were chosen.

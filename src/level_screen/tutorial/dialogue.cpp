@@ -21,6 +21,7 @@
 #include "rules/project.h"
 #include "rules/session/session_info.h"
 #include "shell/localization/localization_assistant.h"
+#include "shell/pages/popup_room.h"
 
 namespace {
 
@@ -148,8 +149,13 @@ ActionInfo* Dialogue::StepAfter(const ActionInfo& step) const {
 
 void Dialogue::PlaceTitle(float ceiling, float cellHalf) {
     // Where the level's name stands, between the top bar and the board, so that it hides neither the moves nor the
-    // goals that a lesson may speak of, nor the board's top row.
+    // goals that a lesson may speak of, nor the score bar, nor the board's top row. The counters do not end at one
+    // height: the moves' plate reaches lower than the score bar.
     if (!titlePlate || !titlePlate->ActiveInTree()) return;
+    for (const auto& kept : FindObjectsOfType<KeepInSight>())
+        if (kept->only.empty() && kept->Owner().ActiveInTree())
+            if (const auto rect = kept->Owner().GetComponent<Rect>())
+                ceiling = std::min(ceiling, rect->WorldBox().min.y);
     float boardTop = ceiling;
     bool anyCell = false;
     for (const Ref<Slot>& slot : *Slot::allActive) {
@@ -178,10 +184,13 @@ void Dialogue::PlaceStage(const std::vector<int2>& keepClear, int speakerSide) {
     const float perWorld = rootHeight / root.Size().y;
     const float band = stageHeight / perWorld;
 
-    // While the lesson lets the boosters be used, the player must see the bar that it speaks of.
+    // While the lesson lets the boosters be used, the player must see the bar that it speaks of. A lesson that turns
+    // them off leaves them under its shade, out of play; but pause is always at hand, so the stage stands above it.
     const bool boostersInPlay = SessionInfo::current && SessionInfo::current->settings.mBoostersEnable;
     const Ref<SceneObject> bar = ObjectTag::GetFirst("DialogueFloor");
-    const float floor = boostersInPlay && bar ? Rect::Of(*bar).WorldBox().max.y : root.min.y;
+    const Ref<SceneObject> pause = ObjectTag::GetFirst("DialogueFloorAlways");
+    float floor = boostersInPlay && bar ? Rect::Of(*bar).WorldBox().max.y : root.min.y;
+    if (pause && pause->ActiveInTree()) floor = std::max(floor, Rect::Of(*pause).WorldBox().max.y);
     const Ref<SceneObject> top = ObjectTag::GetFirst("DialogueCeiling");
     float ceiling = top ? Rect::Of(*top).WorldBox().min.y : root.max.y;
 

@@ -98,7 +98,7 @@ public:
     float stageHeight = 560;      ///< canvas units: the tallest character with the bubble beside it
 
 private:
-    /// Between the top bar's foot `ceiling` and the board's top row.
+    /// Between the board's top row and the foot of the top bar `ceiling` or of any counter that stands lower.
     void PlaceTitle(float ceiling, float cellHalf);
     Routine Run();
     template <class Hook>

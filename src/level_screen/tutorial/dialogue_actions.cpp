@@ -105,6 +105,11 @@ bool BoardAtRest() {
     return rule->GetMode() == PlayingMode::Wait && rule->IsFalling();
 }
 
+bool BoosterPicked() {
+    const Ref<LevelRule> rule = LevelRule::Current();
+    return rule && rule->GetMode() == PlayingMode::Booster;
+}
+
 /// The cells that the lesson shows the player: what its bubble and characters must leave in sight.
 std::vector<int2> CellsInSight() {
     std::vector<int2> cells;
@@ -320,8 +325,11 @@ Routine ActionSay::Logic() {
     const bool asks = AsksForAMove();
     speaking->Say(Text(), speaker);
     if (!speaking->Owner().ActiveSelf()) co_await speaking->Show();
-    co_await Until(
-        [speaking, moves, asks] { return !speaking || speaking->clicked || (asks && MovesLeft() != moves); });
+    // A booster picked while it speaks (as the words about a new booster ask) ends it too: its strip and the lifted
+    // board take the screen, and the next speech waits until the booster is done.
+    co_await Until([speaking, moves, asks] {
+        return !speaking || speaking->clicked || (asks && MovesLeft() != moves) || BoosterPicked();
+    });
     if (speaking) co_await speaking->Hide();
 }
 
