@@ -223,14 +223,16 @@ TEST(DailyWheel, AFreeSpinAndFiveForAdvertsThenTheWheelIsGoneForTheDay) {
     game.Tap("DailyWheelReward/Free");
     game.Wait(0.5f);
     ASSERT_TRUE(Wheel().IsSpining());
+    // Closed while it turns, the wheel goes and its prize stays won; the map's button brings it back.
     game.Tap("DailyWheelReward/Close");
     game.Wait(0.5f);
-    EXPECT_TRUE(IsShown(DailyWheelReward::panelName)) << "closing waits for the wheel";
-    game.WaitUntil([] { return !Wheel().IsSpining(); }, "the wheel to stop", 10);
+    EXPECT_FALSE(IsShown(DailyWheelReward::panelName)) << "the close button answers while the wheel turns";
     EXPECT_EQ(Spun(), 1);
     const int granted = CurrentUser::main->Item(ItemID::coin) - coins + CurrentUser::main->Item(ItemID::linebomb) +
                         CurrentUser::main->Item(ItemID::rainbow) + CurrentUser::main->Item(ItemID::simplebomb);
     EXPECT_GT(granted, 0) << "the prize is granted";
+    game.Tap("Wheel");
+    game.WaitUntil([] { return IsShown(DailyWheelReward::panelName) && !Wheel().IsSpining(); }, "the wheel again");
 
     for (int advert = 1; advert <= DailyWheelReward::RewardedMaxCount; ++advert) {
         game.Wait(1.2f);

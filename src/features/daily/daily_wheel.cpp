@@ -198,8 +198,7 @@ void DailyWheelReward::BtnCloseClicked() {
 }
 
 void DailyWheelReward::Exit() {
-    // Closing while the wheel turns would lose the spin.
-    if (isSpining || roulette->IsSpinning()) return;
+    // Also while the wheel turns: its prize is stored already, and shows the next time the wheel does.
     StartRoutine(Hide());
 }
 
