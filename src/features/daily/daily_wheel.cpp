@@ -238,7 +238,8 @@ void DailyWheelReward::UpdateButtons() const {
     // While the wheel turns neither spin can be had, and the buttons say so: they go grey until it stops.
     for (const Ref<SceneObject>& spin : {freeSpin, adSpin})
         if (const auto button = spin->GetComponent<Button>()) button->interactable = !isSpining;
-    rewardedCountText->text = fmt::format("{}/{}", SavedData->recordedCount - 1, RewardedMaxCount);
+    // The count of advert spins moves on as the wheel stops, with the prize it shows.
+    rewardedCountText->text = fmt::format("{}/{}", before - 1, RewardedMaxCount);
 }
 
 void DailyWheelReward::HandleWheelStarted() {
