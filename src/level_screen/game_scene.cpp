@@ -467,18 +467,9 @@ void GameScene::SpecialGiftEffect(ItemID item, const Picture& sprite, std::funct
     flight->Play();
 }
 
-void GameScene::OnSpecialGiftClaimed(const SpecialGiftPopup::SpecialGift& gift, int amount) {
-    const ItemID item = gift.id;
-    const bool held =
-        item == ItemID::coin || item == ItemID::glove || item == ItemID::firework || item == ItemID::crossbomb;
-    const Player::ItemCount granted{item, held ? amount : 0};
-    // The gift and its mark in one write as it is claimed: leaving the level while it flies keeps it, and quitting
-    // does not let it be taken again.
-    Player::Grant({&granted, 1}, [] {
-        if (Running()) Player::MarkSpecialGiftReached(Running()->level());
-        Prefs::Delete(SpecialGiftPopup::doubledKey);
-    });
-    SpecialGiftEffect(item, gift.sprite, [self = Ref(this)] {
+void GameScene::OnSpecialGiftClaimed(const SpecialGiftPopup::SpecialGift& gift, int /*amount*/) {
+    // Granted already, with its mark, by the popup: what flies only shows it.
+    SpecialGiftEffect(gift.id, gift.sprite, [self = Ref(this)] {
         if (!self) return;
         ostrel::SoundManager::Shot("BoosterCollection");
         self->StartRoutine(self->ShowLevelStartPopup(beforeGoalsAfterGift));

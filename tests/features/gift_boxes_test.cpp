@@ -198,6 +198,23 @@ TEST(Ad4GiftBox, CountsDownThreeHoursFromTheLastAdvertGift) {
     EXPECT_EQ(box.text->color, (Color{1, 1, 1, 1}));
 }
 
+TEST(SpecialGiftPopup, ADoublingAdvertWatchedToItsEndStoresTheDoubledGiftTakenAtOnce) {
+    GiftLevel scene;
+    auto& popup = PanelOf<SpecialGiftPopup>(SpecialGiftPopup::panelName);
+    const ItemID item = popup.rewardGift.id;
+    const int owned = CurrentUser::main->Item(item);
+    const int amount = popup.rewardAmount;
+    popup.OnRewardedReceived("GetDouble");
+    // What a stop before OK leaves: the doubled gift, and the mark that it was taken.
+    const StoredProfile stored(scene.game.machine.prefs->Read());
+    EXPECT_EQ(stored.Item(item), owned + 2 * amount);
+    EXPECT_EQ(stored.Gifts(20), 1);
+    scene.game.Tap("SpecialGiftPopup/Ok");
+    scene.game.Wait(4);
+    EXPECT_EQ(CurrentUser::main->Item(item), owned + 2 * amount) << "OK grants nothing more";
+    EXPECT_FALSE(Player::IsExistSpecialGift(20));
+}
+
 TEST(SpecialGiftPopup, TheAdvertDoublesTheGiftOnceAndClosingAnnouncesTheDoubledAmount) {
     GiftLevel scene;
     int announced = 0;

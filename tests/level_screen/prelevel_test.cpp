@@ -272,6 +272,8 @@ TEST_F(BeforeALevel, ASpecialGiftIsStoredWithItsMarkAsItIsClaimedAndTheGoalsShow
     const int coins = Player::Instance->Coin();
     SpecialGiftPopup::SpecialGift gift;
     gift.id = ItemID::coin;
+    // As the popup's OK does: the gift granted, then announced for its flight.
+    SpecialGiftPopup::Grant(gift, 50);
     SpecialGiftPopup::onSpecialGiftClaim->Invoke(gift, 50);
     // What a kill while it flies would leave: the profile as last written.
     const auto stored = std::get<std::string>(game.machine.prefs->Read().at("currentUser"));

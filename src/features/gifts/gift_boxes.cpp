@@ -21,6 +21,7 @@
 #include "engine/ui/label.h"
 #include "features/rewards/booster_gift_box.h"
 #include "level_screen/popups/level_clear_popup.h"
+#include "rules/session/session_info.h"
 #include "services/ads/ad_manager.h"
 #include "services/ads/no_ad_popup.h"
 #include "services/analytics/analytics_manager.h"
@@ -319,8 +320,19 @@ void SpecialGiftPopup::OnEnable() {
     Initialize();
 }
 
+void SpecialGiftPopup::Grant(const SpecialGift& gift, int amount) {
+    const ItemID item = gift.id;
+    const bool held =
+        item == ItemID::coin || item == ItemID::glove || item == ItemID::firework || item == ItemID::crossbomb;
+    const Player::ItemCount given{item, held ? amount : 0};
+    Player::Grant({&given, 1}, [] {
+        if (SessionInfo::current) Player::MarkSpecialGiftReached(SessionInfo::current->level());
+        Prefs::Delete(doubledKey);
+    });
+}
+
 void SpecialGiftPopup::Initialize() {
-    announced = false;
+    announced = granted = false;
     if (list.empty()) return;
     rewardGift = list[static_cast<std::size_t>(Random::Range(0, static_cast<int>(list.size())))];
     rewardAmount = rewardGift.id == ItemID::coin ? 100 : 1;
@@ -360,14 +372,17 @@ void SpecialGiftPopup::OnRewardedReceived(const std::string& type) {
     rewardAmount *= 2;
     rewardAmountText->text = fmt::format("+{}", rewardAmount);
     adButton->interactable = false;
-    Prefs::SetString(doubledKey,
-                     fmt::format("{} {} {}", RunningLevel(), static_cast<int>(rewardGift.id), rewardAmount));
-    Prefs::Flush();
+    // Watched to its end, the advert has paid: the doubled gift is the player's now, though OK is still to come.
+    Grant(rewardGift, rewardAmount);
+    granted = true;
 }
 
 Routine SpecialGiftPopup::Hide() {
-    // OK pressed again while the popup goes announces nothing more.
-    if (!std::exchange(announced, true)) (*onSpecialGiftClaim)(rewardGift, rewardAmount);
+    // OK pressed again while the popup goes grants and announces nothing more.
+    if (!std::exchange(announced, true)) {
+        if (!std::exchange(granted, true)) Grant(rewardGift, rewardAmount);
+        (*onSpecialGiftClaim)(rewardGift, rewardAmount);
+    }
     if (UIAssistant::main) UIAssistant::main->SetPanelVisible(panelName, false, false);
     co_return;
 }
