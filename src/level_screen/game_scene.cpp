@@ -412,17 +412,28 @@ Routine GameScene::DoEmitrBomb(std::vector<BombDelivery> list) const {
     std::vector<Ref<Slot>> cells;
     for (const Ref<Slot>& cell : Slot::allActive->values())
         if (HoldsPlainChip(cell)) cells.push_back(cell);
+    // Gifts alone, which are stored on the board as they are won, take the place of chips that no goal waits for,
+    // where there are enough: nothing then flies to a goal before the board can be stored with them.
+    const auto owned = [](const BombDelivery& delivery) {
+        return delivery.first && delivery.first->GetComponent<BoosterSelection>();
+    };
+    if (Running() && std::ranges::none_of(list, owned)) {
+        std::vector<Ref<Slot>> unwanted;
+        for (const Ref<Slot>& cell : cells)
+            if (Running()->Assess(*cell) == 0) unwanted.push_back(cell);
+        if (unwanted.size() >= list.size()) cells = std::move(unwanted);
+    }
     const int fits = std::min(static_cast<int>(list.size()), static_cast<int>(cells.size()));
     const std::vector<int> drawn = RandomExtensions::GetRandomInt(0, static_cast<int>(cells.size()), fits);
 
     for (int entry = 0; entry < std::ssize(list); ++entry) {
         const auto& [button, bomb] = list[entry];
         // Those chosen on their cards are the player's own, spent as they land; the others are gifts.
-        const bool owned = button && button->GetComponent<BoosterSelection>();
-        const std::optional<ItemID> fromStock = owned ? std::optional(bomb.itemID) : std::nullopt;
+        const bool own = owned(list[entry]);
+        const std::optional<ItemID> fromStock = own ? std::optional(bomb.itemID) : std::nullopt;
         // A board with fewer plain chips than bombs keeps the rest in the stock.
         if (entry >= fits) {
-            if (!owned) Player::Instance->AddAmount(bomb.itemID, 1);
+            if (!own) Player::Instance->AddAmount(bomb.itemID, 1);
             continue;
         }
         const Ref<Slot>& cell = cells[drawn[entry]];
@@ -439,6 +450,8 @@ Routine GameScene::DoEmitrBomb(std::vector<BombDelivery> list) const {
         flight->Owner().SetActive(true);
         flight->SetBomb(origin ? origin->Position() : Vec2(0), bomb.bombType, bomb.sprite, fromStock);
         flight->SetTarget(cell);
+        // A gift, an advert's say, is the player's as it is won, though its flight is still to come.
+        if (!own) flight->LandAtOnce();
         flight->Play();
         co_await NextFrame();
     }
