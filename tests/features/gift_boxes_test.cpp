@@ -98,7 +98,9 @@ TEST(GiftBox, ABoxThatDoesNotFollowTheProfileSparklesOnlyAboveTheNeed) {
 TEST(GiftRewardPopup, GrantsTwoBoostersAsItOpensAndTheAdvertGrantsThemOnceMore) {
     Scene scene;
     const int before = scene.Boosters();
-    UIAssistant::main->SetPanelVisible(GiftRewardPopup::panelName, true);
+    const auto stored =
+        StoredAlong(scene.game, [] { UIAssistant::main->SetPanelVisible(GiftRewardPopup::panelName, true); });
+    EXPECT_EQ(stored.size(), 1u) << "both boosters in one write";
     scene.game.Wait(0.5f);
     EXPECT_EQ(scene.Boosters(), before + 2) << "before the box is opened";
     scene.game.Tap("GiftReward/Box");

@@ -188,8 +188,10 @@ void GiftRewardPopup::OnEnable() {
 }
 
 void GiftRewardPopup::Grant() const {
-    if (!Player::Instance) return;
-    for (const int code : receivedGifts) Player::Instance->AddAmount(GiftItem(code), 1);
+    // Both boosters in one write.
+    std::vector<Player::ItemCount> items;
+    for (const int code : receivedGifts) items.push_back({GiftItem(code), 1});
+    Player::Grant(items);
 }
 
 void GiftRewardPopup::OpenBox() {
