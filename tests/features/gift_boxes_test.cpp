@@ -8,6 +8,7 @@
 #include "features/gifts/gift_boxes.h"
 #include "features/rewards/booster_gift_box.h"
 #include "features/whole_game.h"
+#include "level_screen/popups/level_clear_popup.h"
 #include "playtest/game_driver.h"
 #include "shell/app/app_manager.h"
 #include "shell/pages/panel.h"
@@ -280,6 +281,19 @@ TEST(GiftBox, AGiftTakenAsTheGameQuitsIsPaidAtTheNextStart) {
     EXPECT_EQ(Player::Instance->GiftStar(), 0);
     EXPECT_EQ(Player::Instance->ReachedGiftCount(), taken + 1);
     EXPECT_EQ(Player::Instance->Coin(), coins + 100) << "five levels won: the chest holds 100 coins";
+}
+
+TEST(GiftBox, TheChestOfTheWinsAdvertAndTheMarkThatItWasGivenAreStoredTogether) {
+    Scene scene;
+    scene.Box();
+    auto& popup = *FindObjectOfType<LevelClearPopup>();
+    const auto stored = StoredAlong(scene.game, [&popup] { popup.GetGiftBoxFromRewardedVideo(); });
+    ASSERT_FALSE(stored.empty());
+    for (const PrefValues& values : stored) {
+        const int owed = StoredProfile(values).document.child("user").child("owed").attribute("chests").as_int();
+        EXPECT_EQ(values.contains("lastest_ad_giftbox"), owed == 1)
+            << "a stop here keeps the chest, or leaves the advert to be watched again";
+    }
 }
 
 TEST(SpecialGiftPopup, TheGiftAndTheMarkThatItWasTakenAreStoredTogether) {
