@@ -296,6 +296,33 @@ TEST(GiftBox, TheChestOfTheWinsAdvertAndTheMarkThatItWasGivenAreStoredTogether) 
     }
 }
 
+TEST(GiftBox, AWinIsStoredInTheWriteThatPaysItsCoinsAndItsStars) {
+    Scene scene;
+    const int level = CurrentUser::main->level();
+    StartLevel(scene.game, LevelManager::Instance->GetDesign(level));
+    if (IsShown("BoosterSelector")) {
+        scene.game.Tap("BoosterSelector/Play");
+        scene.game.Wait(6);
+    }
+    const int coins = CurrentUser::main->Item(ItemID::coin);
+    const int stars = CurrentUser::main->giftStarCount;
+    SessionInfo::current->ReachTheThiedStar();
+    const auto stored = StoredAlong(scene.game, [&scene] {
+        LevelRule::Current()->Complete();
+        scene.game.WaitUntil([] { return IsShown("WinPopup"); }, "the win");
+    });
+    ASSERT_FALSE(stored.empty());
+    for (const PrefValues& values : stored) {
+        const StoredProfile profile(values);
+        bool won = false;
+        for (const pugi::xml_node session : profile.document.child("user").child("sessions").children("session"))
+            won = won || (session.attribute("level").as_int() == level && session.attribute("score").as_int() > 0);
+        EXPECT_EQ(profile.Item(ItemID::coin) == coins + LevelClearPopup::winCoins, won);
+        EXPECT_EQ(profile.document.child("user").child("giftstar").text().as_int() == stars + 3, won)
+            << "a stop here keeps the win with all that it pays, or neither";
+    }
+}
+
 TEST(SpecialGiftPopup, TheGiftAndTheMarkThatItWasTakenAreStoredTogether) {
     GiftLevel scene;
     auto& popup = PanelOf<SpecialGiftPopup>(SpecialGiftPopup::panelName);
