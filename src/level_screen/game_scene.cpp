@@ -66,6 +66,25 @@ bool HoldsPlainChip(const Ref<Slot>& cell) {
     const Ref<IChip> chip = cell->chip();
     return chip && !chip->destroying && chip.Is<SimpleChip>();
 }
+
+/// One chosen on its card is the player's own, spent as it lands; any other is a gift.
+bool OwnedBomb(const BombDelivery& delivery) {
+    return delivery.first && delivery.first->GetComponent<BoosterSelection>();
+}
+
+/// The cells that bombs may land on: plain chips. Gifts alone, which are stored on the board as they are won, take
+/// the place of chips that no goal waits for, where there are enough: nothing then flies to a goal before the board
+/// can be stored with them.
+std::vector<Ref<Slot>> LandingCells(const std::vector<BombDelivery>& list) {
+    std::vector<Ref<Slot>> cells;
+    for (const Ref<Slot>& cell : Slot::allActive->values())
+        if (HoldsPlainChip(cell)) cells.push_back(cell);
+    if (!SessionInfo::current || std::ranges::any_of(list, OwnedBomb)) return cells;
+    std::vector<Ref<Slot>> unwanted;
+    for (const Ref<Slot>& cell : cells)
+        if (SessionInfo::current->Assess(*cell) == 0) unwanted.push_back(cell);
+    return unwanted.size() >= list.size() ? unwanted : cells;
+}
 constexpr float boosterSpacing = 24;     // canvas units, as the bar's grid lays them out
 constexpr float boosterRowSpacing = 12;  // between its two rows
 
@@ -409,27 +428,14 @@ void GameScene::EmitBomb(const std::vector<BombDelivery>& list) {
 }
 
 Routine GameScene::DoEmitrBomb(std::vector<BombDelivery> list) const {
-    std::vector<Ref<Slot>> cells;
-    for (const Ref<Slot>& cell : Slot::allActive->values())
-        if (HoldsPlainChip(cell)) cells.push_back(cell);
-    // Gifts alone, which are stored on the board as they are won, take the place of chips that no goal waits for,
-    // where there are enough: nothing then flies to a goal before the board can be stored with them.
-    const auto owned = [](const BombDelivery& delivery) {
-        return delivery.first && delivery.first->GetComponent<BoosterSelection>();
-    };
-    if (Running() && std::ranges::none_of(list, owned)) {
-        std::vector<Ref<Slot>> unwanted;
-        for (const Ref<Slot>& cell : cells)
-            if (Running()->Assess(*cell) == 0) unwanted.push_back(cell);
-        if (unwanted.size() >= list.size()) cells = std::move(unwanted);
-    }
+    const std::vector<Ref<Slot>> cells = LandingCells(list);
     const int fits = std::min(static_cast<int>(list.size()), static_cast<int>(cells.size()));
     const std::vector<int> drawn = RandomExtensions::GetRandomInt(0, static_cast<int>(cells.size()), fits);
 
     for (int entry = 0; entry < std::ssize(list); ++entry) {
         const auto& [button, bomb] = list[entry];
         // Those chosen on their cards are the player's own, spent as they land; the others are gifts.
-        const bool own = owned(list[entry]);
+        const bool own = OwnedBomb(list[entry]);
         const std::optional<ItemID> fromStock = own ? std::optional(bomb.itemID) : std::nullopt;
         // A board with fewer plain chips than bombs keeps the rest in the stock.
         if (entry >= fits) {

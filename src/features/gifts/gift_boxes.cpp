@@ -190,6 +190,7 @@ void GiftRewardPopup::OnEnable() {
 void GiftRewardPopup::Grant() const {
     // Both boosters in one write.
     std::vector<Player::ItemCount> items;
+    items.reserve(receivedGifts.size());
     for (const int code : receivedGifts) items.push_back({GiftItem(code), 1});
     Player::Grant(items);
 }
@@ -340,7 +341,9 @@ void SpecialGiftPopup::Initialize() {
     rewardAmount = rewardGift.id == ItemID::coin ? 100 : 1;
     bool doubled = false;
     // A doubling paid for on an earlier visit of this level, whose gift never landed.
-    int level = 0, item = 0, amount = 0;
+    int level = 0;
+    int item = 0;
+    int amount = 0;
     if (std::istringstream stored(Prefs::GetString(doubledKey));
         stored >> level >> item >> amount && level == RunningLevel())
         if (const auto kept = std::ranges::find(list, static_cast<ItemID>(item), &SpecialGift::id);
