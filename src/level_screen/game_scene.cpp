@@ -66,6 +66,25 @@ bool HoldsPlainChip(const Ref<Slot>& cell) {
     const Ref<IChip> chip = cell->chip();
     return chip && !chip->destroying && chip.Is<SimpleChip>();
 }
+
+/// One chosen on its card is the player's own, spent as it lands; any other is a gift.
+bool OwnedBomb(const BombDelivery& delivery) {
+    return delivery.first && delivery.first->GetComponent<BoosterSelection>();
+}
+
+/// The cells that bombs may land on: plain chips. Gifts alone, which are stored on the board as they are won, take
+/// the place of chips that no goal waits for, where there are enough: nothing then flies to a goal before the board
+/// can be stored with them.
+std::vector<Ref<Slot>> LandingCells(const std::vector<BombDelivery>& list) {
+    std::vector<Ref<Slot>> cells;
+    for (const Ref<Slot>& cell : Slot::allActive->values())
+        if (HoldsPlainChip(cell)) cells.push_back(cell);
+    if (!SessionInfo::current || std::ranges::any_of(list, OwnedBomb)) return cells;
+    std::vector<Ref<Slot>> unwanted;
+    for (const Ref<Slot>& cell : cells)
+        if (SessionInfo::current->Assess(*cell) == 0) unwanted.push_back(cell);
+    return unwanted.size() >= list.size() ? unwanted : cells;
+}
 constexpr float boosterSpacing = 24;     // canvas units, as the bar's grid lays them out
 constexpr float boosterRowSpacing = 12;  // between its two rows
 
@@ -409,20 +428,18 @@ void GameScene::EmitBomb(const std::vector<BombDelivery>& list) {
 }
 
 Routine GameScene::DoEmitrBomb(std::vector<BombDelivery> list) const {
-    std::vector<Ref<Slot>> cells;
-    for (const Ref<Slot>& cell : Slot::allActive->values())
-        if (HoldsPlainChip(cell)) cells.push_back(cell);
+    const std::vector<Ref<Slot>> cells = LandingCells(list);
     const int fits = std::min(static_cast<int>(list.size()), static_cast<int>(cells.size()));
     const std::vector<int> drawn = RandomExtensions::GetRandomInt(0, static_cast<int>(cells.size()), fits);
 
     for (int entry = 0; entry < std::ssize(list); ++entry) {
         const auto& [button, bomb] = list[entry];
         // Those chosen on their cards are the player's own, spent as they land; the others are gifts.
-        const bool owned = button && button->GetComponent<BoosterSelection>();
-        const std::optional<ItemID> fromStock = owned ? std::optional(bomb.itemID) : std::nullopt;
+        const bool own = OwnedBomb(list[entry]);
+        const std::optional<ItemID> fromStock = own ? std::optional(bomb.itemID) : std::nullopt;
         // A board with fewer plain chips than bombs keeps the rest in the stock.
         if (entry >= fits) {
-            if (!owned) Player::Instance->AddAmount(bomb.itemID, 1);
+            if (!own) Player::Instance->AddAmount(bomb.itemID, 1);
             continue;
         }
         const Ref<Slot>& cell = cells[drawn[entry]];
@@ -439,6 +456,8 @@ Routine GameScene::DoEmitrBomb(std::vector<BombDelivery> list) const {
         flight->Owner().SetActive(true);
         flight->SetBomb(origin ? origin->Position() : Vec2(0), bomb.bombType, bomb.sprite, fromStock);
         flight->SetTarget(cell);
+        // A gift, an advert's say, is the player's as it is won, though its flight is still to come.
+        if (!own) flight->LandAtOnce();
         flight->Play();
         co_await NextFrame();
     }
@@ -467,18 +486,9 @@ void GameScene::SpecialGiftEffect(ItemID item, const Picture& sprite, std::funct
     flight->Play();
 }
 
-void GameScene::OnSpecialGiftClaimed(const SpecialGiftPopup::SpecialGift& gift, int amount) {
-    const ItemID item = gift.id;
-    const bool held =
-        item == ItemID::coin || item == ItemID::glove || item == ItemID::firework || item == ItemID::crossbomb;
-    const Player::ItemCount granted{item, held ? amount : 0};
-    // The gift and its mark in one write as it is claimed: leaving the level while it flies keeps it, and quitting
-    // does not let it be taken again.
-    Player::Grant({&granted, 1}, [] {
-        if (Running()) Player::MarkSpecialGiftReached(Running()->level());
-        Prefs::Delete(SpecialGiftPopup::doubledKey);
-    });
-    SpecialGiftEffect(item, gift.sprite, [self = Ref(this)] {
+void GameScene::OnSpecialGiftClaimed(const SpecialGiftPopup::SpecialGift& gift, int /*amount*/) {
+    // Granted already, with its mark, by the popup: what flies only shows it.
+    SpecialGiftEffect(gift.id, gift.sprite, [self = Ref(this)] {
         if (!self) return;
         ostrel::SoundManager::Shot("BoosterCollection");
         self->StartRoutine(self->ShowLevelStartPopup(beforeGoalsAfterGift));

@@ -240,10 +240,14 @@ Routine LevelRule::RunBooster() {
 Routine LevelRule::Win() {
     // A bonus may have sped the last moves up; the win and its popup play at their own pace.
     Time::SetScale(1);
-    // Stored with the win, which writes the profile.
-    Prefs::SetInt("FirstPass", 1);
-    Session().Conclude(PlayOutcome::Won);
-    Project::onLevelComplete();
+    {
+        // The win and all that it pays as its popup opens (coins, the first win's stars, the race's) in one write:
+        // a stop keeps all of it or none.
+        const Prefs::OneWrite write;
+        Prefs::SetInt("FirstPass", 1);
+        Session().Conclude(PlayOutcome::Won);
+        Project::onLevelComplete();
+    }
     Project::onLevelEnd();
     Project::ClearDelegates();
     AudioAssistant::Shot("YouWin");

@@ -402,6 +402,22 @@ TEST(DailyReward, ADayCountedWhosePopupNeverCameIsGrantedAtTheNextVisit) {
     EXPECT_FALSE(map.Enter(false)) << "granted once";
 }
 
+TEST(DailyReward, TheDayIsCountedOnlyInTheWriteThatGrantsIt) {
+    DailyMap map;
+    map.game.WaitUntil([] { return static_cast<bool>(CurrentUser::main); }, "the profile");
+    const int coins = CurrentUser::main->Item(ItemID::coin);
+    std::optional<Inventory> granted;
+    const auto stored = StoredAlong(map.game, [&map, &granted] { granted = map.Enter(false); });
+    ASSERT_EQ(granted, (Inventory{100, 0, 0, 0}));
+    // A stop after any of these writes, even while the map settles before the popup, leaves the day either counted
+    // and paid, or still to come.
+    for (const PrefValues& values : stored) {
+        const bool counted = values.contains("lastest_daily_reward");
+        EXPECT_EQ(StoredProfile(values).Item(ItemID::coin) == coins + 100, counted);
+        EXPECT_EQ(StoredInt(values, "received_daily_reward_count") == 1, counted);
+    }
+}
+
 TEST(DailyReward, TheSeventhDaysFourPartsAndTheDayAreStoredTogether) {
     DailyMap map;
     map.game.WaitUntil([] { return static_cast<bool>(CurrentUser::main); }, "the profile");

@@ -8,6 +8,7 @@
 #include "features/gifts/gift_boxes.h"
 #include "features/rewards/booster_gift_box.h"
 #include "features/whole_game.h"
+#include "level_screen/popups/level_clear_popup.h"
 #include "playtest/game_driver.h"
 #include "shell/app/app_manager.h"
 #include "shell/pages/panel.h"
@@ -98,7 +99,9 @@ TEST(GiftBox, ABoxThatDoesNotFollowTheProfileSparklesOnlyAboveTheNeed) {
 TEST(GiftRewardPopup, GrantsTwoBoostersAsItOpensAndTheAdvertGrantsThemOnceMore) {
     Scene scene;
     const int before = scene.Boosters();
-    UIAssistant::main->SetPanelVisible(GiftRewardPopup::panelName, true);
+    const auto stored =
+        StoredAlong(scene.game, [] { UIAssistant::main->SetPanelVisible(GiftRewardPopup::panelName, true); });
+    EXPECT_EQ(stored.size(), 1u) << "both boosters in one write";
     scene.game.Wait(0.5f);
     EXPECT_EQ(scene.Boosters(), before + 2) << "before the box is opened";
     scene.game.Tap("GiftReward/Box");
@@ -198,6 +201,23 @@ TEST(Ad4GiftBox, CountsDownThreeHoursFromTheLastAdvertGift) {
     EXPECT_EQ(box.text->color, (Color{1, 1, 1, 1}));
 }
 
+TEST(SpecialGiftPopup, ADoublingAdvertWatchedToItsEndStoresTheDoubledGiftTakenAtOnce) {
+    GiftLevel scene;
+    auto& popup = PanelOf<SpecialGiftPopup>(SpecialGiftPopup::panelName);
+    const ItemID item = popup.rewardGift.id;
+    const int owned = CurrentUser::main->Item(item);
+    const int amount = popup.rewardAmount;
+    popup.OnRewardedReceived("GetDouble");
+    // What a stop before OK leaves: the doubled gift, and the mark that it was taken.
+    const StoredProfile stored(scene.game.machine.prefs->Read());
+    EXPECT_EQ(stored.Item(item), owned + 2 * amount);
+    EXPECT_EQ(stored.Gifts(20), 1);
+    scene.game.Tap("SpecialGiftPopup/Ok");
+    scene.game.Wait(4);
+    EXPECT_EQ(CurrentUser::main->Item(item), owned + 2 * amount) << "OK grants nothing more";
+    EXPECT_FALSE(Player::IsExistSpecialGift(20));
+}
+
 TEST(SpecialGiftPopup, TheAdvertDoublesTheGiftOnceAndClosingAnnouncesTheDoubledAmount) {
     GiftLevel scene;
     int announced = 0;
@@ -261,6 +281,46 @@ TEST(GiftBox, AGiftTakenAsTheGameQuitsIsPaidAtTheNextStart) {
     EXPECT_EQ(Player::Instance->GiftStar(), 0);
     EXPECT_EQ(Player::Instance->ReachedGiftCount(), taken + 1);
     EXPECT_EQ(Player::Instance->Coin(), coins + 100) << "five levels won: the chest holds 100 coins";
+}
+
+TEST(GiftBox, TheChestOfTheWinsAdvertAndTheMarkThatItWasGivenAreStoredTogether) {
+    Scene scene;
+    scene.Box();
+    auto& popup = *FindObjectOfType<LevelClearPopup>();
+    const auto stored = StoredAlong(scene.game, [&popup] { popup.GetGiftBoxFromRewardedVideo(); });
+    ASSERT_FALSE(stored.empty());
+    for (const PrefValues& values : stored) {
+        const int owed = StoredProfile(values).document.child("user").child("owed").attribute("chests").as_int();
+        EXPECT_EQ(values.contains("lastest_ad_giftbox"), owed == 1)
+            << "a stop here keeps the chest, or leaves the advert to be watched again";
+    }
+}
+
+TEST(GiftBox, AWinIsStoredInTheWriteThatPaysItsCoinsAndItsStars) {
+    Scene scene;
+    const int level = CurrentUser::main->level();
+    StartLevel(scene.game, LevelManager::Instance->GetDesign(level));
+    if (IsShown("BoosterSelector")) {
+        scene.game.Tap("BoosterSelector/Play");
+        scene.game.Wait(6);
+    }
+    const int coins = CurrentUser::main->Item(ItemID::coin);
+    const int stars = CurrentUser::main->giftStarCount;
+    SessionInfo::current->ReachTheThiedStar();
+    const auto stored = StoredAlong(scene.game, [&scene] {
+        LevelRule::Current()->Complete();
+        scene.game.WaitUntil([] { return IsShown("WinPopup"); }, "the win");
+    });
+    ASSERT_FALSE(stored.empty());
+    for (const PrefValues& values : stored) {
+        const StoredProfile profile(values);
+        bool won = false;
+        for (const pugi::xml_node session : profile.document.child("user").child("sessions").children("session"))
+            won = won || (session.attribute("level").as_int() == level && session.attribute("score").as_int() > 0);
+        EXPECT_EQ(profile.Item(ItemID::coin) == coins + LevelClearPopup::winCoins, won);
+        EXPECT_EQ(profile.document.child("user").child("giftstar").text().as_int() == stars + 3, won)
+            << "a stop here keeps the win with all that it pays, or neither";
+    }
 }
 
 TEST(SpecialGiftPopup, TheGiftAndTheMarkThatItWasTakenAreStoredTogether) {

@@ -7,6 +7,7 @@
 #include "engine/ui/canvas.h"
 #include "features/rewards/booster_gift_box.h"
 #include "playtest/game_driver.h"
+#include "shell/profile/current_user.h"
 #include "shell/profile/player.h"
 
 namespace {
@@ -88,6 +89,34 @@ TEST(RewardChest, GrantsAtOnceAndOnceMoreOnlyForTheDoublingAdvert) {
     EXPECT_EQ(FindObjectOfType<Chest>(), nullptr);
     EXPECT_FALSE(*Chest::Playing);
     EXPECT_EQ(Player::Instance->Coin(), coins + 200);
+}
+
+TEST(RewardChest, TheDoublingAdvertGrantsEveryGiftOnceMoreInOneWrite) {
+    GameDriver game;
+    game.WaitUntil([] { return Player::Instance != nullptr; }, "the player");
+    game.Wait(1);
+    // Past level 16 a chest holds one to three gifts: one of two or more is looked for.
+    for (int won = 1; won <= 20; ++won)
+        CurrentUser::main->UpdateLevelStatistic(won, [](User::LevelStatistic& kept) { kept.bestScore = 1; });
+    *Chest::onGiftEarned = {};
+    *Chest::onItemEndLocationRequested = {};
+    Ref<Chest> chest;
+    for (int opened = 0; opened < 20 && (!chest || chest->Gifts().size() < 2); ++opened) {
+        if (chest) {
+            Chest::Hide();
+            game.WaitUntil([] { return FindObjectOfType<Chest>() == nullptr; }, "the chest to go");
+        }
+        Chest::Show();
+        game.WaitUntil([] { return FindObjectOfType<Chest>() != nullptr; }, "the chest");
+        game.Frames(2);
+        chest = FindObjectOfType<Chest>();
+    }
+    ASSERT_GE(chest->Gifts().size(), 2u);
+    int writes = 0;
+    game.machine.prefs->onWritten = [&writes](const PrefValues&) { ++writes; };
+    chest->OnDoubleRewarded("GetDouble");
+    game.machine.prefs->onWritten = {};
+    EXPECT_EQ(writes, 1) << "a stop in between would double some of the gifts only";
 }
 
 TEST(RewardChest, DrawsItsTargetOverItselfOnlyWhileTheGiftsFly) {

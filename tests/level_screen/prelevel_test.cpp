@@ -25,6 +25,7 @@
 #include "playtest/game_driver.h"
 #include "playtest/level_start.h"
 #include "rules/session/session_info.h"
+#include "services/ads/free_play_ads.h"
 #include "shell/display/display_components.h"
 #include "shell/pages/panel.h"
 #include "shell/pages/ui_assistant.h"
@@ -139,6 +140,28 @@ TEST_F(BeforeALevel, ABombLeavesTheStockAsItLandsSoThatLeavingWhileItFliesLosesN
     EXPECT_EQ(PlainChips(), plainBefore - 1);
     EXPECT_EQ(stored(), 1);
     EXPECT_EQ(Player::Instance->LineBomb(), 1);
+}
+
+TEST_F(BeforeALevel, ABombWonByTheAdvertIsStoredOnTheBoardAsItIsWonThoughItsFlightIsToCome) {
+    OpenSelector(0, 0, 0);
+    // What a kill would leave: the board as it was last stored.
+    const auto storedBombs = [this] {
+        const PrefValues stored = game.machine.prefs->Read();
+        const auto board = stored.find(std::string(SessionInfo::savedKey));
+        if (board == stored.end()) return -1;
+        const auto& text = std::get<std::string>(board->second);
+        int bombs = 0;
+        for (std::size_t at = text.find("Bomb"); at != std::string::npos; at = text.find("Bomb", at + 1)) ++bombs;
+        return bombs;
+    };
+    const int before = std::max(storedBombs(), 0);
+    const int plainBefore = PlainChips();
+    Selector().freeBooster->Reward();
+    game.Wait(0.2f);
+    EXPECT_GT(storedBombs(), before) << "stored with the board as the advert pays";
+    game.Tap("BoosterSelector/Play");
+    game.WaitUntil([] { return Shows("BoostersMenu"); }, "the goals");
+    EXPECT_EQ(PlainChips(), plainBefore - 1) << "one bomb, landed once";
 }
 
 TEST_F(BeforeALevel, PlayWithNothingChosenGoesAtOnceAndSpendsNothing) {
@@ -272,6 +295,8 @@ TEST_F(BeforeALevel, ASpecialGiftIsStoredWithItsMarkAsItIsClaimedAndTheGoalsShow
     const int coins = Player::Instance->Coin();
     SpecialGiftPopup::SpecialGift gift;
     gift.id = ItemID::coin;
+    // As the popup's OK does: the gift granted, then announced for its flight.
+    SpecialGiftPopup::Grant(gift, 50);
     SpecialGiftPopup::onSpecialGiftClaim->Invoke(gift, 50);
     // What a kill while it flies would leave: the profile as last written.
     const auto stored = std::get<std::string>(game.machine.prefs->Read().at("currentUser"));

@@ -117,6 +117,32 @@ TEST_F(Purchases, APaidPurchaseThatWasNotDeliveredComesAgainAtTheNextStart) {
     EXPECT_TRUE(purchased.empty());
 }
 
+TEST_F(Purchases, WhatAPurchaseGrantsIsStoredInTheWriteThatTakesItOffThePending) {
+    ASSERT_TRUE(WaitForStore());
+    // The game's grants for it, each of which would write on its own.
+    IAPManager::OnPurchasedProductEvent->Add(*IAPManager::Instance, [](ProductID) {
+        for (const char* key : {"granted.coins", "granted.boosters"}) {
+            Prefs::SetInt(key, 1);
+            Prefs::Flush();
+        }
+    });
+    std::vector<PrefValues> stored;
+    game.machine.prefs->onWritten = [&stored](const PrefValues& values) { stored.push_back(values); };
+    IAPManager::Instance->OnPurchaseClicked(ProductID::Coins1);
+    Answer("Buy");
+    game.Run(1);
+    game.machine.prefs->onWritten = {};
+    ASSERT_EQ(purchased, std::vector{ProductID::Coins1});
+    // A stop after any write leaves the purchase either pending and unpaid, to be delivered at the next start, or
+    // paid whole and no longer pending.
+    for (const PrefValues& values : stored) {
+        const auto pending = values.find("store.pending");
+        const bool isPending = pending != values.end() && std::get<std::string>(pending->second) == "ombrelia.coins_1";
+        EXPECT_EQ(values.contains("granted.coins"), !isPending);
+        EXPECT_EQ(values.contains("granted.boosters"), !isPending);
+    }
+}
+
 TEST_F(Purchases, AnUnknownProductGrantsNothingAndStaysPending) {
     Prefs::SetString("store.pending", "ombrelia.unknown,ombrelia.coins_1");
     ASSERT_TRUE(WaitForStore());

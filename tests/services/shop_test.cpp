@@ -134,6 +134,16 @@ TEST_F(ShopScreen, APackIsBoughtOnlyWithEnoughCoins) {
     }
 }
 
+TEST_F(ShopScreen, APackAndTheCoinsPaidForItAreStoredInOneWrite) {
+    Player::Instance->SetCoin(300);
+    int writes = 0;
+    game.machine.prefs->onWritten = [&writes](const PrefValues&) { ++writes; };
+    TheShop().OnItemPurchaseBegan(ProductID::glove_3);
+    game.machine.prefs->onWritten = {};
+    EXPECT_EQ(writes, 1) << "a stop in between would keep the coins or the pack alone";
+    EXPECT_EQ(Coins(), 0);
+}
+
 TEST_F(ShopScreen, EarnedCoinsAreStoredAtOnceShowAsTheBurstLandsAndAreGrantedOnceEvenWhenCutShort) {
     const int start = Coins();
     TheShop().StartRoutine(TheShop().CollectCoins(50));

@@ -22,6 +22,7 @@
 #include "playtest/script.h"
 #include "playtest/workers.h"
 #include "shell/flow/game_controller.h"
+#include "shell/pages/panel.h"
 #include "shell/pages/ui_assistant.h"
 
 namespace {
@@ -138,6 +139,17 @@ bool PlayFromTheMap(GameDriver& game) {
     return OnTheMap() && game.TapIfWithinReach("LevelList/Play");
 }
 
+/// Whether the pause panel comes up after its button was tapped.
+bool PauseOpens(GameDriver& game) {
+    constexpr float patience = 1;  // seconds
+    for (int frame = RoundToInt(patience / game.FrameTime()); frame > 0; --frame) {
+        game.Frames();
+        const Ref<CPanel> pause = UIAssistant::main ? UIAssistant::main->FindPanel("Pause") : Ref<CPanel>();
+        if (pause && pause->Owner().ActiveInTree()) return true;
+    }
+    return false;
+}
+
 /// Leaves the game in that way; false, having quit all the same, where the player could not leave so at this moment.
 bool Leave(GameDriver& game, Way way) {
     bool possible = true;
@@ -151,7 +163,8 @@ bool Leave(GameDriver& game, Way way) {
         case Way::Kill:
             break;  // a run of its own process, killed there
         case Way::PauseThenMap:
-            possible = game.TapIfWithinReach("Pause");
+            // A popup that opens in the frame of the tap (the goals, as a gift lands) takes it: no pause comes.
+            possible = game.TapIfWithinReach("Pause") && PauseOpens(game);
             if (possible) {
                 game.Tap("Pause/Home");
                 game.WaitUntil(OnTheMap, "the map after Pause then Map");

@@ -10,6 +10,7 @@ namespace {
 struct Cache {
     PrefValues values = Platform::Current().prefs->Read();
     PrefChanges unwritten;
+    int held = 0;  // the `OneWrite`s alive
 };
 
 PerRun<Cache> cache;
@@ -70,10 +71,18 @@ void Prefs::DeleteAll() {
 
 void Prefs::Flush() {
     try {
-        if (cache->unwritten.empty()) return;
+        if (cache->held > 0 || cache->unwritten.empty()) return;
         Platform::Current().prefs->Write(cache->unwritten);
         cache->unwritten.clear();
     } catch (const std::exception& error) {
         Log::Error("The preferences were not saved, and will be tried again: {}", error.what());
     }
+}
+
+Prefs::OneWrite::OneWrite() {
+    ++cache->held;
+}
+
+Prefs::OneWrite::~OneWrite() {
+    if (--cache->held == 0) Flush();
 }

@@ -21,4 +21,14 @@ struct Prefs {
     /// Writes every change since the last flush, all or none. The application also flushes on pause and on quit.
     /// A failure is logged, and the changes wait for the next flush.
     static void Flush();
+
+    /// While one lives, flushes wait, and the last to end writes every change made meanwhile in one flush: for what
+    /// a stop must keep whole or not at all, though its parts flush on their own.
+    class OneWrite {
+    public:
+        OneWrite();
+        ~OneWrite();
+        OneWrite(const OneWrite&) = delete;
+        OneWrite& operator=(const OneWrite&) = delete;
+    };
 };

@@ -102,12 +102,17 @@ void DailyRewardDay7Solt::PlayCheckAnimation() {
     box->SetTrigger("Active");
 }
 
+bool DailyRewardPopup::IsDue() {
+    const auto last = LastCountedDay();
+    return !last || last->Date() != DateTime::UtcNow().Date();
+}
+
 bool DailyRewardPopup::ExistingDailyReward() {
+    if (!IsDue()) return false;
     const DateTime now = DateTime::UtcNow();
-    if (const auto last = LastCountedDay(); last && last->Date() == now.Date()) return false;
     Prefs::SetString(stampKey, std::to_string(now.UnixSeconds()));
     Prefs::SetInt(owedKey, 1);
-    Prefs::Flush();
+    // Left for the next write, the grant's as the popup opens: the day is never stored counted and unpaid.
     return true;
 }
 

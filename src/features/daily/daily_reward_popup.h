@@ -56,8 +56,11 @@ public:
     static constexpr const char* panelName = "DailyReward";
 
     /// Whether this UTC day has not yet been counted; when so, counts it. A stamp that cannot be read counts as none.
-    /// The day counted is owed from then on, in the same write, until the popup grants it.
+    /// The day counted is owed from then on, until the popup grants it; both are left for the next write, which the
+    /// popup's grant makes.
     static bool ExistingDailyReward();
+    /// Whether this UTC day has not yet been counted, counting nothing.
+    static bool IsDue();
     /// Whether a day was counted and its reward not yet granted: the popup did not come, or the game quit first.
     static bool Owed();
 

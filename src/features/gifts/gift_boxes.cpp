@@ -21,6 +21,7 @@
 #include "engine/ui/label.h"
 #include "features/rewards/booster_gift_box.h"
 #include "level_screen/popups/level_clear_popup.h"
+#include "rules/session/session_info.h"
 #include "services/ads/ad_manager.h"
 #include "services/ads/no_ad_popup.h"
 #include "services/analytics/analytics_manager.h"
@@ -187,8 +188,11 @@ void GiftRewardPopup::OnEnable() {
 }
 
 void GiftRewardPopup::Grant() const {
-    if (!Player::Instance) return;
-    for (const int code : receivedGifts) Player::Instance->AddAmount(GiftItem(code), 1);
+    // Both boosters in one write.
+    std::vector<Player::ItemCount> items;
+    items.reserve(receivedGifts.size());
+    for (const int code : receivedGifts) items.push_back({GiftItem(code), 1});
+    Player::Grant(items);
 }
 
 void GiftRewardPopup::OpenBox() {
@@ -319,14 +323,27 @@ void SpecialGiftPopup::OnEnable() {
     Initialize();
 }
 
+void SpecialGiftPopup::Grant(const SpecialGift& gift, int amount) {
+    const ItemID item = gift.id;
+    const bool held =
+        item == ItemID::coin || item == ItemID::glove || item == ItemID::firework || item == ItemID::crossbomb;
+    const Player::ItemCount given{item, held ? amount : 0};
+    Player::Grant({&given, 1}, [] {
+        if (SessionInfo::current) Player::MarkSpecialGiftReached(SessionInfo::current->level());
+        Prefs::Delete(doubledKey);
+    });
+}
+
 void SpecialGiftPopup::Initialize() {
-    announced = false;
+    announced = granted = false;
     if (list.empty()) return;
     rewardGift = list[static_cast<std::size_t>(Random::Range(0, static_cast<int>(list.size())))];
     rewardAmount = rewardGift.id == ItemID::coin ? 100 : 1;
     bool doubled = false;
     // A doubling paid for on an earlier visit of this level, whose gift never landed.
-    int level = 0, item = 0, amount = 0;
+    int level = 0;
+    int item = 0;
+    int amount = 0;
     if (std::istringstream stored(Prefs::GetString(doubledKey));
         stored >> level >> item >> amount && level == RunningLevel())
         if (const auto kept = std::ranges::find(list, static_cast<ItemID>(item), &SpecialGift::id);
@@ -360,14 +377,17 @@ void SpecialGiftPopup::OnRewardedReceived(const std::string& type) {
     rewardAmount *= 2;
     rewardAmountText->text = fmt::format("+{}", rewardAmount);
     adButton->interactable = false;
-    Prefs::SetString(doubledKey,
-                     fmt::format("{} {} {}", RunningLevel(), static_cast<int>(rewardGift.id), rewardAmount));
-    Prefs::Flush();
+    // Watched to its end, the advert has paid: the doubled gift is the player's now, though OK is still to come.
+    Grant(rewardGift, rewardAmount);
+    granted = true;
 }
 
 Routine SpecialGiftPopup::Hide() {
-    // OK pressed again while the popup goes announces nothing more.
-    if (!std::exchange(announced, true)) (*onSpecialGiftClaim)(rewardGift, rewardAmount);
+    // OK pressed again while the popup goes grants and announces nothing more.
+    if (!std::exchange(announced, true)) {
+        if (!std::exchange(granted, true)) Grant(rewardGift, rewardAmount);
+        (*onSpecialGiftClaim)(rewardGift, rewardAmount);
+    }
     if (UIAssistant::main) UIAssistant::main->SetPanelVisible(panelName, false, false);
     co_return;
 }

@@ -122,11 +122,16 @@ public:
         Picture sprite;
     };
 
-    /// Raised once for each showing, as it closes.
+    /// Raised once for each showing, as it closes, with the gift that it granted.
     static inline PerRun<Event<const SpecialGift&, int>> onSpecialGiftClaim;
-    /// A gift doubled by its advert and not yet granted: "level item amount". Stored as the advert pays, so that a
-    /// quit before the gift lands offers the same doubled gift again; the grant's write removes it.
+    /// A gift doubled by its advert and not yet granted: "level item amount". Earlier versions kept it between the
+    /// advert and the gift's landing; it is offered once more on the next visit of its level, and the grant's write
+    /// removes it.
     static constexpr const char* doubledKey = "special_gift_doubled";
+
+    /// Grants the running level's gift in one write with the level's mark that it was taken, so that it is neither
+    /// lost nor offered again whenever the game goes.
+    static void Grant(const SpecialGift& gift, int amount);
 
     void Fields(FieldList& fields) override;
     void Initialize();
@@ -147,6 +152,7 @@ private:
     void OnCreate() override;
     void OnEnable() override;
     bool announced = false;  // for this showing
+    bool granted = false;    // for this showing: by its doubling advert, as it paid
 };
 
 /// A gift's icon flying to a place on the screen. Its clip moves it with the named events "MoveToTarget" and

@@ -110,13 +110,17 @@ std::vector<int> BoosterGiftBoxInMain::CalculateGifts(int latestLevel) {
 
 namespace {
 
-/// Grants the gifts in one write, and with them takes one owed chest off the profile.
-void GrantChest(const std::vector<int>& gifts) {
+std::vector<Player::ItemCount> ItemsOf(const std::vector<int>& gifts) {
     std::vector<Player::ItemCount> items;
     for (const int gift : gifts)
         if (gift >= 0 && gift < static_cast<int>(std::size(grants)))
             items.push_back({grants[gift].item, grants[gift].amount});
-    Player::Grant(items, [] {
+    return items;
+}
+
+/// Grants the gifts in one write, and with them takes one owed chest off the profile.
+void GrantChest(const std::vector<int>& gifts) {
+    Player::Grant(ItemsOf(gifts), [] {
         if (CurrentUser::main->owedChests > 0) --CurrentUser::main->owedChests;
     });
 }
@@ -287,7 +291,10 @@ void BoosterGiftBoxInMain::OnAdClicked() {
 void BoosterGiftBoxInMain::OnDoubleRewarded(const std::string& type) {
     if (type != "GetDouble" || _doubeReward) return;
     _doubeReward = true;
-    for (const int gift : gifts) SaveReward(gift);
+    // Every gift of the chest once more, in one write.
+    Player::Grant(ItemsOf(gifts));
+    if (*onGiftEarned)
+        for (const auto& [item, amount] : ItemsOf(gifts)) (*onGiftEarned)(item, amount);
     ShowCounters();
     if (ad) ad->SetLocalPosition(adOutOfSight);
     if (claim) claim->SetLocalPosition(claimAlone);

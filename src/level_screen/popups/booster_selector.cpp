@@ -241,17 +241,34 @@ void BoosterBombEmitEffect::SetBomb(Vec2 start, const Ref<IChip>& bomb, const Pi
     spentFrom = fromStock;
 }
 
-void BoosterBombEmitEffect::Land(const Ref<IChip>& bomb, const Ref<Slot>& cell) {
-    if (cell && bomb && FieldAssistant::main) FieldAssistant::main->Add(Ref<ISlotContent>(bomb), cell);
+Ref<ISlotContent> BoosterBombEmitEffect::Land(const Ref<IChip>& bomb, const Ref<Slot>& cell) {
+    if (!cell || !bomb || !FieldAssistant::main) return {};
+    return FieldAssistant::main->Add(Ref<ISlotContent>(bomb), cell);
+}
+
+void BoosterBombEmitEffect::LandAtOnce() {
+    landed = Land(bombReference, targetSlot);
+    if (!landed) return;
+    landed->Owner().SetLocalScale(0);
+    StartRoutine(StoreOnceCounted());
+}
+
+Routine BoosterBombEmitEffect::StoreOnceCounted() {
+    // With the chip that it took the place of counted for its goal, as every stored board has it.
+    co_await NextFrame();
+    co_await While([] { return LevelRule::Current() && LevelRule::Current()->NeedWaitGoal(); });
+    Spend(std::nullopt);
 }
 
 void BoosterBombEmitEffect::Spend(std::optional<ItemID> fromStock) {
-    if (!fromStock || !CurrentUser::main) return;
+    if (!CurrentUser::main) return;
     // The bomb leaves the stock in the same write that stores the board holding it: leaving the game while it
     // flies, even by its being killed, keeps it in the stock, and once it has landed it is on the board of the
-    // level that is resumed.
-    CurrentUser::main->SetItem(*fromStock, std::max(0, CurrentUser::main->Item(*fromStock) - 1));
-    UserUtils::StoreProfile(*CurrentUser::main);
+    // level that is resumed. A gift, which costs nothing, is stored with its board all the same.
+    if (fromStock) {
+        CurrentUser::main->SetItem(*fromStock, std::max(0, CurrentUser::main->Item(*fromStock) - 1));
+        UserUtils::StoreProfile(*CurrentUser::main);
+    }
     if (SessionInfo::current) SessionInfo::current->Save(true);
     Prefs::Flush();
     ItemCounter::RefreshAll();
@@ -287,7 +304,10 @@ Routine BoosterBombEmitEffect::Logic() {
             co_await Until([&landed, flight] { return landed || !flight; });
         }
     }
-    Land(bombReference, targetSlot);
+    if (landed)
+        landed->Owner().SetLocalScale(1);
+    else
+        Land(bombReference, targetSlot);
     // Spent once the board has taken it in, and the chip that it took the place of has reached its goal.
     co_await NextFrame();
     co_await While([] { return LevelRule::Current() && LevelRule::Current()->NeedWaitGoal(); });

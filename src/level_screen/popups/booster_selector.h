@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "board/contents/bomb_info.h"
+#include "board/contents/slot_content.h"
 #include "core/item_id.h"
 #include "engine/base/event.h"
 #include "engine/base/per_run.h"
@@ -112,7 +113,10 @@ public:
     void SetBomb(Vec2 start, const Ref<IChip>& bomb, const Picture& picture, std::optional<ItemID> fromStock);
 
     /// Puts the bomb on the cell.
-    static void Land(const Ref<IChip>& bomb, const Ref<Slot>& cell);
+    static Ref<ISlotContent> Land(const Ref<IChip>& bomb, const Ref<Slot>& cell);
+    /// For a gift, which is the player's as it is won: puts it on its cell at once, out of sight until its flight
+    /// arrives, and stores the board that holds it. Before `Play`.
+    void LandAtOnce();
     /// Takes a landed bomb from the stock when it came from there, and stores that with the board that holds it.
     static void Spend(std::optional<ItemID> fromStock);
     void SetTarget(const Ref<Slot>& cell);
@@ -130,5 +134,7 @@ public:
     std::optional<ItemID> spentFrom;
 
 private:
+    Ref<ISlotContent> landed;  ///< by `LandAtOnce`, shown as the flight arrives
     Routine Logic();
+    Routine StoreOnceCounted();
 };

@@ -12,6 +12,7 @@
 #include "engine/data/fields.h"
 #include "engine/draw/camera.h"
 #include "engine/draw/particles.h"
+#include "engine/prefs/prefs.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
@@ -288,8 +289,12 @@ void LevelClearPopup::BtnAd4GiftBoxClicked() {
 }
 
 void LevelClearPopup::GetGiftBoxFromRewardedVideo() {
-    AppManager::SetLastestAd4GiftBox(DateTime::UtcNow().UnixSeconds());
-    OpenGiftBox();
+    {
+        // The advert's mark and the chest that it won, in one write.
+        const Prefs::OneWrite write;
+        AppManager::SetLastestAd4GiftBox(DateTime::UtcNow().UnixSeconds());
+        OpenGiftBox();
+    }
     OnReceivedGiftBoxReward->Invoke();
 }
 

@@ -102,6 +102,9 @@ private:
     }
 
     void Deliver(const std::string& storeId) {
+        // What the purchase grants and its leaving the pending ones, in one write: a stop neither pays it in part
+        // nor leaves it pending, to be paid again at the next start.
+        const Prefs::OneWrite write;
         if (listener->ProcessPurchase(storeId) == PurchaseProcessingResult::Pending) return;
         std::vector<std::string> pending = ReadPending();
         if (const auto done = std::ranges::find(pending, storeId); done != pending.end()) pending.erase(done);

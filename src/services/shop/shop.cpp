@@ -304,8 +304,9 @@ void Shop::OnItemPurchaseBegan(ProductID productID) {
             ostrel::SoundManager::Shot("ui/denied");
             return;
         }
-        player->SetCoin(player->Coin() - pack->price);
-        (player->*pack->setCount)((player->*pack->count)() + packSize);
+        // The coins paid and the pack bought, in one write.
+        const Player::ItemCount bought[] = {{ItemID::coin, -pack->price}, {pack->item, packSize}};
+        Player::Grant(bought);
         AudioAssistant::Shot("Buy");
         if (const Ref<ShopItem> card = FindCard(productID))
             if (const auto contents = card->GetComponent<ShopCardContents>()) contents->Arrive(packSize);

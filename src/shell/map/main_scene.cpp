@@ -127,10 +127,13 @@ Routine MainScene::Enter() {
 }
 
 Routine MainScene::CheckDailyReward() {
-    // Counted first, then what is owed: a day whose popup never came, because the map went at once or the game quit.
-    if (!DailyRewardPopup::ExistingDailyReward() && !DailyRewardPopup::Owed()) co_return;
+    if (!DailyRewardPopup::IsDue() && !DailyRewardPopup::Owed()) co_return;
     co_await Until([] { return *GameController::Initialized; });
     co_await Seconds(settlesBeforeDailyReward);
+    // The day is counted in the frame that opens its popup, which grants it: the map gone or the game closed while
+    // it settles leaves the day to come. A day counted whose grant never followed is owed, and granted at the next
+    // visit.
+    if (!DailyRewardPopup::ExistingDailyReward() && !DailyRewardPopup::Owed()) co_return;
     UIAssistant::main->SetPanelVisible(DailyRewardPopup::panelName, true);
     co_await While([] { return *DailyRewardPopup::Playing; });
 }
