@@ -21,6 +21,7 @@
 #include "features/timers/timer.h"
 #include "level_screen/game_camera.h"
 #include "level_screen/game_scene.h"
+#include "rules/session/session_info.h"
 #include "services/ads/ad_manager.h"
 #include "services/ads/no_ad_popup.h"
 #include "services/offers/event_offer_util.h"
@@ -209,6 +210,8 @@ void Shop::OnCreate() {
 }
 
 void Shop::OnEnable() {
+    // Opened in the middle of a level, from a booster the player has none of: a time limit waits for the player.
+    SessionInfo::HoldClocks(this, true);
     onStatusChanged->Invoke(true);
     ShopItem::OnItemPurchaseBeganEvent->Add(*this, &Shop::OnItemPurchaseBegan);
     InitPages();
@@ -219,6 +222,7 @@ void Shop::OnEnable() {
 }
 
 void Shop::OnDisable() {
+    SessionInfo::HoldClocks(this, false);
     onStatusChanged->Invoke(false);
     ShopItem::OnItemPurchaseBeganEvent->Remove(*this);
     BoosterGiftBoxInMain::onStatusChanged->Remove(*this);
