@@ -266,7 +266,8 @@ Routine Shop::BringIntoSight(Ref<ShopItem> card) const {
             if (child.Get() == &card->Owner()) break;
             if (child->ActiveSelf()) ++index;
         }
-        list->ScrollTo(static_cast<float>(index / std::max(grid->columns, 1)) * grid->RowPitch());
+        const int row = index / std::max(grid->columns, 1);
+        list->ScrollTo(static_cast<float>(row) * grid->RowPitch());
     }
     if (const auto face = card->Owner().Find("Face"))
         if (const auto clips = face->GetComponent<ClipPlayer>()) clips->Play("CardIn");
