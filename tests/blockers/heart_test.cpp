@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "blockers/blocker_fixtures.h"
@@ -70,4 +71,31 @@ TEST(FillTheHearts, AHeartThatTheLastMoveSendsHomeWinsTheLevel) {
     field.Settle();
     EXPECT_TRUE(field.IsWon());
     EXPECT_FALSE(field.Cell({0, 0}).block);
+}
+
+TEST(FillTheHearts, BreaksAStatueOrACrystalOnItsWaySoThatALevelMayRouteItThrough) {
+    // Both stand a match's or a blast's context once only, but the heart's steps come without one.
+    struct Case {
+        const char* route;
+        const char* board;
+    };
+    for (const Case test : {Case{"rrr",
+                                 ".     _         _  .\n"
+                                 "Heart Crystalb  _  Holder"},
+                            Case{"rrrr",
+                                 ".     _       _  _  .\n"
+                                 ".     _       _  _  .\n"
+                                 "Heart Jaguar  _  _  Holder"}}) {
+        SCOPED_TRACE(test.board);
+        Playfield field(
+            fmt::format("generators: none\nHeart = FillTheHearts route=\"{}\"\n{}", test.route, test.board));
+        const Announcements<FillTheHearts> collected;
+        ++field.Rule().matchDate;  // the blocker is no longer new to the board
+        for (const char* step = test.route; *step != 0; ++step) field.Hit({0, 0}, HitReason::BombExplosion);
+        field.Pass();
+        field.Settle();
+        EXPECT_EQ(collected.count, 1);
+        EXPECT_FALSE(field.Cell({1, 0}).block);
+        EXPECT_FALSE(field.Cell({1, 1}).block);
+    }
 }

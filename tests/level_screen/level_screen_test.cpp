@@ -16,6 +16,7 @@
 #include "level_screen/feedback.h"
 #include "level_screen/game_camera.h"
 #include "level_screen/game_scene.h"
+#include "level_screen/popups/item_info_popup.h"
 #include "level_screen/popups/level_clear_popup.h"
 #include "level_screen/popups/level_fail_popup.h"
 #include "level_screen/popups/level_start_popup.h"
@@ -30,6 +31,7 @@
 #include "rules/level_rule.h"
 #include "rules/project.h"
 #include "rules/session/session_info.h"
+#include "services/shop/shop.h"
 #include "shell/flow/game_controller.h"
 #include "shell/pages/panel.h"
 #include "shell/pages/ui_assistant.h"
@@ -256,6 +258,42 @@ TEST_F(LevelScreen, TheLevelsClocksStandStillWhileItIsPaused) {
     EXPECT_NEAR(timer->time, left - 3, 1);
     game.Wait(8);
     EXPECT_EQ(hints, 1);
+}
+
+TEST_F(LevelScreen, TheTimeLimitWaitsWhileTheShopOrABoostersCardLiesOverTheLevel) {
+    // A booster button that the player has none of opens one or the other in the middle of the level.
+    Start(ThreeRedsLevel("Timer timer=60\ngoal: colors r=3"));
+    Ref<TimerGoal> timer;
+    for (const Ref<ILevelGoal>& goal : Session().goals)
+        if (goal.Is<TimerGoal>()) timer = goal.As<TimerGoal>();
+    ASSERT_TRUE(timer);
+
+    struct Case {
+        const char* name;
+        void (*open)();
+        void (*close)();
+        bool (*shows)();
+    };
+    const Case cases[] = {
+        {"the shop", [] { Shop::Show(); }, [] { Shop::Hide(); }, [] { return FindObjectOfType<Shop>() != nullptr; }},
+        {"the booster's card", [] { ItemInfoPopup::Open(ItemID::tornado); },
+         [] { UIAssistant::main->SetPanelVisible(ItemInfoPopup::panelName, false); },
+         [] { return Shows(ItemInfoPopup::panelName); }},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        game.Wait(2);
+        const int left = timer->time;
+        test.open();
+        game.WaitUntil(test.shows, test.name);
+        game.Wait(5);
+        EXPECT_EQ(timer->time, left) << "the time limit runs on under " << test.name;
+
+        test.close();
+        game.WaitUntil([&test] { return !test.shows(); }, "the level again");
+        game.Wait(3);
+        EXPECT_NEAR(timer->time, left - 3, 1);
+    }
 }
 
 TEST_F(LevelScreen, MetGoalsAreCelebratedOnceAndTheBonusWaitsForTheEnd) {

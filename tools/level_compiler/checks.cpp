@@ -136,12 +136,12 @@ void BeltsAreWhole(const Draft& draft) {
 
 /// Where the blockers stand that a heart's step leaves standing, and would stay in its way for good.
 std::vector<std::pair<int2, std::string_view>> WhatHeartsCannotBreak(const Draft& draft) {
-    // Besides the wall block, the bag, the torch and another heart: a cage, a statue or a crystal that no blast has
-    // struck stands a hit without a context, a vault opens to blasts alone, a box waits for all its fireworks, a wood
-    // of coloured bottles for a bottle of the colour it wants, and a shell is never destroyed.
-    const std::string_view unbroken[] = {"UndeadBlocker",           "BagAndKey",    "Torch",        "MonkeyInCage",
-                                         "BlackStoneJaguar",        "ColorCrystal", "DiamondVault", "FireworksBox",
-                                         "LargeWoodAndColorBottle", "Shell",        Names::heart};
+    // Besides the wall block, the bag, the torch and another heart: a cage that no blast has struck stands a hit
+    // without a context, a vault opens to blasts alone, a box waits for all its fireworks, a wood of coloured bottles
+    // for a bottle of the colour it wants, and a shell is never destroyed.
+    const std::string_view unbroken[] = {
+        "UndeadBlocker",           "BagAndKey", "Torch",     "MonkeyInCage", "DiamondVault", "FireworksBox",
+        "LargeWoodAndColorBottle", "Shell",     Names::heart};
     std::vector<std::pair<int2, std::string_view>> standing;
     for (const std::string_view name : unbroken)
         for (const Placed& placed : All(draft, name))

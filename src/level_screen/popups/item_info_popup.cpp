@@ -6,6 +6,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "rules/session/session_info.h"
 #include "services/shop/shop.h"
 #include "services/shop/shop_card.h"
 #include "shell/localization/localization_assistant.h"
@@ -40,7 +41,14 @@ void ItemInfoPopup::OnEnable() {
     if (title) title->text = Phrase("booster/item/" + name + "/title");
     if (text) text->text = Phrase("booster/item/" + name + "/description");
     if (where) where->text = Phrase("booster/item/" + name + "/where");
+    // The player reads it instead of playing: a time limit waits.
+    SessionInfo::HoldClocks(this, true);
     BasePopup::OnEnable();
+}
+
+void ItemInfoPopup::OnDisable() {
+    SessionInfo::HoldClocks(this, false);
+    BasePopup::OnDisable();
 }
 
 Routine ItemInfoPopup::Hide() {

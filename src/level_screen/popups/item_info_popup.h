@@ -28,6 +28,7 @@ public:
 private:
     void OnCreate() override;
     void OnEnable() override;
+    void OnDisable() override;
 
     static inline PerRun<ItemID> shown;
 };

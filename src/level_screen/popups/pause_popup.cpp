@@ -34,7 +34,7 @@ void PausePopup::OnCreate() {
 
 void PausePopup::OnEnable() {
     // The level's clocks stand still while the player has it paused.
-    if (SessionInfo::current) SessionInfo::current->isPaused = true;
+    SessionInfo::HoldClocks(this, true);
     Owner().Find("Layout")->SetLocalPosition(layoutAside);
     soundToggle->SetIsOn(AppManager::SoundEnable());
     bgmToggle->SetIsOn(AppManager::BGMEnable());
@@ -43,7 +43,7 @@ void PausePopup::OnEnable() {
 }
 
 void PausePopup::OnDisable() {
-    if (SessionInfo::current) SessionInfo::current->isPaused = false;
+    SessionInfo::HoldClocks(this, false);
     BaseBlurBackgroundPopup::OnDisable();
 }
 

@@ -145,13 +145,20 @@ int SessionInfo::GetStarCount() const {
     return StarsEarned(design, score);
 }
 
+void SessionInfo::HoldClocks(const void* holder, bool held) {
+    if (!current) return;
+    std::vector<const void*>& holders = current->clockHolders;
+    std::erase(holders, holder);
+    if (held) holders.push_back(holder);
+}
+
 Wait SessionInfo::PlayTime(float seconds, std::function<bool()> whilst) {
     const std::int64_t begun = Time::Frame();
     // In doubles, so that a second's frames add up to a second.
     return Until([left = static_cast<double>(seconds), begun, whilst = std::move(whilst)]() mutable {
         if (Time::Frame() == begun) return false;
         if (whilst && !whilst()) return true;
-        if (!(current && current->isPaused)) left -= Time::Delta();
+        if (!(current && current->IsPaused())) left -= Time::Delta();
         return left <= 1e-6;
     });
 }

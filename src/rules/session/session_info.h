@@ -138,7 +138,12 @@ public:
     bool boosterSelected = false;
 
     bool isPlaying = false;  ///< whether the player may act
-    bool isPaused = false;   ///< the player has paused the level, and its clocks stand still
+
+    /// Stands the running level's clocks still while `holder` lies over it, as the pause, the shop or a booster's card
+    /// does: the player cannot play meanwhile. They go on once nothing holds them.
+    static void HoldClocks(const void* holder, bool held);
+    /// Whether anything holds the clocks, the pause or a popup over the level.
+    bool IsPaused() const { return !clockHolders.empty(); }
 
     /// Game time that passes while the running level is not paused: the level's own clocks (its time limit, its hints)
     /// run on it, so that a pause costs the player nothing. With `whilst`, it also ends in the first frame after the
@@ -157,4 +162,5 @@ private:
     bool baked = false;
     int starCount = 0;  ///< as last announced
     bool _isCompleteTarget = false;
+    std::vector<const void*> clockHolders;
 };

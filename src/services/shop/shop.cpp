@@ -21,6 +21,7 @@
 #include "features/timers/timer.h"
 #include "level_screen/game_camera.h"
 #include "level_screen/game_scene.h"
+#include "rules/session/session_info.h"
 #include "services/ads/ad_manager.h"
 #include "services/ads/no_ad_popup.h"
 #include "services/offers/event_offer_util.h"
@@ -209,6 +210,8 @@ void Shop::OnCreate() {
 }
 
 void Shop::OnEnable() {
+    // Opened in the middle of a level, from a booster the player has none of: a time limit waits for the player.
+    SessionInfo::HoldClocks(this, true);
     onStatusChanged->Invoke(true);
     ShopItem::OnItemPurchaseBeganEvent->Add(*this, &Shop::OnItemPurchaseBegan);
     InitPages();
@@ -219,6 +222,7 @@ void Shop::OnEnable() {
 }
 
 void Shop::OnDisable() {
+    SessionInfo::HoldClocks(this, false);
     onStatusChanged->Invoke(false);
     ShopItem::OnItemPurchaseBeganEvent->Remove(*this);
     BoosterGiftBoxInMain::onStatusChanged->Remove(*this);
@@ -262,7 +266,8 @@ Routine Shop::BringIntoSight(Ref<ShopItem> card) const {
             if (child.Get() == &card->Owner()) break;
             if (child->ActiveSelf()) ++index;
         }
-        list->ScrollTo(static_cast<float>(index / std::max(grid->columns, 1)) * grid->RowPitch());
+        const int row = index / std::max(grid->columns, 1);
+        list->ScrollTo(static_cast<float>(row) * grid->RowPitch());
     }
     if (const auto face = card->Owner().Find("Face"))
         if (const auto clips = face->GetComponent<ClipPlayer>()) clips->Play("CardIn");
