@@ -155,12 +155,13 @@ void GameDriver::Tap(const std::string& name) {
 
 bool GameDriver::TapIfWithinReach(const std::string& name) {
     Frames(0);
-    for (const auto& control : FindObjectsOfType<Control>()) {
-        if (!AnswersTo(control->Owner(), name) || !ObstacleTo(*control).empty()) continue;
-        TapAt(MiddleOf(*control));
-        return true;
-    }
-    return false;
+    const auto controls = FindObjectsOfType<Control>();
+    const auto reachable = std::ranges::find_if(controls, [&](const auto& control) {
+        return AnswersTo(control->Owner(), name) && ObstacleTo(*control).empty();
+    });
+    if (reachable == controls.end()) return false;
+    TapAt(MiddleOf(**reachable));
+    return true;
 }
 
 void GameDriver::TapAt(Vec2 position) {

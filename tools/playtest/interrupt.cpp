@@ -119,6 +119,9 @@ bool PlayUpTo(GameDriver& game, const GrantFlow& flow, std::optional<float> clai
     try {
         RunLines(game, flow.claim, std::string(flow.name) + " (claim)");
         game.Wait(*claimedFor + 1);
+        // TimeToLeave is no error but the signal that the moment has come: catching it is all there is to do, and
+        // the game is left as it stands, in the middle of whatever it was doing.
+        // NOLINTNEXTLINE(bugprone-empty-catch)
     } catch (const TimeToLeave&) {
     }
     game.aroundFrame = nullptr;
@@ -127,7 +130,7 @@ bool PlayUpTo(GameDriver& game, const GrantFlow& flow, std::optional<float> clai
 
 bool OnTheMap() {
     const auto* page = UIAssistant::main ? UIAssistant::main->GetCurrentPage() : nullptr;
-    return page && page->name == "LevelList";
+    return page != nullptr && page->name == "LevelList";
 }
 
 /// Taps Play on the map, as a player in a hurry would: first closing what lies over it (the shop, a popup) where
@@ -207,7 +210,7 @@ std::pair<std::int64_t, bool> KilledRun(const PlayOptions& options, const GrantF
         return {clock, owed};
     }
     std::ifstream told(failureFile);
-    std::string failure((std::istreambuf_iterator<char>(told)), std::istreambuf_iterator<char>());
+    const std::string failure((std::istreambuf_iterator<char>(told)), std::istreambuf_iterator<char>());
     throw PlayFailure(failure.empty() ? "the run to be killed ended by itself" : failure);
 }
 
@@ -223,10 +226,10 @@ void Flatten(const pugi::xml_node& node, const std::string& path, Json& into) {
         for (const char* const id : {"item", "level", "id", "name"})
             if (const auto attribute = child.attribute(id)) name += fmt::format("[{}]", attribute.value());
         if (const int repeat = seen[name]++) name += fmt::format("#{}", repeat);
-        const std::string childPath = path + "/" + name;
+        const std::string childPath = fmt::format("{}/{}", path, name);
         for (const pugi::xml_attribute attribute : child.attributes())
-            into[childPath + "@" + attribute.name()] = attribute.value();
-        if (child.first_child())
+            into[fmt::format("{}@{}", childPath, attribute.name())] = attribute.value();
+        if (!child.first_child().empty())
             Flatten(child, childPath, into);
         else if (!child.first_attribute())
             into[childPath] = "";
@@ -235,7 +238,7 @@ void Flatten(const pugi::xml_node& node, const std::string& path, Json& into) {
 
 void Flatten(const Json& value, const std::string& path, Json& into) {
     if (value.is_object() && !value.empty()) {
-        for (const auto& [key, field] : value.items()) Flatten(field, path + "/" + key, into);
+        for (const auto& [key, field] : value.items()) Flatten(field, fmt::format("{}/{}", path, key), into);
     } else if (value.is_array() && !value.empty()) {
         for (std::size_t i = 0; i < value.size(); ++i) Flatten(value[i], fmt::format("{}[{}]", path, i), into);
     } else {
@@ -246,7 +249,7 @@ void Flatten(const Json& value, const std::string& path, Json& into) {
 /// Every stored key and value of the profile, with the player's record and the features' records taken apart into
 /// one entry for each count, mark and date in them, so that a difference names what differs.
 Json StoredCounts(const std::string& folder) {
-    PrefValues values = SqlitePrefsStore(folder).Read();
+    const PrefValues values = SqlitePrefsStore(folder).Read();
     Json counts = Json::object();
     for (const auto& [key, value] : values) {
         if (std::ranges::find(unowned, key) != std::end(unowned)) continue;
@@ -294,7 +297,7 @@ bool OfferedAgain(const PlayOptions& options, const GrantFlow& flow) {
 
 Json RunTrial(const PlayOptions& base, const Trial& trial) {
     const GrantFlow& flow = GrantFlows().at(trial.flow);
-    ScratchFolder folder;
+    const ScratchFolder folder;
     PlayOptions options = base;
     options.profileFolder = folder.path;
     options.debugBuild = options.debugBuild || flow.console;
@@ -361,151 +364,222 @@ std::vector<Json> RunTrials(const PlayOptions& options, const std::vector<Trial>
             if (done % 50 == 0) out << fmt::format("  {} of {} runs\n", done, trials.size()) << std::flush;
         });
     std::vector<Json> results;
+    results.reserve(lines.size());
     for (const auto& line : lines) results.push_back(line ? Json::parse(*line) : Json{{"failure", "the run crashed"}});
     return results;
 }
 
-}  // namespace
+bool Possible(const Json& run) {
+    return run.contains("possible") && run["possible"].get<bool>();
+}
 
-void RunInterrupt(const PlayOptions& options, const InterruptOptions& own, std::ostream& out) {
+/// The indices of the flows that `own.only` names, or of all of them.
+std::vector<std::size_t> ChosenFlows(const InterruptOptions& own) {
     const auto& flows = GrantFlows();
-    if (own.list) {
-        for (const GrantFlow& flow : flows) out << flow.name << '\n';
-        return;
-    }
     std::vector<std::size_t> walked;
     for (std::size_t i = 0; i < flows.size(); ++i)
         if (own.only.empty() || std::ranges::find(own.only, flows[i].name) != own.only.end()) walked.push_back(i);
-    if (walked.empty()) throw PlayFailure("no flow of that name; --list names them");
-    if (own.moments < 2) throw PlayFailure("at least 2 moments: the claim and the end of its animation");
+    return walked;
+}
 
-    // First each flow undisturbed and left before its claim, in each way, for the outcomes that a trial may match.
-    std::vector<Trial> baselines;
-    for (const std::size_t flow : walked)
-        for (const Way way : allWays) {
-            baselines.push_back({flow, way, std::nullopt});
-            baselines.push_back({flow, way, flows[flow].seconds + lingerAfter});
-        }
-    const std::vector<Json> outcomes = RunTrials(options, baselines, own.jobs, out);
-    const auto outcome = [&](std::size_t flowIndex, Way way, bool paid) -> const Json& {
-        const std::size_t at = std::ranges::find(walked, flowIndex) - walked.begin();
-        return outcomes[(at * std::size(allWays) + static_cast<std::size_t>(way)) * 2 + (paid ? 1 : 0)];
-    };
+/// A flow left in one way undisturbed and before its claim, with the counts that each trial is compared with.
+struct Ends {
+    const Json& paidRun;
+    const Json& unpaidRun;
+    Json paid;    ///< what a player who was paid has
+    Json unpaid;  ///< what one who was not paid has
+};
 
-    out << "P paid, - not paid, O not paid though owed, G not paid and the claim gone, A paid and offered again, X "
-           "neither, ! failed, . the player could not leave so then\n";
-    std::vector<std::string> failures;
-    std::vector<std::string> expected;
-    const auto fail = [&](const GrantFlow& flow, const std::string& what) {
-        (flow.knownFault.empty() ? failures : expected).push_back(fmt::format("{}: {}", flow.name, what));
-    };
+/// One walk over the chosen flows: first each of them undisturbed and left before its claim, in each way, for the
+/// outcomes that a trial may match; then every moment in between, in each way.
+class Walk {
+public:
+    Walk(const PlayOptions& options, const InterruptOptions& own, std::vector<std::size_t> walked, std::ostream& out)
+        : options(options), own(own), out(out), walked(std::move(walked)) {}
 
-    // Then every moment, in each way.
-    const auto possible = [](const Json& run) { return run.contains("possible") && run["possible"].get<bool>(); };
-    // A way is tried at every moment when the player can take it before the claim or at the end of the grant, since
-    // it may be open at one end only (Play on the map before the claim, a shop's Close once the coins have landed);
-    // the outcome at its other end is made from that of a restart with what the way itself changed. One shut at both
-    // ends has no outcome to compare with, and is not tried.
-    const auto walkedWay = [&](std::size_t flow, Way way) {
-        if (way == Way::Restart) return possible(outcome(flow, way, true));
-        return possible(outcome(flow, Way::Restart, true)) && possible(outcome(flow, Way::Restart, false)) &&
-               (possible(outcome(flow, way, true)) || possible(outcome(flow, way, false)));
-    };
-    std::vector<Trial> trials;
-    for (const std::size_t flow : walked) {
-        const GrantFlow& row = flows[flow];
-        for (const Way way : allWays) {
-            const Json& paid = outcome(flow, way, true);
-            if (paid.contains("failure")) {
-                fail(row, fmt::format("undisturbed, left by {}: {}", NameOf(way), paid["failure"].get<std::string>()));
-                continue;
-            }
-            if (!walkedWay(flow, way)) continue;
-            for (int moment = 0; moment < own.moments; ++moment)
-                trials.push_back({flow, way, row.seconds * static_cast<float>(moment) / (own.moments - 1)});
-        }
+    void Run() {
+        RunBaselines();
+        out << "P paid, - not paid, O not paid though owed, G not paid and the claim gone, A paid and offered again, X "
+               "neither, ! failed, . the player could not leave so then\n";
+        RunMoments();
+        std::size_t next = 0;
+        for (const std::size_t flow : walked) out << FlowLine(flow, next) << '\n' << std::flush;
+        ReportTotals();
     }
-    const std::vector<Json> results = RunTrials(options, trials, own.jobs, out);
 
-    std::size_t next = 0;
-    for (const std::size_t flow : walked) {
+private:
+    void RunBaselines() {
+        std::vector<Trial> baselines;
+        for (const std::size_t flow : walked)
+            for (const Way way : allWays) {
+                baselines.push_back({flow, way, std::nullopt});
+                baselines.push_back({flow, way, flows[flow].seconds + lingerAfter});
+            }
+        outcomes = RunTrials(options, baselines, own.jobs, out);
+    }
+
+    const Json& Outcome(std::size_t flow, Way way, bool paid) const {
+        const std::size_t at = std::ranges::find(walked, flow) - walked.begin();
+        return outcomes[(at * std::size(allWays) + static_cast<std::size_t>(way)) * 2 + (paid ? 1 : 0)];
+    }
+
+    /// A way is tried at every moment when the player can take it before the claim or at the end of the grant,
+    /// since it may be open at one end only (Play on the map before the claim, a shop's Close once the coins have
+    /// landed); the outcome at its other end is made from that of a restart with what the way itself changed. One
+    /// shut at both ends has no outcome to compare with, and is not tried.
+    bool IsWalked(std::size_t flow, Way way) const {
+        if (way == Way::Restart) return Possible(Outcome(flow, way, true));
+        return Possible(Outcome(flow, Way::Restart, true)) && Possible(Outcome(flow, Way::Restart, false)) &&
+               (Possible(Outcome(flow, way, true)) || Possible(Outcome(flow, way, false)));
+    }
+
+    void Fail(const GrantFlow& flow, const std::string& what) {
+        (flow.knownFault.empty() ? failures : expected).push_back(fmt::format("{}: {}", flow.name, what));
+    }
+
+    /// Every moment of each way that is walked; a way whose undisturbed run failed is a failure, and not tried.
+    void RunMoments() {
+        for (const std::size_t flow : walked) {
+            const GrantFlow& row = flows[flow];
+            for (const Way way : allWays) {
+                const Json& paid = Outcome(flow, way, true);
+                if (paid.contains("failure")) {
+                    Fail(row,
+                         fmt::format("undisturbed, left by {}: {}", NameOf(way), paid["failure"].get<std::string>()));
+                    continue;
+                }
+                if (!IsWalked(flow, way)) continue;
+                for (int moment = 0; moment < own.moments; ++moment)
+                    trials.push_back({flow, way, row.seconds * static_cast<float>(moment) / (own.moments - 1)});
+            }
+        }
+        results = RunTrials(options, trials, own.jobs, out);
+    }
+
+    /// The flow's name and a row of marks for each way walked; `next` is its first trial, and moves past its last.
+    std::string FlowLine(std::size_t flow, std::size_t& next) {
         const GrantFlow& row = flows[flow];
         std::string line = fmt::format("{}:", row.name);
         for (const Way way : allWays) {
-            const Json& paidRun = outcome(flow, way, true);
-            if (paidRun.contains("failure") || !walkedWay(flow, way)) continue;
-            const Json& unpaidRun = outcome(flow, way, false);
+            const Json& paidRun = Outcome(flow, way, true);
+            if (paidRun.contains("failure") || !IsWalked(flow, way)) continue;
+            const Json& unpaidRun = Outcome(flow, way, false);
             if (unpaidRun.contains("failure")) {
-                fail(row, fmt::format("left by {} before the claim: {}", NameOf(way),
+                Fail(row, fmt::format("left by {} before the claim: {}", NameOf(way),
                                       unpaidRun["failure"].get<std::string>()));
                 next += own.moments;
                 continue;
             }
-            const Json& paidByRestart = outcome(flow, Way::Restart, true)["counts"];
-            const Json& unpaidByRestart = outcome(flow, Way::Restart, false)["counts"];
-            const Json paid =
-                possible(paidRun) ? paidRun["counts"] : ByProxy(paidByRestart, unpaidByRestart, unpaidRun["counts"]);
-            const Json unpaid =
-                possible(unpaidRun) ? unpaidRun["counts"] : ByProxy(unpaidByRestart, paidByRestart, paid);
-            if (unpaidRun["possible"] && unpaidRun.contains("offered") && !unpaidRun["offered"])
-                fail(row, fmt::format("left by {} before the claim, the claim is gone", NameOf(way)));
-            if (paidRun.contains("offered") && paidRun["offered"])
-                fail(row, fmt::format("undisturbed and left by {}, the claim is offered again", NameOf(way)));
-            // A grant owed from the claim's first frame is owed also to a player who leaves right then.
-            if ((paid == unpaid) != row.keptInLevel && (unpaidRun["possible"] || !row.keptInLevel) && row.owedFrom != 0)
-                fail(row, fmt::format("left by {}, the undisturbed run stored {}", NameOf(way),
-                                      row.keptInLevel ? "more" : "nothing more"));
+            const Ends ends = EndsOf(flow, way);
+            CheckEnds(row, way, ends);
             // One letter a moment: paid, not paid, neither, or a way that the player could not take then.
             std::string marks;
-            for (int moment = 0; moment < own.moments; ++moment, ++next) {
-                const Trial& trial = trials[next];
-                const Json& result = results[next];
-                const std::string when =
-                    fmt::format("{:.2f} s after the claim, left by {}", *trial.claimedFor, NameOf(way));
-                if (result.contains("failure")) {
-                    marks += '!';
-                    fail(row, fmt::format("{}: {}", when, result["failure"].get<std::string>()));
-                    continue;
-                }
-                const Json& counts = result["counts"];
-                if (!result["possible"]) {
-                    marks += '.';
-                } else if (counts == paid && result.contains("offered") && result["offered"]) {
-                    marks += 'A';
-                    fail(row, fmt::format("{}: paid, and the claim is offered again", when));
-                } else if (counts == paid) {
-                    marks += 'P';
-                } else if (counts == unpaid && row.owedFrom >= 0 && *trial.claimedFor >= row.owedFrom) {
-                    marks += 'O';
-                    fail(row, fmt::format("{}: owed from {:.2f} s, and not paid", when, row.owedFrom));
-                } else if (counts == unpaid && result["owed"]) {
-                    marks += 'O';
-                    fail(row, fmt::format("{}: owed once {} showed, and not paid", when, row.owedOnce));
-                } else if (counts == unpaid && result.contains("offered") && !result["offered"]) {
-                    marks += 'G';
-                    fail(row, fmt::format("{}: not paid, and the claim is gone", when));
-                } else if (counts == unpaid) {
-                    marks += '-';
-                } else {
-                    marks += 'X';
-                    fail(row, fmt::format("{}: {}", when, Differences(counts, paid, unpaid)));
-                }
-            }
+            for (int moment = 0; moment < own.moments; ++moment, ++next)
+                marks += MarkOf(row, way, trials[next], results[next], ends);
             line += fmt::format("\n  {:<22}{}", NameOf(way), marks);
         }
-        out << line << '\n' << std::flush;
+        return line;
     }
 
-    for (const std::string& failure : expected) out << "expected, a known fault: " << failure << '\n';
-    for (const std::size_t flow : walked) {
-        const GrantFlow& row = flows[flow];
-        const auto own = [&](const std::string& line) { return line.starts_with(std::string(row.name) + ":"); };
-        if (!row.knownFault.empty() && std::ranges::none_of(expected, own))
-            out << fmt::format("{}: passes, though it is marked with a known fault (\"{}\"): take the mark away\n",
-                               row.name, row.knownFault);
+    Ends EndsOf(std::size_t flow, Way way) const {
+        const Json& paidRun = Outcome(flow, way, true);
+        const Json& unpaidRun = Outcome(flow, way, false);
+        const Json& paidByRestart = Outcome(flow, Way::Restart, true)["counts"];
+        const Json& unpaidByRestart = Outcome(flow, Way::Restart, false)["counts"];
+        Json paid =
+            Possible(paidRun) ? paidRun["counts"] : ByProxy(paidByRestart, unpaidByRestart, unpaidRun["counts"]);
+        Json unpaid = Possible(unpaidRun) ? unpaidRun["counts"] : ByProxy(unpaidByRestart, paidByRestart, paid);
+        return {paidRun, unpaidRun, std::move(paid), std::move(unpaid)};
     }
-    for (const std::string& failure : failures) out << "FAILED " << failure << '\n';
-    out << fmt::format("{} flows, {} moments each: {} failed, {} of known faults\n", walked.size(), own.moments,
-                       failures.size(), expected.size());
-    if (!failures.empty()) throw PlayFailure(fmt::format("{} trials did not store what they should", failures.size()));
+
+    /// The undisturbed run and the one left before the claim: the claim comes again only to a player not paid, and
+    /// the grant stores something, or nothing for one that lives in the level alone.
+    void CheckEnds(const GrantFlow& row, Way way, const Ends& ends) {
+        if (ends.unpaidRun["possible"] && ends.unpaidRun.contains("offered") && !ends.unpaidRun["offered"])
+            Fail(row, fmt::format("left by {} before the claim, the claim is gone", NameOf(way)));
+        if (ends.paidRun.contains("offered") && ends.paidRun["offered"])
+            Fail(row, fmt::format("undisturbed and left by {}, the claim is offered again", NameOf(way)));
+        // A grant owed from the claim's first frame is owed also to a player who leaves right then.
+        if ((ends.paid == ends.unpaid) != row.keptInLevel && (ends.unpaidRun["possible"] || !row.keptInLevel) &&
+            row.owedFrom != 0)
+            Fail(row, fmt::format("left by {}, the undisturbed run stored {}", NameOf(way),
+                                  row.keptInLevel ? "more" : "nothing more"));
+    }
+
+    /// The letter of one trial, failing those that do not end as they should.
+    char MarkOf(const GrantFlow& row, Way way, const Trial& trial, const Json& result, const Ends& ends) {
+        const std::string when = fmt::format("{:.2f} s after the claim, left by {}", *trial.claimedFor, NameOf(way));
+        if (result.contains("failure")) {
+            Fail(row, fmt::format("{}: {}", when, result["failure"].get<std::string>()));
+            return '!';
+        }
+        if (!result["possible"]) return '.';
+        const Json& counts = result["counts"];
+        const bool offered = result.contains("offered") && result["offered"];
+        const bool gone = result.contains("offered") && !result["offered"];
+        if (counts == ends.paid) {
+            if (!offered) return 'P';
+            Fail(row, fmt::format("{}: paid, and the claim is offered again", when));
+            return 'A';
+        }
+        if (counts != ends.unpaid) {
+            Fail(row, fmt::format("{}: {}", when, Differences(counts, ends.paid, ends.unpaid)));
+            return 'X';
+        }
+        if (row.owedFrom >= 0 && *trial.claimedFor >= row.owedFrom) {
+            Fail(row, fmt::format("{}: owed from {:.2f} s, and not paid", when, row.owedFrom));
+            return 'O';
+        }
+        if (result["owed"]) {
+            Fail(row, fmt::format("{}: owed once {} showed, and not paid", when, row.owedOnce));
+            return 'O';
+        }
+        if (gone) {
+            Fail(row, fmt::format("{}: not paid, and the claim is gone", when));
+            return 'G';
+        }
+        return '-';
+    }
+
+    void ReportTotals() {
+        for (const std::string& failure : expected) out << "expected, a known fault: " << failure << '\n';
+        for (const std::size_t flow : walked) {
+            const GrantFlow& row = flows[flow];
+            const auto ofThisFlow = [&](const std::string& line) {
+                return line.starts_with(std::string(row.name) + ":");
+            };
+            if (!row.knownFault.empty() && std::ranges::none_of(expected, ofThisFlow))
+                out << fmt::format("{}: passes, though it is marked with a known fault (\"{}\"): take the mark away\n",
+                                   row.name, row.knownFault);
+        }
+        for (const std::string& failure : failures) out << "FAILED " << failure << '\n';
+        out << fmt::format("{} flows, {} moments each: {} failed, {} of known faults\n", walked.size(), own.moments,
+                           failures.size(), expected.size());
+        if (!failures.empty())
+            throw PlayFailure(fmt::format("{} trials did not store what they should", failures.size()));
+    }
+
+    const PlayOptions& options;
+    const InterruptOptions& own;
+    std::ostream& out;
+    const std::vector<GrantFlow>& flows = GrantFlows();
+    const std::vector<std::size_t> walked;
+    std::vector<Json> outcomes;  ///< of each flow in `walked`, each way, not paid then paid
+    std::vector<Trial> trials;   ///< every moment walked, in the order of `walked` and of the ways
+    std::vector<Json> results;   ///< of each of `trials`
+    std::vector<std::string> failures;
+    std::vector<std::string> expected;  ///< of flows marked with a known fault
+};
+
+}  // namespace
+
+void RunInterrupt(const PlayOptions& options, const InterruptOptions& own, std::ostream& out) {
+    if (own.list) {
+        for (const GrantFlow& flow : GrantFlows()) out << flow.name << '\n';
+        return;
+    }
+    std::vector<std::size_t> walked = ChosenFlows(own);
+    if (walked.empty()) throw PlayFailure("no flow of that name; --list names them");
+    if (own.moments < 2) throw PlayFailure("at least 2 moments: the claim and the end of its animation");
+    Walk(options, own, std::move(walked), out).Run();
 }

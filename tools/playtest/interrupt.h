@@ -18,16 +18,16 @@ struct GrantFlow {
     float owedFrom = -1;
     /// From the moment a control of this name can be tapped (an advert's "Collect", shown once it has been watched
     /// to its end), the grant is owed, as from `owedFrom`.
-    std::string_view owedOnce = {};
+    std::string_view owedOnce;
     /// A fault of this flow that is known and not mended yet, in a few words; its failures are reported as expected.
-    std::string_view knownFault = {};
+    std::string_view knownFault;
     /// A level text of the flow's own, which its lines name "@level".
-    std::string_view levelText = {};
+    std::string_view levelText;
     /// The flow goes by way of the developers' console, as a debug build shows it.
     bool console = false;
     /// Script lines that, from a start on a profile where the claim was not paid, come to the claim again, as a
     /// player who was not paid would look for it; when they fail, the claim is gone.
-    std::string_view offeredAgain = {};
+    std::string_view offeredAgain;
     /// What it grants lives in the level alone (moves, say): nothing stored may change, whenever the player leaves.
     bool keptInLevel = false;
 };

@@ -68,7 +68,7 @@ std::string NameOf(const SceneObject& object) {
     std::string name = object.name;
     int parts = 1;
     for (auto above = object.Parent(); above && parts < 3; above = above->Parent(), ++parts)
-        name = above->name + "/" + name;
+        name = fmt::format("{}/{}", above->name, name);
     return name;
 }
 
@@ -186,7 +186,9 @@ std::pair<const ShownControl*, const ShownControl*> ControlsAt(const std::vector
     return {top, nullptr};
 }
 
-void CheckButtons(std::vector<std::string>& faults) {
+/// The buttons on the screen that a player may mean to tap, with where each shows. Backdrops that take a tap
+/// anywhere on them are left out; a button that lies partly off the screen is a fault.
+std::vector<ShownControl> ShownButtons(std::vector<std::string>& faults) {
     const Box screen = ScreenPixels();
     std::vector<ShownControl> controls;
     for (const auto& control : FindObjectsOfType<Control>()) {
@@ -195,28 +197,40 @@ void CheckButtons(std::vector<std::string>& faults) {
         if (!control->Enabled() || !IsShown(object) || !world) continue;
         const Box whole = PixelsOf(*world);
         const Box box = Intersection(whole, ClipOf(object).box);
+        const bool offScreen = !Holds(screen, whole, slackPixels);
         if (IsEmpty(box)) {
             // Parked beyond the screen's edge is out of sight; half over it is not.
-            if (!IsEmpty(Intersection(whole, screen)) && !Holds(screen, whole, slackPixels))
+            if (!IsEmpty(Intersection(whole, screen)) && offScreen)
                 faults.push_back(fmt::format("the button {} lies partly off the screen", NameOf(object)));
             continue;
         }
         const Vec2 covered = box.Size() / Screen::Size();
         if (covered.x * covered.y >= backdropShare) continue;
-        if (!Holds(screen, whole, slackPixels))
-            faults.push_back(fmt::format("the button {} lies partly off the screen", NameOf(object)));
+        if (offScreen) faults.push_back(fmt::format("the button {} lies partly off the screen", NameOf(object)));
         controls.push_back({control, box});
     }
-    // A button that is switched off (a booster while a lesson turns the boosters off) takes no tap: it is out of play
-    // and may lie under anything. One that takes taps must be within reach.
-    const auto inPlay = [](const ShownControl& shown) { return shown.control->IsInteractable(); };
+    return controls;
+}
+
+/// A button that is switched off (a booster while a lesson turns the boosters off) takes no tap: it is out of play
+/// and may lie under anything. One that takes taps must be within reach.
+bool InPlay(const ShownControl& shown) {
+    return shown.control->IsInteractable();
+}
+
+/// Marks the buttons that are on top at their centre; one in play that lies under another there is a fault.
+void CheckCoveredButtons(std::vector<ShownControl>& controls, std::vector<std::string>& faults) {
     for (ShownControl& shown : controls) {
         const auto [top, below] = ControlsAt(controls, shown.box.Centre());
         shown.isTappable = top == &shown;
-        if (top && below == &shown && inPlay(shown) && !AreNested(top->control->Owner(), shown.control->Owner()))
+        if (top && below == &shown && InPlay(shown) && !AreNested(top->control->Owner(), shown.control->Owner()))
             faults.push_back(fmt::format("the button {} lies under the button {}", NameOf(shown.control->Owner()),
                                          NameOf(top->control->Owner())));
     }
+}
+
+/// Two tappable buttons that overlap, where the lower of them is in play and the upper takes its taps there.
+void CheckOverlappingButtons(const std::vector<ShownControl>& controls, std::vector<std::string>& faults) {
     for (std::size_t i = 0; i < controls.size(); ++i) {
         for (std::size_t j = i + 1; j < controls.size(); ++j) {
             const ShownControl& a = controls[i];
@@ -225,18 +239,25 @@ void CheckButtons(std::vector<std::string>& faults) {
             const Box both = Intersection(a.box, b.box);
             if (IsEmpty(both, smallestOverlapPixels)) continue;
             const auto [top, below] = ControlsAt(controls, both.Centre());
-            if (!((top == &a && below == &b) || (top == &b && below == &a)) || !inPlay(*below)) continue;
+            const bool oneOverTheOther = (top == &a && below == &b) || (top == &b && below == &a);
+            if (!oneOverTheOther || !InPlay(*below)) continue;
             faults.push_back(fmt::format("the button {} lies partly under the button {}",
                                          NameOf(below->control->Owner()), NameOf(top->control->Owner())));
         }
     }
 }
 
+void CheckButtons(std::vector<std::string>& faults) {
+    std::vector<ShownControl> controls = ShownButtons(faults);
+    CheckCoveredButtons(controls, faults);
+    CheckOverlappingButtons(controls, faults);
+}
+
 /// The popup layout of a panel on the popups' layer: its child "Layout", or the element that fits itself as one.
 Ref<SceneObject> PopupLayoutOf(const CPanel& panel) {
     const SceneObject& object = panel.Owner();
     const auto canvas = object.GetComponent<Canvas>();
-    const auto layout = object.Find("Layout");
+    auto layout = object.Find("Layout");
     if (layout && canvas && canvas->sorting.layerID == SortingLayer::Popup) return layout;
     if (const auto fitted = object.GetComponentInChildren<PopupRoom>()) return fitted->Owner();
     return {};

@@ -121,7 +121,7 @@ void ShootScreen(const ScriptCall& call) {
     const std::string name = call.Rest();
     call.game.SaveShot(gallery->folder + "/" + name + ".png");
     ++gallery->screens;
-    for (const auto& fault : LayoutFaults(call.game)) gallery->faults.push_back(name + ": " + fault);
+    for (const auto& fault : LayoutFaults(call.game)) gallery->faults.push_back(fmt::format("{}: {}", name, fault));
 }
 
 }  // namespace
