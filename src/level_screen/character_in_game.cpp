@@ -152,6 +152,9 @@ Routine CharacterInGame::DoJumpOut() {
     co_await jump;
 }
 
+// Not const: it moves the fennec out of sight, though the check sees only that the figure is reached through a
+// pointer.
+// NOLINTNEXTLINE(readability-make-member-function-const)
 Routine CharacterInGame::StepAway() {
     co_await Seconds(beforeSteppingAway);
     if (!character) co_return;

@@ -84,6 +84,9 @@ int Roulette::Spin() {
     return result;
 }
 
+// Not const: it turns the wheel, which changes what Result() reads. The check sees only that the panel is reached
+// through a pointer.
+// NOLINTNEXTLINE(readability-make-member-function-const)
 Routine Roulette::Spinning(float to, Ref<RouletteSlot> landing) {
     co_await NextFrame();
     onSpinStart();
@@ -121,6 +124,8 @@ int Roulette::Result() const {
     return nearest;
 }
 
+// Not const, like Spinning: the wheel is left turned to the slot.
+// NOLINTNEXTLINE(readability-make-member-function-const)
 void Roulette::RestOn(int slot) {
     const int steps = static_cast<int>(slots.size());
     for (int step = 0; step < steps; ++step) {

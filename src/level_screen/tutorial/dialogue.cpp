@@ -55,6 +55,84 @@ void SetSaving(bool allowed) {
     if (SessionInfo::current) SessionInfo::current->settings.allowsToSave = allowed;
 }
 
+// While the lesson lets the boosters be used, the player must see the bar that it speaks of. A lesson that turns them
+// off leaves them under its shade, out of play; but pause is always at hand, so the stage stands above it.
+float StageFloor(const Box& root) {
+    const bool boostersInPlay = SessionInfo::current && SessionInfo::current->settings.mBoostersEnable;
+    const Ref<SceneObject> bar = ObjectTag::GetFirst("DialogueFloor");
+    const Ref<SceneObject> pause = ObjectTag::GetFirst("DialogueFloorAlways");
+    float floor = boostersInPlay && bar ? Rect::Of(*bar).WorldBox().max.y : root.min.y;
+    if (pause && pause->ActiveInTree()) floor = std::max(floor, Rect::Of(*pause).WorldBox().max.y);
+    return floor;
+}
+
+// Half a cell, in the world: cells are a unit apart on the board's root.
+float HalfCell() {
+    return FieldAssistant::main && FieldAssistant::main->sceneFolder
+               ? 0.5f * std::abs(FieldAssistant::main->sceneFolder->WorldScale().y)
+               : 0.5f;
+}
+
+// The speech bubble's middle and half width, in the world. It stands on the far side of the middle from the speaker.
+Vec2 BubbleSpan(const Box& root, float perWorld, int speakerSide) {
+    Vec2 span{root.Centre().x, root.Size().x * 0.3f};
+    if (ActionSay::bubble && ActionSay::bubble->plate) {
+        SceneObject& shown = *ActionSay::bubble->plate;
+        const float side =
+            speakerSide != 0 ? -static_cast<float>(speakerSide) : (shown.LocalPosition().x < 0 ? -1.0f : 1.0f);
+        span = {root.Centre().x + side * std::abs(shown.LocalPosition().x) / perWorld,
+                0.5f * Rect::Of(shown).Size().x / perWorld};
+    }
+    return span;
+}
+
+// What the stage hides of a band across the screen: the speaker's corner, and the bubble.
+struct StageShade {
+    Box root;
+    Vec2 bubble;  // middle and half width
+    float half;   // of a cell
+    int speakerSide;
+
+    bool Hides(Vec2 point) const {
+        const float speakerWidth = root.Size().x * 0.32f;
+        if (std::abs(point.x - bubble.x) < bubble.y + half) return true;
+        if (speakerSide < 0) return point.x - half < root.min.x + speakerWidth;
+        if (speakerSide > 0) return point.x + half > root.max.x - speakerWidth;
+        return false;
+    }
+
+    // How many of the cells the stage would hide, standing from one height to another.
+    int Covered(const std::vector<int2>& cells, float from, float to) const {
+        int count = 0;
+        for (const int2 cell : cells)
+            if (const Ref<Slot>& slot = Slot::HasSlot(cell)) {
+                const Vec2 at = slot->Position();
+                // Half a cell round its middle.
+                if (at.y + half > from && at.y - half < to && Hides(at)) ++count;
+            }
+        return count;
+    }
+};
+
+// At the foot first, then under the top bar, then at heights between, up from the foot: the first place that hides
+// the fewest of the cells. Cells lifted at both ends of the board leave the stage over its middle.
+float LeastCoveredHeight(const StageShade& shade, const std::vector<int2>& cells, float floor, float highest,
+                         float band) {
+    float lowest = floor;
+    int fewest = shade.Covered(cells, floor, floor + band);
+    const auto tryAt = [&](float at) {
+        const int count = shade.Covered(cells, at, at + band);
+        if (count < fewest) {
+            fewest = count;
+            lowest = at;
+        }
+    };
+    tryAt(highest);
+    for (int step = 1; step < stageHeights; ++step)
+        tryAt(floor + (highest - floor) * static_cast<float>(step) / static_cast<float>(stageHeights));
+    return lowest;
+}
+
 }  // namespace
 
 // ---- ActionInfo
@@ -184,65 +262,17 @@ void Dialogue::PlaceStage(const std::vector<int2>& keepClear, int speakerSide) {
     const float perWorld = rootHeight / root.Size().y;
     const float band = stageHeight / perWorld;
 
-    // While the lesson lets the boosters be used, the player must see the bar that it speaks of. A lesson that turns
-    // them off leaves them under its shade, out of play; but pause is always at hand, so the stage stands above it.
-    const bool boostersInPlay = SessionInfo::current && SessionInfo::current->settings.mBoostersEnable;
-    const Ref<SceneObject> bar = ObjectTag::GetFirst("DialogueFloor");
-    const Ref<SceneObject> pause = ObjectTag::GetFirst("DialogueFloorAlways");
-    float floor = boostersInPlay && bar ? Rect::Of(*bar).WorldBox().max.y : root.min.y;
-    if (pause && pause->ActiveInTree()) floor = std::max(floor, Rect::Of(*pause).WorldBox().max.y);
+    const float floor = StageFloor(root);
     const Ref<SceneObject> top = ObjectTag::GetFirst("DialogueCeiling");
     float ceiling = top ? Rect::Of(*top).WorldBox().min.y : root.max.y;
-
-    // Cells are a unit apart on the board's root.
-    const float half = FieldAssistant::main && FieldAssistant::main->sceneFolder
-                           ? 0.5f * std::abs(FieldAssistant::main->sceneFolder->WorldScale().y)
-                           : 0.5f;
+    const float half = HalfCell();
     PlaceTitle(ceiling, half);
     // The lesson's title hangs below the top bar.
     if (titlePlate && titlePlate->ActiveInTree()) ceiling = std::min(ceiling, Rect::Of(*titlePlate).WorldBox().min.y);
-    // What the stage hides of a band: the speaker's corner, and the bubble on the far side of the middle from it.
-    const float width = root.Size().x;
-    Vec2 plate{root.Centre().x, width * 0.3f};  // middle and half width, in the world
-    if (ActionSay::bubble && ActionSay::bubble->plate) {
-        SceneObject& shown = *ActionSay::bubble->plate;
-        const float side =
-            speakerSide != 0 ? -static_cast<float>(speakerSide) : (shown.LocalPosition().x < 0 ? -1.0f : 1.0f);
-        plate = {root.Centre().x + side * std::abs(shown.LocalPosition().x) / perWorld,
-                 0.5f * Rect::Of(shown).Size().x / perWorld};
-    }
-    const float speakerWidth = width * 0.32f;
-    const auto hidden = [&](Vec2 point) {
-        if (std::abs(point.x - plate.x) < plate.y + half) return true;
-        if (speakerSide < 0) return point.x - half < root.min.x + speakerWidth;
-        if (speakerSide > 0) return point.x + half > root.max.x - speakerWidth;
-        return false;
-    };
-    const auto covered = [&](float from, float to) {
-        int count = 0;
-        for (const int2 cell : keepClear)
-            if (const Ref<Slot>& slot = Slot::HasSlot(cell)) {
-                const Vec2 at = slot->Position();
-                // Half a cell round its middle.
-                if (at.y + half > from && at.y - half < to && hidden(at)) ++count;
-            }
-        return count;
-    };
-    // At the foot first, then under the top bar, then at heights between, up from the foot: the first place that
-    // hides the fewest of the cells. Cells lifted at both ends of the board leave the stage over its middle.
+
+    const StageShade shade{root, BubbleSpan(root, perWorld, speakerSide), half, speakerSide};
     const float highest = std::max(floor, ceiling - band);
-    float lowest = floor;
-    int fewest = covered(floor, floor + band);
-    const auto tryAt = [&](float at) {
-        const int count = covered(at, at + band);
-        if (count < fewest) {
-            fewest = count;
-            lowest = at;
-        }
-    };
-    tryAt(highest);
-    for (int step = 1; step < stageHeights; ++step)
-        tryAt(floor + (highest - floor) * static_cast<float>(step) / static_cast<float>(stageHeights));
+    const float lowest = LeastCoveredHeight(shade, keepClear, floor, highest, band);
     stageOnTop = lowest == highest && highest > floor;
     const float bottom = (lowest - root.min.y) * perWorld;
     Rect& placed = Rect::Of(*stage);

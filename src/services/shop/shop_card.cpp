@@ -167,14 +167,9 @@ Routine ShopCardContents::Flight(int count) {
         for (auto it = flying.begin(); it != flying.end();) {
             const float t = std::min((clock - it->second) / flightSeconds, 1.0f);
             if (t >= 1 || !it->first) {
-                if (it->first) it->first->Destroy();
+                Land(it->first);
                 it = flying.erase(it);
                 ++landed;
-                inFlight = std::max(inFlight - 1, 0);
-                ShowOwned();
-                if (ownedIcon)
-                    if (const auto bump = ownedIcon->GetComponent<ClipPlayer>()) bump->Play("Bump");
-                ostrel::SoundManager::Shot("ui/booster_select");
                 continue;
             }
             const float eased = Eased(Ease::InOutSine, t);
@@ -186,4 +181,14 @@ Routine ShopCardContents::Flight(int count) {
         co_await NextFrame();
         clock += Time::UnscaledDelta();
     }
+}
+
+// One of the bought items reaches the count, which takes it in with a bump.
+void ShopCardContents::Land(const Ref<SceneObject>& flyer) {
+    if (flyer) flyer->Destroy();
+    inFlight = std::max(inFlight - 1, 0);
+    ShowOwned();
+    if (ownedIcon)
+        if (const auto bump = ownedIcon->GetComponent<ClipPlayer>()) bump->Play("Bump");
+    ostrel::SoundManager::Shot("ui/booster_select");
 }

@@ -49,6 +49,7 @@ private:
     void Fill();
     void ShowOwned() const;
     Routine Flight(int count);
+    void Land(const Ref<SceneObject>& flyer);
 
     Ref<ShopItem> card;
     int inFlight = 0;  // bought, and still on their way to the count

@@ -209,7 +209,7 @@ void PopupRoom::OnLateUpdate() {
 
 void PopupRoom::CoverMarks(const SceneObject& panel, const Box& rest) const {
     for (const auto& mark : FindObjectsOfType<KeepInSight>()) {
-        SceneObject& object = mark->Owner();
+        const SceneObject& object = mark->Owner();
         if (mark->only.empty() || mark->only == panel.name || object.IsInside(panel)) continue;
         const auto rect = object.GetComponent<Rect>();
         if (rect && object.World().Determinant() != 0 && Overlaps(BoxIn(panel, rect->WorldBox()), rest)) mark->Cover();
