@@ -24,15 +24,28 @@ open_display() {
     exit 1
 }
 
-# Sets `window` once the game started as `game_pid` shows its window (a busy machine may take half a minute); fails
-# with the game's log otherwise.
+# How long the game may take to show its window or store what it is asked to: a machine busy with the other tests may
+# take more than half a minute, and each test has two.
+wait_seconds=90
+
+# Sets `window` once the game started as `game_pid` shows its window; fails with the game's log otherwise.
 await_window() {
     window=""
-    for _ in $(seq 300); do
+    local deadline=$((SECONDS + wait_seconds))
+    while ((SECONDS < deadline)); do
         window=$(xdotool search --name '^Ombrelia$' 2>/dev/null | head -1) && [ -n "$window" ] && break
         sleep 0.1
     done
     [ -n "$window" ] || { echo "the game's window did not open" >&2; cat "$work/game.log" >&2; exit 1; }
+}
+
+# Waits until COMMAND... succeeds, for as long as the game may take.
+await() {
+    local deadline=$((SECONDS + wait_seconds))
+    until "$@"; do
+        ((SECONDS < deadline)) || return 1
+        sleep 0.1
+    done
 }
 
 # Asks the game to quit, as the desktop does, and fails unless it ends cleanly and logged nothing.

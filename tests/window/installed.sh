@@ -22,8 +22,8 @@ game_pid=$!
 await_window
 
 stored() { sqlite3 "$work/profile/preferences.db" "select count(*) from prefs where key = 'install_date'" 2>/dev/null; }
-for _ in $(seq 300); do [ "$(stored)" = 1 ] && break; sleep 0.1; done
-[ "$(stored)" = 1 ] || { echo "the installed game stored no profile" >&2; cat "$work/game.log" >&2; exit 1; }
+stored_once() { [ "$(stored)" = 1 ]; }
+await stored_once || { echo "the installed game stored no profile" >&2; cat "$work/game.log" >&2; exit 1; }
 
 quit_game
 echo "installed, started from its prefix and closed cleanly"

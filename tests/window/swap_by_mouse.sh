@@ -24,7 +24,8 @@ saved_moves() {
     sqlite3 "$work/profile/preferences.db" "select value from prefs where key = 'lastSession'" 2>/dev/null |
         grep -o 'moves_count="[0-9]*"' | head -1
 }
-for _ in $(seq 300); do [ -n "$(saved_moves)" ] && break; sleep 0.1; done
+has_moves() { [ -n "$(saved_moves)" ]; }
+await has_moves || true
 # The goals of the level show first, and go by themselves; on a busy machine they take longer, and a swap made while
 # they still show is ignored, so the player tries again a few times.
 sleep 4
