@@ -272,7 +272,8 @@ TEST(GiftBox, AGiftTakenAsTheGameQuitsIsPaidAtTheNextStart) {
     const auto stored = StoredAlong(scene.game, [&box] { box.ShowBox(); });
     ASSERT_FALSE(stored.empty());
     for (const PrefValues& values : stored) {
-        const pugi::xml_node user = StoredProfile(values).document.child("user");
+        const StoredProfile profile(values);
+        const pugi::xml_node user = profile.document.child("user");
         EXPECT_EQ(user.child("giftstar").text().as_int() == 0, user.child("reachedgift").text().as_int() == taken + 1)
             << "the stars and the gift they bought are stored together";
     }
