@@ -58,6 +58,19 @@ struct GiftLevel {
     GameDriver game;
 };
 
+/// The special gift as its popup offers it, and how many of it the player has.
+struct Offer {
+    SpecialGiftPopup& popup;
+    ItemID item;
+    int owned;
+    int amount;
+};
+
+Offer TheOffer() {
+    auto& popup = PanelOf<SpecialGiftPopup>(SpecialGiftPopup::panelName);
+    return {popup, popup.rewardGift.id, CurrentUser::main->Item(popup.rewardGift.id), popup.rewardAmount};
+}
+
 }  // namespace
 
 TEST(GiftBox, EachGiftNeedsMoreStarsAndTheLabelTellsTheNextNeedOnceTaken) {
@@ -126,10 +139,7 @@ TEST(GiftRewardPopup, GrantsTwoBoostersAsItOpensAndTheAdvertGrantsThemOnceMore) 
 
 TEST(SpecialGiftPopup, TheGiftIsKeptWhenThePlayerLeavesTheLevelWhileItFlies) {
     GiftLevel scene;
-    auto& popup = PanelOf<SpecialGiftPopup>(SpecialGiftPopup::panelName);
-    const ItemID item = popup.rewardGift.id;
-    const int owned = CurrentUser::main->Item(item);
-    const int amount = popup.rewardAmount;
+    const auto [popup, item, owned, amount] = TheOffer();
     scene.game.Tap("SpecialGiftPopup/Ok");
     scene.game.Tap("Pause");
     scene.game.Tap("Pause/Home");
@@ -203,10 +213,7 @@ TEST(Ad4GiftBox, CountsDownThreeHoursFromTheLastAdvertGift) {
 
 TEST(SpecialGiftPopup, ADoublingAdvertWatchedToItsEndStoresTheDoubledGiftTakenAtOnce) {
     GiftLevel scene;
-    auto& popup = PanelOf<SpecialGiftPopup>(SpecialGiftPopup::panelName);
-    const ItemID item = popup.rewardGift.id;
-    const int owned = CurrentUser::main->Item(item);
-    const int amount = popup.rewardAmount;
+    const auto [popup, item, owned, amount] = TheOffer();
     popup.OnRewardedReceived("GetDouble");
     // What a stop before OK leaves: the doubled gift, and the mark that it was taken.
     const StoredProfile stored(scene.game.machine.prefs->Read());

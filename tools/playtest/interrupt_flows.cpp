@@ -1,5 +1,10 @@
 #include "playtest/interrupt.h"
 
+#include <fmt/core.h>
+
+#include <deque>
+#include <string>
+
 namespace {
 
 // The steps that lead to the claims, shared by many flows. The date starts on a Wednesday at noon.
@@ -251,6 +256,21 @@ tap Title/Play
 until LevelList
 )";
 
+/// The popup that hands over a new booster on the first visit of its level: reached from the map, and looked for
+/// again on the next start by playing the level once more.
+GrantFlow UnlockFlow(int level) {
+    // The flows' texts are views: these strings stay for as long as the flows do.
+    static std::deque<std::string> texts;
+    const auto kept = [](std::string text) -> std::string_view { return texts.emplace_back(std::move(text)); };
+    const std::string toThePopup =
+        fmt::format("level {}\nuntil BoosterSelector\ntap BoosterSelector/Play\nuntil UnlockSpecialBooster", level);
+    return {.name = kept(fmt::format("unlock popup, level {}", level)),
+            .reach = {kept(fmt::format("until Field\nreach {}\n{}", level, toThePopup))},
+            .claim = "tap UnlockSpecialBooster/Claim",
+            .seconds = 3,
+            .offeredAgain = kept("until Title\n" + toThePopup)};
+}
+
 }  // namespace
 
 const std::vector<GrantFlow>& GrantFlows() {
@@ -434,27 +454,9 @@ const std::vector<GrantFlow>& GrantFlows() {
          .claim = "tap BoostersMenu/Advert\nwait 6\ntap Collect",
          .seconds = 10,
          .keptInLevel = true},
-        {.name = "unlock popup, level 11",
-         .reach = {"until Field\nreach 11\nlevel 11\nuntil BoosterSelector\ntap BoosterSelector/Play\n"
-                   "until UnlockSpecialBooster"},
-         .claim = "tap UnlockSpecialBooster/Claim",
-         .seconds = 3,
-         .offeredAgain = "until Title\nlevel 11\nuntil BoosterSelector\ntap BoosterSelector/Play\n"
-                         "until UnlockSpecialBooster"},
-        {.name = "unlock popup, level 14",
-         .reach = {"until Field\nreach 14\nlevel 14\nuntil BoosterSelector\ntap BoosterSelector/Play\n"
-                   "until UnlockSpecialBooster"},
-         .claim = "tap UnlockSpecialBooster/Claim",
-         .seconds = 3,
-         .offeredAgain = "until Title\nlevel 14\nuntil BoosterSelector\ntap BoosterSelector/Play\n"
-                         "until UnlockSpecialBooster"},
-        {.name = "unlock popup, level 17",
-         .reach = {"until Field\nreach 17\nlevel 17\nuntil BoosterSelector\ntap BoosterSelector/Play\n"
-                   "until UnlockSpecialBooster"},
-         .claim = "tap UnlockSpecialBooster/Claim",
-         .seconds = 3,
-         .offeredAgain = "until Title\nlevel 17\nuntil BoosterSelector\ntap BoosterSelector/Play\n"
-                         "until UnlockSpecialBooster"},
+        UnlockFlow(11),
+        UnlockFlow(14),
+        UnlockFlow(17),
         {.name = "booster in a level",
          .reach = {"until Field\nlevel @level\ngive glove 3"},
          .claim = "tap Hammer\nwait 0.5\ntap 3 3",
