@@ -111,10 +111,18 @@ bool Pointer::IsOverUI() {
 }
 
 std::vector<Ref<Graphic>> Pointer::Raycast(Vec2 position) {
+    return TopmostFirst(HitsAt(position));
+}
+
+std::vector<Ref<Graphic>> Pointer::HitsAt(Vec2 position) {
     const Vec2 world = ToWorld(position);
     std::vector<Ref<Graphic>> hits;
     for (const auto& graphic : Graphic::PointerTargets())
         if (graphic && graphic->IsHitAt(world)) hits.push_back(graphic);
+    return hits;
+}
+
+std::vector<Ref<Graphic>> Pointer::TopmostFirst(std::vector<Ref<Graphic>> hits) {
     if (hits.size() < 2) return hits;
 
     std::vector<Ref<Graphic>> sorted;

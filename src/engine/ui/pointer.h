@@ -62,6 +62,12 @@ bool IsOverUI();
 /// The elements that take the pointer at that place, the topmost first.
 std::vector<Ref<Graphic>> Raycast(Vec2 position);
 
+/// The same elements in no order: cheaper, since the order needs every drawn thing sorted.
+std::vector<Ref<Graphic>> HitsAt(Vec2 position);
+
+/// Those elements, the topmost first.
+std::vector<Ref<Graphic>> TopmostFirst(std::vector<Ref<Graphic>> hits);
+
 /// The object whose handlers get a press that hits that element.
 Ref<SceneObject> PressReceiverOf(SceneObject& element);
 

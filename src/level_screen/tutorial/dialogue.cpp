@@ -230,7 +230,7 @@ void Dialogue::PlaceTitle(float ceiling, float cellHalf) {
     // goals that a lesson may speak of, nor the score bar, nor the board's top row. The counters do not end at one
     // height: the moves' plate reaches lower than the score bar.
     if (!titlePlate || !titlePlate->ActiveInTree()) return;
-    for (const auto& kept : FindObjectsOfType<KeepInSight>())
+    for (const auto& kept : KeepInSight::All())
         if (kept->only.empty() && kept->Owner().ActiveInTree())
             if (const auto rect = kept->Owner().GetComponent<Rect>())
                 ceiling = std::min(ceiling, rect->WorldBox().min.y);

@@ -4,6 +4,7 @@
 #include <glm/common.hpp>
 #include <optional>
 
+#include "engine/base/per_run.h"
 #include "engine/base/time.h"
 #include "engine/data/fields.h"
 #include "engine/draw/camera.h"
@@ -19,6 +20,8 @@
 namespace {
 
 constexpr float stepBackTime = 0.15f;  // seconds of real time
+
+PerRun<std::vector<Ref<KeepInSight>>> marks;
 
 bool Overlaps(const Box& a, const Box& b) {
     return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
@@ -40,20 +43,60 @@ Box BoxIn(const SceneObject& frame, const Box& world) {
     return box;
 }
 
-/// The shown parts below `object`, in the frame of `frame`: a mask stands for all that it holds.
-void Gather(const SceneObject& frame, const SceneObject& object, const Box& sight, std::optional<Box>& bounds) {
+/// What an object adds to a popup's shown parts: a mask stands for all that it holds, an enabled graphic for itself.
+/// Walked once through its visuals, since this is asked of every part of a popup in every frame.
+struct Showing {
+    bool isMask = false;
+    bool isShown = false;
+};
+
+Showing ShowingOf(const SceneObject& object) {
+    Showing showing;
+    bool hasGraphic = false;
+    for (const Pin<Component>& component : object.ComponentList()) {
+        Visual* visual = component->AsVisual();
+        if (!visual) continue;
+        if (dynamic_cast<const Mask*>(visual)) {
+            showing.isMask = true;
+        } else if (Drawable* drawable = visual->AsDrawable(); drawable && !hasGraphic) {
+            // The first graphic says, as the object's graphic.
+            if (const auto* graphic = dynamic_cast<const Graphic*>(drawable)) {
+                hasGraphic = true;
+                showing.isShown = graphic->Enabled();
+            }
+        }
+    }
+    return showing;
+}
+
+/// The shown parts below `object`, in the frame of the layout that `toFrame` takes `object`'s own frame into: a mask
+/// stands for all that it holds. Each child's frame is its parent's times its own, so that no part walks up the tree.
+void Gather(const Affine& toFrame, const SceneObject& object, const Box& sight, std::optional<Box>& bounds) {
     for (const auto& child : object.ChildList()) {
         if (!child->ActiveSelf() || child->LocalScale().x == 0 || child->LocalScale().y == 0) continue;
+        const Affine childToFrame = toFrame * child->Local();
         const auto rect = child->GetComponent<Rect>();
-        const bool isMask = static_cast<bool>(child->GetComponent<Mask>());
-        const auto graphic = child->GetComponent<Graphic>();
-        if (rect && (isMask || (graphic && graphic->Enabled()))) {
-            const Box box = BoxIn(frame, rect->WorldBox());
+        const auto [isMask, isShown] = ShowingOf(*child);
+        if (rect && (isMask || isShown)) {
+            const auto [min, max] = rect->LocalBox();
+            Box box{childToFrame.Point(min), childToFrame.Point(min)};
+            for (const Vec2 corner : {Vec2(min.x, max.y), max, Vec2(max.x, min.y)}) {
+                const Vec2 point = childToFrame.Point(corner);
+                box = {glm::min(box.min, point), glm::max(box.max, point)};
+            }
             // Parked out of sight until it slides in.
             if (Overlaps(box, sight)) bounds = bounds ? Union(*bounds, box) : box;
         }
-        if (!isMask) Gather(frame, *child, sight, bounds);
+        if (!isMask) Gather(childToFrame, *child, sight, bounds);
     }
+}
+
+/// Whether the nearest canvas above that object which sorts itself draws on the popups' layer.
+bool IsOnAPopup(const SceneObject& object) {
+    for (const SceneObject* above = &object; above; above = above->Parent().Get())
+        if (const auto canvas = above->GetComponent<Canvas>(); canvas && canvas->HasOwnSorting())
+            return canvas->sorting.layerID == SortingLayer::Popup;
+    return false;
 }
 
 /// Fades an element out while it is covered, and back in after; its fade is added the first time it is covered.
@@ -77,7 +120,16 @@ void KeepInSight::Cover() {
     coveredFrame = Time::Frame();
 }
 
+const std::vector<Ref<KeepInSight>>& KeepInSight::All() {
+    return *marks;
+}
+
+void KeepInSight::OnEnable() {
+    marks->emplace_back(this);
+}
+
 void KeepInSight::OnDisable() {
+    std::erase_if(*marks, [this](const Ref<KeepInSight>& other) { return !other || other == this; });
     if (fade) fade->opacity = 1;
 }
 
@@ -122,7 +174,7 @@ std::optional<Box> PopupRoom::BannerIn(const SceneObject& panel) {
 std::vector<std::pair<Ref<SceneObject>, Box>> PopupRoom::KeptIn(const SceneObject& panel) {
     std::vector<std::pair<Ref<SceneObject>, Box>> kept;
     const Box screen = ScreenIn(panel);
-    for (const auto& mark : FindObjectsOfType<KeepInSight>()) {
+    for (const auto& mark : KeepInSight::All()) {
         SceneObject& object = mark->Owner();
         if (!mark->only.empty() && mark->only != panel.name) continue;
         const auto rect = object.GetComponent<Rect>();
@@ -157,7 +209,7 @@ Box PopupRoom::BoundsOf(const SceneObject& layout) {
 
     std::optional<Box> bounds;
     if (const auto rect = layout.GetComponent<Rect>()) bounds = rect->LocalBox();
-    Gather(layout, layout, screen, bounds);
+    Gather(Affine{}, layout, screen, bounds);
     return bounds ? *bounds : Box{};
 }
 
@@ -191,10 +243,12 @@ void PopupRoom::OnLateUpdate() {
     layout.SetLocalScale(authoredScale);
     layout.SetLocalPosition(authoredPosition);
     Fit fit;
+    Vec2 middle{0};  // of its shown parts, in its own frame
     const auto parent = layout.Parent();
     if (parent && authoredScale.x != 0 && authoredScale.y != 0) {
         // Where the popup stands when its clip has sprung it in.
         const Box bounds = BoundsOf(layout);
+        middle = bounds.Centre();
         const Vec2 at = layout.Origin() + restPosition;
         fit = Into(RoomIn(*parent, gap), bounds, at);
         CoverMarks(*parent, {at + fit.shift + bounds.min * fit.scale, at + fit.shift + bounds.max * fit.scale});
@@ -204,11 +258,13 @@ void PopupRoom::OnLateUpdate() {
     layout.SetLocalScale(writtenScale);
     layout.SetLocalPosition(writtenPosition);
     hasWritten = true;
-    StepBack();
+    // A fit brings other parts into sight or out of it, and with them the middle.
+    if (fit.scale != 1 || fit.shift != Vec2(0)) middle = BoundsOf(layout).Centre();
+    StepBack(middle);
 }
 
 void PopupRoom::CoverMarks(const SceneObject& panel, const Box& rest) const {
-    for (const auto& mark : FindObjectsOfType<KeepInSight>()) {
+    for (const auto& mark : KeepInSight::All()) {
         const SceneObject& object = mark->Owner();
         if (mark->only.empty() || mark->only == panel.name || object.IsInside(panel)) continue;
         const auto rect = object.GetComponent<Rect>();
@@ -216,22 +272,24 @@ void PopupRoom::CoverMarks(const SceneObject& panel, const Box& rest) const {
     }
 }
 
-bool PopupRoom::IsCovered() const {
+bool PopupRoom::IsCovered(Vec2 middle) const {
     const SceneObject& layout = Owner();
     const auto panel = layout.Parent();
     if (!panel || layout.World().Determinant() == 0) return false;
-    const Vec2 middle = layout.World().Point(BoundsOf(layout).Centre());
     const Box view = Camera::MainView();
-    const auto hits = Pointer::Raycast((middle - view.min) / view.Size() * Screen::Size());
-    if (hits.empty() || hits.front()->Owner().IsInside(*panel)) return false;
-    // Only another popup: what is drawn among the pages, the banner included, stays below.
-    for (const SceneObject* above = &hits.front()->Owner(); above; above = above->Parent().Get())
-        if (const auto canvas = above->GetComponent<Canvas>(); canvas && canvas->HasOwnSorting())
-            return canvas->sorting.layerID == SortingLayer::Popup;
-    return false;
+    const Vec2 position = (layout.World().Point(middle) - view.min) / view.Size() * Screen::Size();
+    // Only another popup: what is drawn among the pages, the banner included, stays below. In most frames nothing of
+    // another popup lies there at all, and then the order of the hits, which sorts every drawn thing, is not needed.
+    const auto onAnother = [&panel](const Ref<Graphic>& hit) {
+        return !hit->Owner().IsInside(*panel) && IsOnAPopup(hit->Owner());
+    };
+    const auto hits = Pointer::HitsAt(position);
+    if (std::ranges::none_of(hits, onAnother)) return false;
+    const auto topmost = Pointer::TopmostFirst(hits);
+    return !topmost.empty() && onAnother(topmost.front());
 }
 
-void PopupRoom::StepBack() {
-    const bool covered = IsCovered();
+void PopupRoom::StepBack(Vec2 middle) {
+    const bool covered = IsCovered(middle);
     FadeAway(Owner(), fade, covered);
 }

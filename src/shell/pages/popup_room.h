@@ -20,7 +20,12 @@ public:
 
     std::string only;  ///< The name of the one popup that leaves it in sight; every popup does when empty.
 
+    /// The enabled marks on active objects, kept as they come and go, since popups ask for them in every frame. Walk
+    /// it without switching anything on or off on the way.
+    static const std::vector<Ref<KeepInSight>>& All();
+
 private:
+    void OnEnable() override;
     void OnDisable() override;
     void OnLateUpdate() override;
 
@@ -76,8 +81,9 @@ private:
     void OnDisable() override;
     void OnLateUpdate() override;
 
-    void StepBack();
-    bool IsCovered() const;
+    /// Fades the layout out while another popup lies over `middle`, a point in the layout's own frame.
+    void StepBack(Vec2 middle);
+    bool IsCovered(Vec2 middle) const;
     void CoverMarks(const SceneObject& panel, const Box& rest) const;
 
     // What the clips or the code last wrote, and what this wrote over it, so that each frame fits afresh.
