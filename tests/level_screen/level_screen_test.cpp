@@ -50,6 +50,14 @@ protected:
         StartLevel(game, ParseLevelText(level));
     }
 
+    /// A level of three reds with a minute to play them in: its time limit.
+    Ref<TimerGoal> StartTimed() {
+        Start(ThreeRedsLevel("Timer timer=60\ngoal: colors r=3"));
+        for (const Ref<ILevelGoal>& goal : Session().goals)
+            if (goal.Is<TimerGoal>()) return goal.As<TimerGoal>();
+        return {};
+    }
+
     SessionInfo& Session() const { return *SessionInfo::current; }
     static int Coins() { return Player::Instance->Coin(); }
     static bool Shows(const std::string& panel) { return UIAssistant::main->FindPanel(panel)->Owner().ActiveSelf(); }
@@ -236,10 +244,7 @@ TEST_F(LevelScreen, TheHomeOrMenuKeyDuringPlayPausesTheLevelWhenTheGameComesBack
 }
 
 TEST_F(LevelScreen, TheLevelsClocksStandStillWhileItIsPaused) {
-    Start(ThreeRedsLevel("Timer timer=60\ngoal: colors r=3"));
-    Ref<TimerGoal> timer;
-    for (const Ref<ILevelGoal>& goal : Session().goals)
-        if (goal.Is<TimerGoal>()) timer = goal.As<TimerGoal>();
+    const Ref<TimerGoal> timer = StartTimed();
     ASSERT_TRUE(timer);
     int hints = 0;
     Project::onHintShown.Add([&hints] { ++hints; });
@@ -262,10 +267,7 @@ TEST_F(LevelScreen, TheLevelsClocksStandStillWhileItIsPaused) {
 
 TEST_F(LevelScreen, TheTimeLimitWaitsWhileTheShopOrABoostersCardLiesOverTheLevel) {
     // A booster button that the player has none of opens one or the other in the middle of the level.
-    Start(ThreeRedsLevel("Timer timer=60\ngoal: colors r=3"));
-    Ref<TimerGoal> timer;
-    for (const Ref<ILevelGoal>& goal : Session().goals)
-        if (goal.Is<TimerGoal>()) timer = goal.As<TimerGoal>();
+    const Ref<TimerGoal> timer = StartTimed();
     ASSERT_TRUE(timer);
 
     struct Case {
